@@ -1,0 +1,122 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace motolane {
+
+namespace {
+
+using Error = CommandLine::Error;
+
+bool parseDouble(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+template <class Int>
+bool parseInteger(const std::string& text, Int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// A flag that takes a value: it checks and stores it, or says what is wrong.
+using ValueFlag = std::function<std::optional<std::string>(const std::string&, RunOptions&)>;
+
+std::map<std::string, ValueFlag> valueFlags() {
+    return {
+        {"--seconds",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (!parseDouble(v, o.seconds) || o.seconds < 0) return "--seconds needs a number of seconds >= 0, got '" + v + "'";
+             return std::nullopt;
+         }},
+        {"--fps",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (!parseInteger(v, o.fps) || o.fps < 1 || o.fps > 1000) return "--fps needs a whole number from 1 to 1000, got '" + v + "'";
+             return std::nullopt;
+         }},
+        {"--seed",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (!parseInteger(v, o.seed)) return "--seed needs a whole number >= 0, got '" + v + "'";
+             o.seedGiven = true;
+             return std::nullopt;
+         }},
+        {"--prefs",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (v.empty()) return "--prefs needs a file path";
+             o.prefsPath = v;
+             return std::nullopt;
+         }},
+        {"--log",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (v.empty()) return "--log needs a file path";
+             o.logPath = v;
+             return std::nullopt;
+         }},
+    };
+}
+
+std::optional<RunOptions::Command> commandNamed(const std::string& word) {
+    if (word == "sim") return RunOptions::Command::Sim;
+    if (word == "play") return RunOptions::Command::Play;
+    if (word == "help" || word == "--help" || word == "-h") return RunOptions::Command::Help;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<RunOptions, Error> CommandLine::parse(const std::vector<std::string>& args) {
+    RunOptions options;
+    std::size_t i = 0;
+    if (!args.empty() && !args[0].starts_with("--")) {
+        auto command = commandNamed(args[0]);
+        if (!command) return Error{"unknown command '" + args[0] + "' (try: motolane --help)"};
+        options.command = *command;
+        i = 1;
+    }
+    const auto flags = valueFlags();
+    bool secondsGiven = false;
+    for (; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.command = RunOptions::Command::Help;
+            return options;
+        }
+        if (arg == "--json") {
+            options.json = true;
+            continue;
+        }
+        auto flag = flags.find(arg);
+        if (flag == flags.end()) return Error{"unknown flag '" + arg + "' (try: motolane --help)"};
+        if (i + 1 >= args.size()) return Error{arg + " needs a value"};
+        if (auto problem = flag->second(args[++i], options)) return Error{*problem};
+        secondsGiven = secondsGiven || arg == "--seconds";
+    }
+    if (options.command == RunOptions::Command::Sim && !secondsGiven) return Error{"sim needs --seconds S"};
+    return options;
+}
+
+std::string CommandLine::usage() {
+    return "motolane - a motorbike ride through endless road traffic\n"
+           "\n"
+           "usage:\n"
+           "  motolane                      open the game\n"
+           "  motolane play [flags]         start a ride straight away\n"
+           "  motolane sim --seconds S [flags]\n"
+           "                                run the game headless for S seconds of frames\n"
+           "  motolane --help               this text\n"
+           "\n"
+           "flags:\n"
+           "  --seconds S    seconds of game frames to run (sim)\n"
+           "  --fps N        frames per second of the fixed frame time (default 60)\n"
+           "  --seed N       seed of the random generator (default 0)\n"
+           "  --prefs PATH   preference file (default $XDG_DATA_HOME/motolane/prefs.sqlite)\n"
+           "  --log FILE     write every log line to FILE\n"
+           "  --json         print the summary as one JSON line; log lines stay off standard output\n";
+}
+
+}  // namespace motolane

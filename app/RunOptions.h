@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace motolane {
+
+// Everything the command line can say about one run of the game.
+struct RunOptions {
+    enum class Command { Help, Window, Play, Sim };
+    Command command = Command::Window;
+    double seconds = 0.0;
+    int fps = 60;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::optional<std::string> prefsPath;
+    std::optional<std::string> logPath;
+    bool json = false;
+};
+
+}  // namespace motolane

@@ -1,0 +1,32 @@
+#include <iostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/SimCommand.h"
+
+int main(int argc, char** argv) {
+    using namespace motolane;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = CommandLine::parse(args);
+    if (auto* error = std::get_if<CommandLine::Error>(&parsed)) {
+        std::cerr << "motolane: " << error->message << '\n';
+        return 2;
+    }
+    RunOptions options = std::get<RunOptions>(parsed);
+    switch (options.command) {
+        case RunOptions::Command::Help:
+            std::cout << CommandLine::usage();
+            return 0;
+        case RunOptions::Command::Sim:
+            return SimCommand::run(options);
+        case RunOptions::Command::Play:
+        case RunOptions::Command::Window:
+            // Until the race and the window exist, a start runs a short headless ride.
+            options.seconds = 3.0;
+            options.json = true;
+            return SimCommand::run(options);
+    }
+    return 0;
+}

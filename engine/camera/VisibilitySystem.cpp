@@ -1,0 +1,7 @@
+#include "engine/camera/VisibilitySystem.h"
+
+namespace motolane {
+
+void VisibilitySystem::update() {}
+
+}  // namespace motolane

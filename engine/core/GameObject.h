@@ -1,0 +1,141 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace motolane {
+
+class Runtime;
+
+// One object of a scene: a name, a tag, an active switch, a place in the
+// hierarchy, a transform and its components. The runtime owns it.
+class GameObject {
+public:
+    GameObject(Runtime& runtime, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string value) { name_ = std::move(value); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string value) { tag_ = std::move(value); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool value);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    // Keeps the world position and rotation unless worldStays is false.
+    void setParent(GameObject* newParent, bool worldStays = true);
+    GameObject* findChild(std::string_view childName) const;
+    GameObject* root();
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Runtime& runtime() const { return runtime_; }
+
+    template <class T, class... Args>
+    T& addComponent(Args&&... args);
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    std::vector<T*> getComponents() const;
+    // Searches this object and its descendants, depth first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    // Takes the component off at once: it leaves its systems before this returns.
+    void removeComponent(Component& component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Delivers a by-name message to every behaviour of this object that answers it.
+    void sendMessage(std::string_view message);
+
+    void setSurvivesLoads(bool value) { survivesLoads_ = value; }
+    bool survivesLoads() const { return survivesLoads_; }
+    bool removed() const { return token_ == nullptr; }
+
+    Handle<GameObject> handle() { return {this, token_}; }
+    std::weak_ptr<int> token() const { return token_; }
+    std::uint64_t id() const { return id_; }
+
+private:
+    friend class Runtime;
+    void attach(std::unique_ptr<Component> component);
+    void refreshHierarchyActivation();
+    void collectSubtree(std::vector<GameObject*>& out);
+
+    Runtime& runtime_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool survivesLoads_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform transform_;
+    std::shared_ptr<int> token_ = std::make_shared<int>(0);
+    std::uint64_t id_ = 0;
+};
+
+template <class T, class... Args>
+T& GameObject::addComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    attach(std::move(component));
+    return ref;
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+    for (const auto& c : components_) {
+        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+        if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = getComponent<T>()) return own;
+    for (GameObject* child : children_) {
+        if (T* found = child->getComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!includeInactive && !activeInHierarchy_) return found;
+    for (T* c : getComponents<T>()) found.push_back(c);
+    for (GameObject* child : children_) {
+        for (T* c : child->getComponentsInChildren<T>(includeInactive)) found.push_back(c);
+    }
+    return found;
+}
+
+}  // namespace motolane

@@ -1,0 +1,276 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+
+namespace motolane {
+
+Runtime::Runtime() = default;
+
+Runtime::~Runtime() {
+    // Objects leave through the same hooks as at a scene change.
+    for (auto& object : objects_) {
+        if (object && !object->removed() && object->parent() == nullptr) destroySubtree(*object);
+    }
+    releaseRemoved();
+}
+
+float Runtime::deltaTime() const { return inPhysicsStep_ ? physicsStep : delta_; }
+
+void Runtime::tick(double realSeconds) {
+    ++frameCount_;
+    const double capped = std::clamp(realSeconds, 0.0, maxFrameTime);
+    unscaledDelta_ = static_cast<float>(capped);
+    const double scaled = capped * static_cast<double>(timeScale_);
+    delta_ = static_cast<float>(scaled);
+    time_ += scaled;
+    physicsAccumulator_ += scaled;
+    physicsPhase();
+    updatePhase();
+    timers_.fireDue(time_);
+    lateUpdatePhase();
+    visibility_.update();
+    endOfFrame();
+}
+
+void Runtime::physicsPhase() {
+    // A small tolerance keeps 0.02 s frames from losing a step to rounding.
+    constexpr double tolerance = 1e-9;
+    if (physicsAccumulator_ + tolerance < physicsStep) return;
+    runPendingStarts();
+    while (physicsAccumulator_ + tolerance >= physicsStep) {
+        physicsAccumulator_ -= physicsStep;
+        inPhysicsStep_ = true;
+        const std::size_t count = behaviours_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b != nullptr && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+        }
+        physics_.step(physicsStep);
+        inPhysicsStep_ = false;
+    }
+}
+
+void Runtime::runPendingStarts() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && !b->started_ && b->isActiveAndEnabled()) {
+            b->started_ = true;
+            b->start();
+        }
+    }
+}
+
+void Runtime::updatePhase() {
+    runPendingStarts();
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) b->update();
+    }
+}
+
+void Runtime::lateUpdatePhase() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+    }
+}
+
+void Runtime::endOfFrame() {
+    std::vector<Handle<GameObject>> due;
+    due.swap(pendingRemoval_);
+    for (auto& handle : due) {
+        if (GameObject* object = handle.get()) destroyNow(*object);
+    }
+    applyPendingLoad();
+    releaseRemoved();
+}
+
+void Runtime::applyPendingLoad() {
+    const SceneManager::Builder* builder = scenes_.beginPendingLoad();
+    if (builder == nullptr) return;
+    std::vector<GameObject*> leaving;
+    for (auto& object : objects_) {
+        if (object && !object->removed() && object->parent() == nullptr && !object->survivesLoads()) {
+            leaving.push_back(object.get());
+        }
+    }
+    for (GameObject* object : leaving) destroyNow(*object);
+    releaseRemoved();
+    beginBuild();
+    (*builder)(*this);
+    endBuild();
+}
+
+void Runtime::loadSceneNow(int index) {
+    if (scenes_.load(index)) applyPendingLoad();
+}
+
+GameObject& Runtime::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    object.id_ = nextObjectId_++;
+    if (parent != nullptr) object.setParent(parent, false);
+    return object;
+}
+
+GameObject& Runtime::instantiate(const Template& from) { return instantiate(from, from.position, from.rotation); }
+
+GameObject& Runtime::instantiate(const Template& from, Vec3 position, Quat rotation) {
+    beginBuild();
+    GameObject& copy = from.build(*this);
+    copy.transform().setPosition(position);
+    copy.transform().setRotation(rotation);
+    endBuild();
+    return copy;
+}
+
+void Runtime::destroy(GameObject& object) { pendingRemoval_.push_back(object.handle()); }
+
+void Runtime::destroy(GameObject& object, float delay) {
+    Handle<GameObject> target = object.handle();
+    timers_.schedule(time_ + static_cast<double>(delay), 0.0, token_, [this, target] {
+        if (GameObject* o = target.get()) destroy(*o);
+    });
+}
+
+void Runtime::destroyNow(GameObject& object) {
+    if (object.removed()) return;
+    if (GameObject* parent = object.parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+        object.parent_ = nullptr;
+    }
+    destroySubtree(object);
+}
+
+void Runtime::destroySubtree(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    object.collectSubtree(subtree);
+    for (GameObject* o : subtree) {
+        // Handles read as none from here on, even before the memory goes.
+        o->token_.reset();
+        while (!o->components_.empty()) {
+            std::unique_ptr<Component> c = std::move(o->components_.back());
+            o->components_.pop_back();
+            retire(std::move(c));
+        }
+    }
+    for (GameObject* o : subtree) {
+        auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == o; });
+        if (it != objects_.end()) graveyard_.push_back(std::move(*it));
+    }
+}
+
+void Runtime::retire(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.token_.reset();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
+        behaviour->stopAllRoutines();
+        if (behaviour->enabledHookDone_) {
+            behaviour->enabledHookDone_ = false;
+            behaviour->onDisable();
+        }
+        if (behaviour->awoken_) behaviour->onDestroy();
+        unregisterBehaviour(*behaviour);
+    } else if (c.activated_) {
+        c.activated_ = false;
+        c.onDeactivated();
+    }
+    c.onDetached();
+    retiredComponents_.push_back(std::move(component));
+}
+
+void Runtime::releaseRemoved() {
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    compactRegistry();
+    // Components go before their objects, whose transforms they may still read.
+    retiredComponents_.clear();
+    graveyard_.clear();
+}
+
+void Runtime::registerBehaviour(Behaviour& behaviour) {
+    behaviour.registryIndex_ = behaviours_.size();
+    behaviours_.push_back(&behaviour);
+}
+
+void Runtime::unregisterBehaviour(Behaviour& behaviour) {
+    if (behaviour.registryIndex_ < behaviours_.size() && behaviours_[behaviour.registryIndex_] == &behaviour) {
+        behaviours_[behaviour.registryIndex_] = nullptr;
+        registryDirty_ = true;
+    }
+}
+
+void Runtime::compactRegistry() {
+    if (!registryDirty_) return;
+    registryDirty_ = false;
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+}
+
+void Runtime::refreshActivation(GameObject& object) {
+    if (buildDepth_ > 0) {
+        pendingActivation_.push_back(object.handle());
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    object.collectSubtree(subtree);
+    // Collect first: hooks may add or remove components while we go.
+    std::vector<Handle<Component>> components;
+    for (GameObject* o : subtree) {
+        for (const auto& c : o->components_) components.push_back(handleTo(*c));
+    }
+    for (auto& handle : components) {
+        if (Component* c = handle.get()) c->refreshActivation();
+    }
+}
+
+void Runtime::endBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<Handle<GameObject>> pending;
+    pending.swap(pendingActivation_);
+    for (auto& handle : pending) {
+        if (GameObject* o = handle.get()) refreshActivation(*o);
+    }
+}
+
+GameObject* Runtime::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o && !o->removed() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Runtime::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_) {
+        if (o && !o->removed() && o->activeInHierarchy() && o->tag() == tag) found.push_back(o.get());
+    }
+    return found;
+}
+
+GameObject* Runtime::find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o && !o->removed() && o->activeInHierarchy() && o->name() == name) return o.get();
+    }
+    return nullptr;
+}
+
+std::size_t Runtime::objectCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o && !o->removed(); }));
+}
+
+std::vector<GameObject*> Runtime::objects() const {
+    std::vector<GameObject*> live;
+    for (const auto& o : objects_) {
+        if (o && !o->removed()) live.push_back(o.get());
+    }
+    return live;
+}
+
+}  // namespace motolane

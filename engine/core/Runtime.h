@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/camera/VisibilitySystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
+#include "engine/core/Template.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/TimerQueue.h"
+
+namespace motolane {
+
+class Behaviour;
+
+// The game's runtime: it owns the objects of the running scene and drives the
+// frame — physics steps, starts, updates, timers and routines, late updates,
+// visibility, then removals and scene loads.
+class Runtime {
+public:
+    static constexpr float physicsStep = 0.02f;
+    static constexpr double maxFrameTime = 1.0 / 3.0;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // One frame of realSeconds of wall-clock time.
+    void tick(double realSeconds);
+
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A copy of a template at its own start position and rotation, or at the given ones.
+    GameObject& instantiate(const Template& from);
+    GameObject& instantiate(const Template& from, Vec3 position, Quat rotation);
+
+    // Removal at the end of this frame, after a delay in scaled seconds, or now.
+    void destroy(GameObject& object);
+    void destroy(GameObject& object, float delay);
+    void destroyNow(GameObject& object);
+
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    GameObject* find(std::string_view name) const;
+    std::size_t objectCount() const;
+    // Every live object, in creation order (for summaries, renderers and tests).
+    std::vector<GameObject*> objects() const;
+
+    // Scaled game time since the runtime started, and this frame's share of it
+    // (the physics step while inside one).
+    float time() const { return static_cast<float>(time_); }
+    double preciseTime() const { return time_; }
+    float deltaTime() const;
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float value) { timeScale_ = value < 0.0f ? 0.0f : value; }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    TimerQueue& timers() { return timers_; }
+    SceneManager& scenes() { return scenes_; }
+    PhysicsWorld& physics() { return physics_; }
+    VisibilitySystem& visibility() { return visibility_; }
+    Services& services() { return services_; }
+
+    // Builds a scene at once (start-up); later loads go through scenes().load().
+    void loadSceneNow(int index);
+
+    // While a build batch is open, activation hooks wait until it closes, so the
+    // objects of a scene or a copy can find each other from awake.
+    void beginBuild() { ++buildDepth_; }
+    void endBuild();
+
+    // Called by objects and components; not for game code.
+    void registerBehaviour(Behaviour& behaviour);
+    void unregisterBehaviour(Behaviour& behaviour);
+    void refreshActivation(GameObject& object);
+    // Runs a leaving component's last hooks and frees it at the end of the frame.
+    void retire(std::unique_ptr<Component> component);
+
+private:
+    void runPendingStarts();
+    void physicsPhase();
+    void updatePhase();
+    void lateUpdatePhase();
+    void endOfFrame();
+    void applyPendingLoad();
+    void destroySubtree(GameObject& object);
+    void releaseRemoved();
+    void compactRegistry();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> retiredComponents_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Handle<GameObject>> pendingRemoval_;
+    std::vector<Handle<GameObject>> pendingActivation_;
+    std::shared_ptr<int> token_ = std::make_shared<int>(0);
+    TimerQueue timers_;
+    SceneManager scenes_;
+    PhysicsWorld physics_;
+    VisibilitySystem visibility_;
+    Services services_;
+    double time_ = 0.0;
+    double physicsAccumulator_ = 0.0;
+    float delta_ = 0.0f;
+    float unscaledDelta_ = 0.0f;
+    float timeScale_ = 1.0f;
+    bool inPhysicsStep_ = false;
+    int buildDepth_ = 0;
+    bool registryDirty_ = false;
+    std::uint64_t frameCount_ = 0;
+    std::uint64_t nextObjectId_ = 1;
+};
+
+}  // namespace motolane

@@ -1,0 +1,77 @@
+#include "engine/math/Quat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace motolane {
+
+namespace {
+constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float radToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float wrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    // fmod can land a hair under 360 for tiny negative inputs.
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+}  // namespace
+
+Quat Quat::angleAxis(float degrees, Vec3 axis) {
+    const Vec3 n = axis.normalized();
+    const float half = degrees * degToRad * 0.5f;
+    const float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quat Quat::fromEuler(Vec3 degrees) {
+    const Quat qx = angleAxis(degrees.x, Vec3::right());
+    const Quat qy = angleAxis(degrees.y, Vec3::up());
+    const Quat qz = angleAxis(degrees.z, Vec3::forward());
+    return qy * qx * qz;
+}
+
+Quat Quat::operator*(const Quat& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w,
+            w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vec3 Quat::rotate(Vec3 v) const {
+    const Vec3 u{x, y, z};
+    const Vec3 t = u.cross(v) * 2.0f;
+    return v + t * w + u.cross(t);
+}
+
+Quat Quat::normalized() const {
+    const float l = std::sqrt(x * x + y * y + z * z + w * w);
+    if (l < 1e-12f) return identity();
+    return {x / l, y / l, z / l, w / l};
+}
+
+Vec3 Quat::euler() const {
+    // Decomposes R = Ry * Rx * Rz from the rotation matrix's entries.
+    const float m02 = 2.0f * (x * z + w * y);
+    const float m12 = 2.0f * (y * z - w * x);
+    const float m22 = 1.0f - 2.0f * (x * x + y * y);
+    const float m10 = 2.0f * (x * y + w * z);
+    const float m11 = 1.0f - 2.0f * (x * x + z * z);
+    const float sinX = std::clamp(-m12, -1.0f, 1.0f);
+    const float ex = std::asin(sinX);
+    float ey = 0.0f;
+    float ez = 0.0f;
+    if (std::fabs(sinX) < 0.99999f) {
+        ey = std::atan2(m02, m22);
+        ez = std::atan2(m10, m11);
+    } else {
+        // Gimbal lock: fold the roll into the yaw.
+        const float m20 = 2.0f * (x * z - w * y);
+        const float m00 = 1.0f - 2.0f * (y * y + z * z);
+        ey = std::atan2(-m20, m00);
+    }
+    return {wrapDegrees(ex * radToDeg), wrapDegrees(ey * radToDeg), wrapDegrees(ez * radToDeg)};
+}
+
+}  // namespace motolane

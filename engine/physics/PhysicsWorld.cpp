@@ -1,0 +1,7 @@
+#include "engine/physics/PhysicsWorld.h"
+
+namespace motolane {
+
+void PhysicsWorld::step(float /*seconds*/) {}
+
+}  // namespace motolane

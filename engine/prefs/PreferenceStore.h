@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace motolane {
+
+// One stored preference as listed by entries(): a whole number or a string.
+struct PreferenceEntry {
+    std::string key;
+    std::variant<int, std::string> value;
+
+    friend bool operator==(const PreferenceEntry&, const PreferenceEntry&) = default;
+};
+
+// The key-value store that keeps the player's progress. Each key holds either a
+// whole number or a string; reading a key as the other kind gives the default.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual int getInt(std::string_view key, int defaultValue) = 0;
+    int getInt(std::string_view key) { return getInt(key, 0); }
+    virtual void setInt(std::string_view key, int value) = 0;
+    // An absent key reads as the empty string.
+    virtual std::string getString(std::string_view key) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    // Every stored key with its value, sorted by key (for summaries and tests).
+    virtual std::vector<PreferenceEntry> entries() = 0;
+};
+
+}  // namespace motolane

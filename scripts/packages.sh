@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only when missing.
+# Sourced by ./run and ./test; call ensure_packages with the groups wanted.
+
+# Compilers, build tools, and the libraries the game itself links.
+BUILD_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libsqlite3-dev        # the preference store
+  nlohmann-json3-dev    # the JSON summaries of headless runs
+)
+# What the tests and benchmarks add.
+TEST_PACKAGES=(
+  googletest libgtest-dev libgmock-dev   # unit and scene tests
+  libbenchmark-dev                       # ./test --bench
+  libbullet-dev                          # the reference broad phase the physics benchmark compares with
+)
+# The desktop window, renderer, sound and font.
+DESKTOP_PACKAGES=(
+  libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
+)
+# A virtual display with Mesa's software renderer for the screenshot tests.
+SCREEN_TEST_PACKAGES=(
+  xvfb xauth libgl1-mesa-dri libegl-mesa0
+)
+
+missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || printf '%s\n' "$p"
+  done
+}
+
+ensure_packages() {
+  local wanted=() group
+  for group in "$@"; do
+    local -n list="$group"
+    wanted+=("${list[@]}")
+  done
+  mapfile -t missing < <(missing_packages "${wanted[@]}")
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing missing Debian packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root (or sudo) to install: ${missing[*]}" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

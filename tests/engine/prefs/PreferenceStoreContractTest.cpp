@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/engine/prefs/PrefsTempDirectory.h"
+
+namespace motolane {
+namespace {
+
+using prefs_tests::PrefsTempDirectory;
+
+struct MemoryBackend {
+    std::unique_ptr<PreferenceStore> open() { return std::make_unique<MemoryPreferenceStore>(); }
+};
+
+struct SqliteBackend {
+    PrefsTempDirectory directory;
+    std::unique_ptr<PreferenceStore> open() {
+        return std::make_unique<SqlitePreferenceStore>(directory.file("prefs.sqlite"));
+    }
+};
+
+// Both backends must behave the same to the game, so every case runs on both.
+template <typename Backend>
+class PreferenceStoreContract : public ::testing::Test {
+protected:
+    Backend backend;
+    std::unique_ptr<PreferenceStore> store = backend.open();
+};
+
+using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
+TYPED_TEST_SUITE(PreferenceStoreContract, Backends);
+
+TYPED_TEST(PreferenceStoreContract, AbsentKeysReadAsDefaults) {
+    PreferenceStore& store = *this->store;
+    EXPECT_EQ(store.getInt("lastscore"), 0);
+    EXPECT_EQ(store.getInt("MagnetCount", 0), 0);
+    EXPECT_EQ(store.getInt("loc1", 7), 7);
+    EXPECT_EQ(store.getInt("Car2", -5), -5);
+    EXPECT_EQ(store.getString("mode"), "");
+    EXPECT_TRUE(store.entries().empty());
+}
+
+TYPED_TEST(PreferenceStoreContract, ReadingAKeyAsTheOtherKindGivesTheDefault) {
+    PreferenceStore& store = *this->store;
+    store.setInt("carno", 9);
+    store.setString("sound", "on");
+    EXPECT_EQ(store.getString("carno"), "");
+    EXPECT_EQ(store.getInt("sound"), 0);
+    EXPECT_EQ(store.getInt("sound", 42), 42);
+
+    // A key rewritten as the other kind loses its old value.
+    store.setString("carno", "3");
+    EXPECT_EQ(store.getInt("carno", -1), -1);
+    EXPECT_EQ(store.getString("carno"), "3");
+}
+
+TYPED_TEST(PreferenceStoreContract, WholeNumbersKeepTheFull32BitRange) {
+    PreferenceStore& store = *this->store;
+    for (int value : {0, 1, -1, INT_MAX, INT_MIN}) {
+        store.setInt("lastscore", value);
+        EXPECT_EQ(store.getInt("lastscore", 123), value);
+    }
+}
+
+TYPED_TEST(PreferenceStoreContract, StringsAndKeysComeBackByteForByte) {
+    // Quotes and SQL in keys and values must stay data; NUL bytes and UTF-8 too.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"mode", "autum"},
+        {"", "empty key"},
+        {"music", ""},
+        {"k'); DROP TABLE preferences; --", "v' OR '1'='1"},
+        {"snow\xE2\x9D\x84", "\xC3\xBC" "ber"},
+        {std::string("nul\0key", 7), std::string("nul\0value", 9)},
+    };
+    PreferenceStore& store = *this->store;
+    for (const auto& [key, value] : cases) store.setString(key, value);
+    for (const auto& [key, value] : cases) EXPECT_EQ(store.getString(key), value) << key;
+    EXPECT_EQ(store.entries().size(), cases.size());
+}
+
+TYPED_TEST(PreferenceStoreContract, EntriesListEachKeyOnceSortedWithItsLatestValue) {
+    PreferenceStore& store = *this->store;
+    store.setInt("lastscore", 10);
+    store.setString("music", "off");
+    store.setInt("Car2", 1);
+    store.setInt("lastscore", 25);
+    store.setString("music", "on");
+
+    const std::vector<PreferenceEntry> expected = {
+        {"Car2", 1}, {"lastscore", 25}, {"music", std::string("on")}};
+    EXPECT_EQ(store.entries(), expected);
+}
+
+}  // namespace
+}  // namespace motolane
