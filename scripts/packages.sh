@@ -18,6 +18,8 @@ TEST_PACKAGES=(
 DESKTOP_PACKAGES=(
   libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
 )
+# Locale data, so the number-format tests can run under a German locale.
+LOCALE_PACKAGES=(locales)
 # A virtual display with Mesa's software renderer for the screenshot tests.
 SCREEN_TEST_PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0
@@ -46,4 +48,11 @@ ensure_packages() {
   fi
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The number-format tests switch to de_DE.UTF-8; make it exist when we may.
+ensure_test_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  [ "$(id -u)" -eq 0 ] || return 0
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
 }

@@ -11,6 +11,12 @@ Behaviour::Behaviour() = default;
 
 Behaviour::~Behaviour() = default;
 
+void Behaviour::fixedUpdate() { idleHooks_ |= IdleFixedUpdate; }
+
+void Behaviour::update() { idleHooks_ |= IdleUpdate; }
+
+void Behaviour::lateUpdate() { idleHooks_ |= IdleLateUpdate; }
+
 void Behaviour::invoke(std::function<void()> fn, float delay) {
     Runtime& rt = runtime();
     rt.timers().schedule(rt.preciseTime() + delay, 0.0, token(), std::move(fn));

@@ -25,9 +25,11 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The per-frame hooks' own bodies note that they were not overridden, so
+    // the runtime stops calling them: an idle hook then costs a flag test.
+    virtual void fixedUpdate();
+    virtual void update();
+    virtual void lateUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
@@ -69,6 +71,8 @@ private:
     bool started_ = false;
     bool enabledHookDone_ = false;
     std::size_t registryIndex_ = 0;
+    enum IdleHook : unsigned char { IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4 };
+    unsigned char idleHooks_ = 0;
 
     void resumeRoutine(RoutineState& state);
     void eraseRoutine(RoutineState& state);

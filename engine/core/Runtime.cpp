@@ -45,7 +45,9 @@ void Runtime::physicsPhase() {
         const std::size_t count = behaviours_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b != nullptr && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+            if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleFixedUpdate) && b->started_ && b->isActiveAndEnabled()) {
+                b->fixedUpdate();
+            }
         }
         physics_.step(physicsStep);
         inPhysicsStep_ = false;
@@ -53,14 +55,17 @@ void Runtime::physicsPhase() {
 }
 
 void Runtime::runPendingStarts() {
-    const std::size_t count = behaviours_.size();
+    if (unstarted_.empty()) return;
+    // Behaviours created by a start wait for the next pass, as copies do.
+    const std::size_t count = unstarted_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = unstarted_[i].get();
         if (b != nullptr && !b->started_ && b->isActiveAndEnabled()) {
             b->started_ = true;
             b->start();
         }
     }
+    std::erase_if(unstarted_, [](const Handle<Behaviour>& h) { return h.get() == nullptr || h->started_; });
 }
 
 void Runtime::updatePhase() {
@@ -68,7 +73,9 @@ void Runtime::updatePhase() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) b->update();
+        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleUpdate) && b->started_ && b->isActiveAndEnabled()) {
+            b->update();
+        }
     }
 }
 
@@ -76,7 +83,9 @@ void Runtime::lateUpdatePhase() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleLateUpdate) && b->started_ && b->isActiveAndEnabled()) {
+            b->lateUpdate();
+        }
     }
 }
 
@@ -196,6 +205,7 @@ void Runtime::releaseRemoved() {
 void Runtime::registerBehaviour(Behaviour& behaviour) {
     behaviour.registryIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
+    unstarted_.push_back(handleTo(behaviour));
 }
 
 void Runtime::unregisterBehaviour(Behaviour& behaviour) {

@@ -97,6 +97,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> retiredComponents_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Handle<Behaviour>> unstarted_;
     std::vector<Handle<GameObject>> pendingRemoval_;
     std::vector<Handle<GameObject>> pendingActivation_;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);

@@ -5,42 +5,76 @@
 namespace motolane {
 
 void TimerQueue::schedule(double due, double period, std::weak_ptr<void> owner, Callback fn) {
-    push(Entry{due, nextOrder_++, period, false, std::move(owner), std::move(fn)});
+    const std::uint32_t slot = allocate();
+    Slot& s = slots_[slot];
+    s.period = period;
+    s.repeat = false;
+    s.owner = std::move(owner);
+    s.fn = std::move(fn);
+    push(Key{due, nextOrder_++, slot});
 }
 
-void TimerQueue::push(Entry entry) {
-    heap_.push_back(std::move(entry));
+std::uint32_t TimerQueue::allocate() {
+    if (!freeSlots_.empty()) {
+        const std::uint32_t slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        return slot;
+    }
+    slots_.emplace_back();
+    return static_cast<std::uint32_t>(slots_.size() - 1);
+}
+
+void TimerQueue::release(std::uint32_t slot) {
+    slots_[slot].fn = nullptr;
+    slots_[slot].owner.reset();
+    freeSlots_.push_back(slot);
+}
+
+void TimerQueue::push(Key key) {
+    heap_.push_back(key);
     std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
-TimerQueue::Entry TimerQueue::pop() {
+TimerQueue::Key TimerQueue::pop() {
     std::pop_heap(heap_.begin(), heap_.end(), Later{});
-    Entry entry = std::move(heap_.back());
+    const Key key = heap_.back();
     heap_.pop_back();
-    return entry;
+    return key;
+}
+
+void TimerQueue::clear() {
+    heap_.clear();
+    slots_.clear();
+    freeSlots_.clear();
 }
 
 void TimerQueue::fireDue(double now) {
     const std::uint64_t startedBefore = nextOrder_;
-    std::vector<Entry> deferred;
+    std::vector<Key> deferred;
     while (!heap_.empty() && heap_.front().due <= now) {
-        Entry entry = pop();
-        if (entry.owner.expired()) continue;
-        if (entry.order >= startedBefore && !entry.repeat) {
-            deferred.push_back(std::move(entry));
+        Key key = pop();
+        Slot& slot = slots_[key.slot];
+        if (slot.owner.expired()) {
+            release(key.slot);
             continue;
         }
-        // Copy the call first: it may start timers that grow the heap.
-        Callback fn = entry.fn;
-        if (entry.period > 0.0) {
-            entry.due += entry.period;
-            entry.order = nextOrder_++;
-            entry.repeat = true;
-            push(std::move(entry));
+        if (key.order >= startedBefore && !slot.repeat) {
+            deferred.push_back(key);
+            continue;
         }
-        fn();
+        if (slot.period > 0.0) {
+            slot.repeat = true;
+            // Copy the call first: it may start timers that grow the pool.
+            Callback fn = slot.fn;
+            push(Key{key.due + slot.period, nextOrder_++, key.slot});
+            fn();
+        } else {
+            Callback fn = std::move(slot.fn);
+            release(key.slot);
+            fn();
+        }
     }
-    for (Entry& entry : deferred) push(std::move(entry));
+    for (const Key& key : deferred) push(key);
 }
 
 }  // namespace motolane

@@ -7,8 +7,9 @@
 
 namespace motolane {
 
-// Delayed and repeating calls on scaled game time, kept in a binary heap so a
-// start and a firing cost O(log n) however many are pending.
+// Delayed and repeating calls on scaled game time. The heap orders small keys
+// and the calls sit in a pool beside it, so a start and a firing cost
+// O(log n) cheap swaps however many timers are pending.
 class TimerQueue {
 public:
     using Callback = std::function<void()>;
@@ -21,27 +22,34 @@ public:
     // catches up on every period that fell inside this pass.
     void fireDue(double now);
     std::size_t pending() const { return heap_.size(); }
-    void clear() { heap_.clear(); }
+    void clear();
 
 private:
-    struct Entry {
+    struct Key {
         double due;
         std::uint64_t order;
-        double period;
-        bool repeat;
-        std::weak_ptr<void> owner;
-        Callback fn;
+        std::uint32_t slot;
     };
     struct Later {
-        bool operator()(const Entry& a, const Entry& b) const {
+        bool operator()(const Key& a, const Key& b) const {
             return a.due != b.due ? a.due > b.due : a.order > b.order;
         }
     };
+    struct Slot {
+        double period = 0.0;
+        bool repeat = false;
+        std::weak_ptr<void> owner;
+        Callback fn;
+    };
 
-    void push(Entry entry);
-    Entry pop();
+    void push(Key key);
+    Key pop();
+    std::uint32_t allocate();
+    void release(std::uint32_t slot);
 
-    std::vector<Entry> heap_;
+    std::vector<Key> heap_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
     std::uint64_t nextOrder_ = 0;
 };
 
