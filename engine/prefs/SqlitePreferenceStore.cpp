@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -38,6 +37,21 @@ constexpr std::string_view kStringKind = "string";
 // Another process of the game may hold the write lock for a moment; waiting a
 // little beats dropping the write, waiting long would stall the frame.
 constexpr int kBusyTimeoutMs = 200;
+
+// SQLite's own default limit for the write-ahead log, in pages.
+constexpr int kCheckpointPages = 1000;
+// The log only starts over when a write finds it fully copied back, which a
+// storm of writes never allows; past this length the write copies it itself.
+constexpr int kForcedCheckpointPages = 4 * kCheckpointPages;
+
+int requestCheckpointWhenLong(void* checkpointer, sqlite3* database, const char*, int pages) {
+    if (pages >= kForcedCheckpointPages) {
+        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kCheckpointPages) {
+        static_cast<WalCheckpointer*>(checkpointer)->request();
+    }
+    return SQLITE_OK;
+}
 
 // Resets a statement when a call leaves, however it leaves, so the next call
 // starts clean and no read transaction stays open.
@@ -179,7 +193,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path) : path_(ab
     }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() { closeDatabase(); }
 
 std::string SqlitePreferenceStore::defaultPath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -209,7 +223,11 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::openDatabase() {
     if (attempt.opened()) attempt = checkTableShape(tableExists);
     if (attempt.opened()) attempt = configure(tableExists);
     if (attempt.opened()) attempt = prepareStatements();
-    if (!attempt.opened()) closeDatabase();
+    if (attempt.opened()) {
+        startCheckpointer();
+    } else {
+        closeDatabase();
+    }
     return attempt;
 }
 
@@ -304,7 +322,18 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::replaceDamagedFile() {
     return fresh;
 }
 
+// Without a second connection SQLite keeps checkpointing inside the writes,
+// which is slower now and then but still correct.
+void SqlitePreferenceStore::startCheckpointer() {
+    auto checkpointer = std::make_unique<WalCheckpointer>(path_);
+    if (!checkpointer->running()) return;
+    checkpointer_ = std::move(checkpointer);
+    sqlite3_wal_hook(database_.get(), &requestCheckpointWhenLong, checkpointer_.get());
+}
+
 void SqlitePreferenceStore::closeDatabase() {
+    if (database_ != nullptr) sqlite3_wal_hook(database_.get(), nullptr, nullptr);
+    checkpointer_.reset();
     selectValue_.reset();
     upsertValue_.reset();
     selectAll_.reset();

@@ -7,6 +7,7 @@
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,7 +16,8 @@ namespace motolane {
 
 // Preferences in an SQLite file, one row per key. Every write is its own
 // transaction in WAL mode with synchronous=NORMAL: a write that returned survives
-// the process being killed, and no write waits for the disk. A damaged file is
+// the process being killed, and no write waits for the disk (checkpoints run on
+// a thread of their own). A damaged file is
 // moved aside and the store starts empty; if no file can be opened at all the
 // values live in memory for this run. Either way the log says so once.
 class SqlitePreferenceStore : public PreferenceStore {
@@ -60,6 +62,7 @@ private:
     OpenAttempt execute(const char* sql);
     OpenAttempt failure(int resultCode);
     OpenAttempt replaceDamagedFile();
+    void startCheckpointer();
     void closeDatabase();
 
     // Steps the bound upsert; the caller has bound kind and value.
@@ -72,6 +75,8 @@ private:
     Statement selectValue_;
     Statement upsertValue_;
     Statement selectAll_;
+    // Destroyed before the database, whose close then does the final checkpoint.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     MemoryPreferenceStore fallback_;
     bool failureReported_ = false;
 };

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -141,6 +143,21 @@ TEST_F(SqlitePreferenceStoreFile, AWriteBlockedByAnotherWriterIsLoggedOnceAndLat
         << log.lines()[0];
     store.setInt("lastscore", 3);
     EXPECT_EQ(SqlitePreferenceStore(path).getInt("lastscore"), 3);
+}
+
+// Checkpoints run beside the writes, and the log can only start over between
+// them; a long burst of writes must still not let it grow without end.
+TEST_F(SqlitePreferenceStoreFile, TheWriteAheadLogStaysBoundedUnderABurstOfWrites) {
+    constexpr std::uintmax_t kFrameBytes = 4096 + 24;
+    constexpr std::uintmax_t kLogLimit = 5000 * kFrameBytes;
+    SqlitePreferenceStore store(path);
+    std::uintmax_t longestLog = 0;
+    for (int write = 0; write < 12000; ++write) {
+        store.setInt((write & 1) != 0 ? "finalscore" : "lastscore", write);
+        if (write % 500 == 0) longestLog = std::max(longestLog, fs::file_size(path + "-wal"));
+    }
+    EXPECT_LE(longestLog, kLogLimit);
+    EXPECT_EQ(store.getInt("finalscore"), 11999);
 }
 
 // A path from the command line that looks like an SQLite URI must name a plain
