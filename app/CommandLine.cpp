@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace motolane {
 
@@ -26,6 +27,21 @@ bool parseInteger(const std::string& text, Int& out) {
 
 // A flag that takes a value: it checks and stores it, or says what is wrong.
 using ValueFlag = std::function<std::optional<std::string>(const std::string&, RunOptions&)>;
+
+// A flag whose value must be one of a few words.
+ValueFlag choice(std::string flag, std::vector<std::string> words, std::string RunOptions::*field) {
+    return [flag, words, field](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+        for (const std::string& w : words) {
+            if (w == v) {
+                o.*field = v;
+                return std::nullopt;
+            }
+        }
+        std::string all;
+        for (const std::string& w : words) all += (all.empty() ? "" : "|") + w;
+        return flag + " needs one of " + all + ", got '" + v + "'";
+    };
+}
 
 std::map<std::string, ValueFlag> valueFlags() {
     return {
@@ -55,6 +71,35 @@ std::map<std::string, ValueFlag> valueFlags() {
          [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
              if (v.empty()) return "--log needs a file path";
              o.logPath = v;
+             return std::nullopt;
+         }},
+        {"--mode", choice("--mode", {"oneway", "twoway", "timetrial", "freeride", "police"}, &RunOptions::mode)},
+        {"--location", choice("--location", {"city", "desert", "snow", "autumn", "rain"}, &RunOptions::location)},
+        {"--bike",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             int bike = 0;
+             if (!parseInteger(v, bike) || bike < 0 || bike > 7) return "--bike needs a bike number from 0 to 7, got '" + v + "'";
+             o.bike = bike;
+             return std::nullopt;
+         }},
+        {"--density",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             double density = 0;
+             if (!parseDouble(v, density) || density < 0 || density > 100) return "--density needs a number from 0 to 100, got '" + v + "'";
+             o.density = static_cast<float>(density);
+             return std::nullopt;
+         }},
+        {"--script",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (v.empty()) return "--script needs a file path";
+             o.scriptPath = v;
+             return std::nullopt;
+         }},
+        {"--every",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             double every = 0;
+             if (!parseDouble(v, every) || every <= 0) return "--every needs a number of seconds > 0, got '" + v + "'";
+             o.every = every;
              return std::nullopt;
          }},
     };
@@ -116,7 +161,15 @@ std::string CommandLine::usage() {
            "  --seed N       seed of the random generator (default 0)\n"
            "  --prefs PATH   preference file (default $XDG_DATA_HOME/motolane/prefs.sqlite)\n"
            "  --log FILE     write every log line to FILE\n"
-           "  --json         print the summary as one JSON line; log lines stay off standard output\n";
+           "  --json         print the summary as one JSON line; log lines stay off standard output\n"
+           "  --every S      also print a summary every S seconds (sim)\n"
+           "  --mode M       oneway|twoway|timetrial|freeride|police (default oneway)\n"
+           "  --location L   city|desert|snow|autumn|rain (default city)\n"
+           "  --bike N       garage bike 0..7\n"
+           "  --density D    traffic density 0..100, as the menu slider sets it\n"
+           "  --script FILE  timed inputs, one per line: <seconds> <action> [argument]\n"
+           "                 actions: tilt <x>, press|release <throttle|brake|horn>,\n"
+           "                 click <button name>, key <K>\n";
 }
 
 }  // namespace motolane

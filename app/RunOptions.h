@@ -17,6 +17,14 @@ struct RunOptions {
     std::optional<std::string> prefsPath;
     std::optional<std::string> logPath;
     bool json = false;
+    // The ride, as the main menu's buttons would choose it.
+    std::string mode = "oneway";
+    std::string location = "city";
+    std::optional<int> bike;
+    std::optional<float> density;
+    std::optional<std::string> scriptPath;
+    // Print a summary line every this many seconds of frames, besides the last.
+    std::optional<double> every;
 };
 
 }  // namespace motolane

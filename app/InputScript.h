@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace motolane {
+
+// A file of timed inputs for headless runs, one per line:
+//   <seconds> tilt <x> | press <control> | release <control> | click <button> | key <K>
+// Blank lines and lines starting with '#' are skipped.
+class InputScript {
+public:
+    enum class Action { Tilt, Press, Release, Click, Key };
+    struct Event {
+        double at = 0.0;
+        Action action = Action::Tilt;
+        std::string argument;
+        float value = 0.0f;
+        int line = 0;
+    };
+    struct Error {
+        std::string message;
+    };
+
+    static std::variant<InputScript, Error> parse(const std::string& text);
+    static std::variant<InputScript, Error> load(const std::string& path);
+
+    // Events due by the given time that have not been handed out yet, in file order.
+    std::vector<Event> takeDue(double seconds);
+    const std::vector<Event>& events() const { return events_; }
+
+private:
+    static std::optional<std::string> parseLine(const std::string& line, int number, std::vector<Event>& out);
+
+    std::vector<Event> events_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace motolane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/camera/Frustum.h"
+#include "engine/core/Component.h"
+
+namespace motolane {
+
+// A perspective view from its object's world position, looking along the
+// object's local +z with local y up. Scale does not change the view.
+class Camera : public Component {
+public:
+    static constexpr float defaultAspect = 16.0f / 9.0f;
+
+    // Vertical field of view in degrees.
+    float fieldOfView = 60.0f;
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    // Width over height; 0 follows the screen size of the input service (16:9 without one).
+    float aspect = 0.0f;
+    // Among several active cameras, a higher depth draws later, on top.
+    int depth = 0;
+
+    float effectiveAspect() const;
+    Frustum frustum() const;
+
+protected:
+    void onActivated() override;
+    void onDeactivated() override;
+};
+
+}  // namespace motolane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/camera/Bounds.h"
+#include "engine/camera/Colour.h"
+#include "engine/core/Component.h"
+
+namespace motolane {
+
+// Something drawn in the world: a mesh with a colour inside local bounds. The
+// visibility system tests its world bounds against the cameras every frame;
+// disabling it hides it, which also counts as no longer being seen.
+class Renderer : public Component {
+public:
+    Bounds localBounds{};
+    // The mesh to draw, by kind or name ("cube", "road", "bike0", ...).
+    std::string mesh = "cube";
+    Colour colour = Colour::white();
+
+    // The local bounds carried through the object's world position, rotation
+    // and lossy scale, as the smallest axis-aligned box around them.
+    Bounds worldBounds() const;
+    // Whether some active camera saw it at the last visibility pass.
+    bool isVisible() const { return visible_; }
+
+protected:
+    void onAttached() override;
+    void onDetached() override;
+
+private:
+    friend class VisibilitySystem;
+    bool visible_ = false;
+    std::size_t registryIndex_ = 0;
+};
+
+}  // namespace motolane

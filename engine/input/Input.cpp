@@ -1,0 +1,33 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Runtime.h"
+
+namespace motolane {
+
+Input::Input(Runtime& runtime) : runtime_(runtime), ui_(runtime) {}
+
+Input::~Input() = default;
+
+// The runtime counts a frame as it begins, so between ticks the coming frame is
+// one more than the count, and inside a tick an event is seen from the next one.
+std::uint64_t Input::eventFrame() const { return runtime_.frameCount() + 1; }
+
+bool Input::keyDown(Key key) const {
+    return downFrame_[index(key)] == runtime_.frameCount() && runtime_.frameCount() != 0;
+}
+
+bool Input::keyUp(Key key) const { return upFrame_[index(key)] == runtime_.frameCount() && runtime_.frameCount() != 0; }
+
+void Input::pressKey(Key key) {
+    if (held_[index(key)]) return;
+    held_[index(key)] = true;
+    downFrame_[index(key)] = eventFrame();
+}
+
+void Input::releaseKey(Key key) {
+    if (!held_[index(key)]) return;
+    held_[index(key)] = false;
+    upFrame_[index(key)] = eventFrame();
+}
+
+}  // namespace motolane

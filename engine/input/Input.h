@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/input/Key.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/Vec2.h"
+
+namespace motolane {
+
+class Runtime;
+
+// The input service: what the game reads (the accelerometer, keys, the screen
+// size) and what a platform backend feeds in between frames (key and pointer
+// events from a window, a browser or a script). Pointer events are routed at
+// once to the runtime's UI through ui().
+//
+// Nobody has to clear anything per frame: a key's "went down" and "went up"
+// are stamped with the frame they belong to — the next runtime tick for an
+// event fed between ticks — and read false once that frame is over.
+//
+// Screen positions are pixels with the origin at the lower-left corner, y up;
+// a backend whose window counts from the top flips y before feeding.
+class Input {
+public:
+    static constexpr Vec2 defaultScreenSize{1280.0f, 720.0f};
+
+    explicit Input(Runtime& runtime);
+    virtual ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // The device's sideways tilt, as the platform reports it (about -1 to 1).
+    float accelerationX() const { return accelerationX_; }
+    // The key went down (up) in this frame.
+    bool keyDown(Key key) const;
+    bool keyUp(Key key) const;
+    bool keyHeld(Key key) const { return held_[index(key)]; }
+    Vec2 screenSize() const { return screenSize_; }
+    UiEventSystem& ui() { return ui_; }
+    const UiEventSystem& ui() const { return ui_; }
+
+    void setScreenSize(Vec2 size) { screenSize_ = size; }
+    void setAccelerationX(float value) { accelerationX_ = value; }
+    // A press of a key already held is a repeat and does not go down again.
+    void pressKey(Key key);
+    void releaseKey(Key key);
+    void pointerDown(Vec2 screenPoint, int pointerId = 0) { ui_.pointerDown(pointerId, screenPoint); }
+    void pointerMove(Vec2 screenPoint, int pointerId = 0) { ui_.pointerMove(pointerId, screenPoint); }
+    void pointerUp(Vec2 screenPoint, int pointerId = 0) { ui_.pointerUp(pointerId, screenPoint); }
+
+protected:
+    Runtime& runtime() const { return runtime_; }
+
+private:
+    static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    // The frame an event fed now belongs to.
+    std::uint64_t eventFrame() const;
+
+    Runtime& runtime_;
+    UiEventSystem ui_;
+    float accelerationX_ = 0.0f;
+    Vec2 screenSize_ = defaultScreenSize;
+    std::array<bool, keyCount> held_{};
+    std::array<std::uint64_t, keyCount> downFrame_{};
+    std::array<std::uint64_t, keyCount> upFrame_{};
+};
+
+}  // namespace motolane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Vec2.h"
+
+namespace motolane {
+
+// The root of a UI: its elements are laid out in canvas pixels, a space the
+// size of the reference resolution scaled to the screen. The scale matches the
+// screen's width (matchWidthOrHeight 0), its height (1) or a blend of both on a
+// logarithmic scale, so on a screen of the reference's shape the canvas is
+// exactly the reference resolution. Both spaces have their origin at the
+// lower-left corner, y up.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1280.0f, 720.0f};
+    float matchWidthOrHeight = 0.0f;
+    // Canvases with a higher order are drawn later and hit first.
+    int sortOrder = 0;
+
+    // The screen size of the input service, or the reference resolution without one.
+    Vec2 screenSize() const;
+    // Screen pixels per canvas pixel.
+    float scaleFactor() const;
+    static float scaleFactorFor(Vec2 screen, Vec2 reference, float matchWidthOrHeight);
+    Vec2 size() const;
+    Rect rect() const { return {{0.0f, 0.0f}, size()}; }
+
+    Vec2 screenToCanvas(Vec2 screenPoint) const { return screenPoint / scaleFactor(); }
+    Vec2 canvasToScreen(Vec2 canvasPoint) const { return canvasPoint * scaleFactor(); }
+};
+
+}  // namespace motolane
