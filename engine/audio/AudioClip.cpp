@@ -1,0 +1,23 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace motolane {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {
+    // A rate of zero would make every length infinite; it can only be a mistake.
+    if (sampleRate_ <= 0) throw std::invalid_argument("AudioClip \"" + name_ + "\": sample rate must be positive");
+}
+
+std::shared_ptr<const AudioClip> AudioClip::silent(std::string name, double seconds, int sampleRate) {
+    const double wanted = std::isfinite(seconds) && seconds > 0.0 ? seconds * sampleRate : 0.0;
+    auto count = static_cast<std::size_t>(std::llround(wanted));
+    return std::make_shared<const AudioClip>(std::move(name), std::vector<float>(count, 0.0f), sampleRate);
+}
+
+double AudioClip::length() const { return static_cast<double>(samples_.size()) / sampleRate_; }
+
+}  // namespace motolane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace motolane {
+
+enum class ScreenSleep { SystemDefault, Never };
+
+// What the game asks of the device beyond drawing and sound. Every backend
+// opens web addresses through openAddress(), which enforces WebAddressPolicy
+// before a backend sees the address.
+class DeviceServices {
+public:
+    virtual ~DeviceServices() = default;
+
+    // Whether the internet looks reachable by any kind of network.
+    virtual bool internetReachable() const = 0;
+
+    virtual void setScreenSleep(ScreenSleep mode) = 0;
+    virtual ScreenSleep screenSleep() const = 0;
+
+    // Asks the application to end; the app loop ends after the current frame.
+    virtual void quit() = 0;
+    virtual bool quitRequested() const = 0;
+
+    // Opens an https address in the browser. Anything else is refused with a log
+    // line. Returns whether the address was handed over.
+    bool openAddress(std::string_view address);
+
+protected:
+    DeviceServices() = default;
+    DeviceServices(const DeviceServices&) = default;
+    DeviceServices& operator=(const DeviceServices&) = default;
+
+    // Receives only addresses that passed the policy.
+    virtual bool launchAddress(const std::string& address) = 0;
+};
+
+}  // namespace motolane
