@@ -2,10 +2,16 @@
 
 #include <cstdio>
 
+#include "engine/ads/OfflineDisplayAdService.h"
+#include "engine/ads/OfflineVideoAdService.h"
+#include "engine/audio/NullAudioService.h"
+#include "engine/device/TestDeviceServices.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "engine/services/StreamLogSink.h"
+#include "scenes/SceneList.h"
 
 namespace motolane {
 
@@ -20,18 +26,49 @@ std::unique_ptr<LogSink> makeLogSink(const RunOptions& options) {
 
 }  // namespace
 
-GameSession::GameSession(const RunOptions& options) : logSink_(makeLogSink(options)) {
+GameSession::GameSession(const RunOptions& options)
+    : logSink_(makeLogSink(options)),
+      audio_(std::make_unique<NullAudioService>()),
+      device_(std::make_unique<TestDeviceServices>()),
+      displayAds_(std::make_unique<OfflineDisplayAdService>()),
+      videoAds_(std::make_unique<OfflineVideoAdService>()) {
     Log::setSink(logSink_.get());
     Random::seed(options.seed);
     prefs_ = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()));
     runtime_ = std::make_unique<Runtime>();
-    runtime_->services().prefs = prefs_.get();
+    input_ = std::make_unique<ScriptedInput>(*runtime_);
+    Services& services = runtime_->services();
+    services.prefs = prefs_.get();
+    services.audio = audio_.get();
+    services.device = device_.get();
+    services.displayAds = displayAds_.get();
+    services.videoAds = videoAds_.get();
+    services.input = input_.get();
+    SceneList::addTo(runtime_->scenes());
 }
 
 GameSession::~GameSession() {
+    // The scene goes first: its sources and behaviours still talk to the
+    // services. The input service only keeps a reference to the runtime.
     runtime_.reset();
+    input_.reset();
     prefs_.reset();
     Log::setSink(nullptr);
+}
+
+void GameSession::useAudio(std::unique_ptr<AudioService> audio) {
+    audio_ = std::move(audio);
+    runtime_->services().audio = audio_.get();
+}
+
+void GameSession::useInput(std::unique_ptr<Input> input) {
+    input_ = std::move(input);
+    runtime_->services().input = input_.get();
+}
+
+void GameSession::useDevice(std::unique_ptr<DeviceServices> device) {
+    device_ = std::move(device);
+    runtime_->services().device = device_.get();
 }
 
 }  // namespace motolane

@@ -9,8 +9,16 @@
 
 namespace motolane {
 
+class AudioService;
+class DeviceServices;
+class DisplayAdService;
+class Input;
+class VideoAdService;
+
 // The runtime with its services wired up for one run of the program: the log
-// sink, the preference file, the seed and the scene list.
+// sink, the preference file, the seed, the scene list, and the backends of
+// input, sound, device and ads. Headless backends unless the caller swaps in
+// others before the first frame.
 class GameSession {
 public:
     explicit GameSession(const RunOptions& options);
@@ -20,11 +28,21 @@ public:
 
     Runtime& runtime() { return *runtime_; }
     PreferenceStore& prefs() { return *prefs_; }
+    Input& input() { return *input_; }
+    // Replaces a headless backend with a platform one; the session keeps it alive.
+    void useAudio(std::unique_ptr<AudioService> audio);
+    void useInput(std::unique_ptr<Input> input);
+    void useDevice(std::unique_ptr<DeviceServices> device);
 
 private:
     std::unique_ptr<LogSink> logSink_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<AudioService> audio_;
+    std::unique_ptr<DeviceServices> device_;
+    std::unique_ptr<DisplayAdService> displayAds_;
+    std::unique_ptr<VideoAdService> videoAds_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<Input> input_;
 };
 
 }  // namespace motolane

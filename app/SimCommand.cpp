@@ -4,16 +4,84 @@
 #include <iostream>
 
 #include "app/GameSession.h"
+#include "app/InputScript.h"
+#include "app/RideSetup.h"
 #include "app/RunSummary.h"
+#include "engine/audio/NullAudioService.h"
+#include "engine/input/Key.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/race/RaceRecord.h"
+#include "scenes/SceneList.h"
 
 namespace motolane {
 
+namespace {
+
+void perform(const InputScript::Event& event, ScriptedInput& input) {
+    switch (event.action) {
+        case InputScript::Action::Tilt:
+            input.setAccelerationX(event.value);
+            break;
+        case InputScript::Action::Press:
+            input.pressControl(event.argument);
+            break;
+        case InputScript::Action::Release:
+            input.releaseControl(event.argument);
+            break;
+        case InputScript::Action::Click:
+            input.clickControl(event.argument);
+            break;
+        case InputScript::Action::Key:
+            if (auto key = keyFromName(event.argument)) input.tapKey(*key);
+            break;
+    }
+}
+
+std::optional<std::string> checkKeys(const InputScript& script) {
+    for (const InputScript::Event& event : script.events()) {
+        if (event.action == InputScript::Action::Key && !keyFromName(event.argument)) {
+            return "line " + std::to_string(event.line) + ": unknown key '" + event.argument + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> SimCommand::loadScript(const RunOptions& options, InputScript& script) {
+    if (!options.scriptPath) return std::nullopt;
+    auto loaded = InputScript::load(*options.scriptPath);
+    if (auto* error = std::get_if<InputScript::Error>(&loaded)) return "script " + *options.scriptPath + ": " + error->message;
+    script = std::get<InputScript>(std::move(loaded));
+    if (auto problem = checkKeys(script)) return "script " + *options.scriptPath + ": " + *problem;
+    return std::nullopt;
+}
+
 int SimCommand::run(const RunOptions& options) {
+    InputScript script;
+    if (auto problem = loadScript(options, script)) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
     GameSession session(options);
     Runtime& runtime = session.runtime();
+    auto& input = static_cast<ScriptedInput&>(session.input());
+    auto* audio = static_cast<NullAudioService*>(runtime.services().audio);
+    RideSetup::apply(options, session.prefs());
+    runtime.loadSceneNow(SceneList::race);
+
     const double frameTime = 1.0 / options.fps;
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
-    for (long long i = 0; i < frames; ++i) runtime.tick(frameTime);
+    const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
+    for (long long i = 0; i < frames; ++i) {
+        for (const auto& event : script.takeDue(static_cast<double>(i) * frameTime)) perform(event, input);
+        if (options.density) RaceRecord::trafficdensity = *options.density;
+        runtime.tick(frameTime);
+        audio->advance(frameTime);
+        if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
+            std::cout << RunSummary::of(runtime).dump() << '\n';
+        }
+    }
     const nlohmann::json summary = RunSummary::of(runtime);
     std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
     return 0;

@@ -1,7 +1,441 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SortedEntries.h"
+
 namespace motolane {
 
-void PhysicsWorld::step(float /*seconds*/) {}
+namespace {
+
+std::uint64_t pairKey(std::uint32_t serialA, std::uint32_t serialB) {
+    return (static_cast<std::uint64_t>(serialA) << 32) | serialB;
+}
+
+std::uint32_t lowSerial(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+
+std::uint32_t highSerial(std::uint64_t key) { return static_cast<std::uint32_t>(key & 0xffffffffu); }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+// ---- registration ----------------------------------------------------------
+
+void PhysicsWorld::addCollider(Collider& collider) {
+    if (collider.slot_ != Collider::noSlot) return;
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    ColliderSlot& slot = slots_[index];
+    slot = ColliderSlot{};
+    slot.collider = &collider;
+    if (typeid(collider) == typeid(BoxCollider)) slot.plainBox = static_cast<const BoxCollider*>(&collider);
+    slot.serial = nextSerial_++;
+    collider.slot_ = index;
+    pending_.push_back(index);
+    ++activeColliders_;
+}
+
+void PhysicsWorld::removeCollider(Collider& collider) {
+    const std::uint32_t index = collider.slot_;
+    if (index == Collider::noSlot) return;
+    collider.slot_ = Collider::noSlot;
+    slots_[index].collider = nullptr;
+    slots_[index].serial = 0;
+    releasedSlots_.push_back(index);
+    forgetContactsOf(index);
+    --activeColliders_;
+}
+
+void PhysicsWorld::colliderDetached(Collider& collider) {
+    if (reporting_) removedDuringReports_.push_back(&collider);
+}
+
+void PhysicsWorld::forgetContactsOf(std::uint32_t slot) {
+    std::erase_if(contacts_, [slot](const Contact& c) { return c.slotA == slot || c.slotB == slot; });
+}
+
+void PhysicsWorld::addBody(Rigidbody& body) {
+    if (body.key_ != 0) return;
+    body.key_ = nextBodyKey_++;
+    body.registryIndex_ = bodies_.size();
+    bodies_.push_back(&body);
+    bodyByObject_.try_emplace(&body.gameObject(), &body);
+    bodiesChanged();
+}
+
+void PhysicsWorld::removeBody(Rigidbody& body) {
+    if (body.key_ == 0) return;
+    body.key_ = 0;
+    Rigidbody* last = bodies_.back();
+    bodies_[body.registryIndex_] = last;
+    last->registryIndex_ = body.registryIndex_;
+    bodies_.pop_back();
+    GameObject& object = body.gameObject();
+    auto it = bodyByObject_.find(&object);
+    if (it != bodyByObject_.end() && it->second == &body) {
+        bodyByObject_.erase(it);
+        // A second body on the same object takes over.
+        for (Rigidbody* other : object.getComponents<Rigidbody>()) {
+            if (other != &body && other->key_ != 0) {
+                bodyByObject_.emplace(&object, other);
+                break;
+            }
+        }
+    }
+    bodiesChanged();
+}
+
+void PhysicsWorld::bodiesChanged() {
+    // 0 marks a cache that is never valid.
+    if (++bodyEpoch_ == 0) bodyEpoch_ = 1;
+}
+
+Rigidbody* PhysicsWorld::bodyOn(const GameObject& object) const {
+    auto it = bodyByObject_.find(&object);
+    return it != bodyByObject_.end() ? it->second : nullptr;
+}
+
+// ---- the step --------------------------------------------------------------
+
+void PhysicsWorld::step(float seconds) {
+    moveBodies(seconds);
+    refreshBoxes();
+    findPairs();
+    compareWithLastStep();
+    deliverReports();
+}
+
+void PhysicsWorld::moveBodies(float seconds) {
+    for (Rigidbody* body : bodies_) {
+        if (body->isKinematic || body->freezeAll || body->velocity == Vec3::zero()) continue;
+        if (!body->isActiveAndEnabled()) continue;
+        body->transform().translate(body->velocity * seconds, Space::World);
+    }
+}
+
+void PhysicsWorld::refreshBoxes() {
+    // Slot order is roughly the order the objects were made in, and so the
+    // order of their memory: the walk over the scene's objects stays cheap.
+    boxes_.resize(slots_.size());
+    records_.resize(slots_.size());
+    const std::uint32_t count = static_cast<std::uint32_t>(slots_.size());
+    for (std::uint32_t index = 0; index < count; ++index) {
+        prefetchAhead(index, count);
+        if (slots_[index].collider != nullptr) {
+            refreshSlot(index);
+        } else {
+            records_[index].serial = 0;
+        }
+    }
+    epochOfLastRefresh_ = bodyEpoch_;
+    refileEntries();
+    freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
+    releasedSlots_.clear();
+    sweep_.sort();
+}
+
+// The walk is bound by memory latency, not arithmetic: ask for the colliders
+// some slots ahead, and for their objects half as far ahead.
+void PhysicsWorld::prefetchAhead(std::uint32_t index, std::uint32_t count) const {
+    constexpr std::uint32_t colliderDistance = 16;
+    constexpr std::uint32_t objectDistance = 8;
+    if (index + colliderDistance < count) {
+        if (const Collider* c = slots_[index + colliderDistance].collider) {
+            __builtin_prefetch(c);
+            __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
+        }
+    }
+    if (index + objectDistance < count) {
+        if (const Collider* c = slots_[index + objectDistance].collider) {
+            const char* transform = reinterpret_cast<const char*>(&c->gameObject().transform());
+            __builtin_prefetch(transform - 64);
+            __builtin_prefetch(transform);
+            __builtin_prefetch(transform + 40);
+        }
+    }
+}
+
+void PhysicsWorld::refreshSlot(std::uint32_t index) {
+    ColliderSlot& slot = slots_[index];
+    OrientedBox& box = boxes_[index];
+    const Collider& collider = *slot.collider;
+    const GameObject& object = collider.gameObject();
+    const Vec3& centre = slot.plainBox != nullptr ? slot.plainBox->centre : collider.localCentre();
+    const Vec3& size = slot.plainBox != nullptr ? slot.plainBox->size : collider.localSize();
+    WorldPose::Ancestors ancestors;
+    if (object.parent() == nullptr) {
+        // Most of the road sits at the top of the hierarchy: its local pose is
+        // its world pose, read in place.
+        const Transform& t = object.transform();
+        box.assignFromLocal(centre, size, t.localPosition(), t.localRotation(), t.localScale());
+        ancestors.count = 0;
+    } else {
+        box.assignFromLocal(centre, size, WorldPose::of(object, ancestors));
+    }
+    slot.body = resolveBody(slot, object, ancestors);
+    records_[index] = {box.boundsMin.z, box.boundsMax.z, box.boundsMin.x, box.boundsMax.x,
+                       box.boundsMin.y, box.boundsMax.y, index, slot.body != nullptr ? slot.body->key_ : 0,
+                       slot.serial,     collider.isTrigger, box.axisAligned};
+}
+
+Rigidbody* PhysicsWorld::resolveBody(ColliderSlot& slot, const GameObject& object,
+                                     const WorldPose::Ancestors& ancestors) {
+    BodyCache& cache = slot.bodyCache;
+    if (cache.epoch == bodyEpoch_ && ancestors.complete) {
+        // With a body found, only the objects below it matter; without one, all up to the root.
+        const bool sameDepth = cache.found ? cache.length <= ancestors.count : cache.length == ancestors.count;
+        if (sameDepth && std::equal(cache.chain.begin(), cache.chain.begin() + cache.length, ancestors.objects.begin())) {
+            return cache.body;
+        }
+    }
+    // length ends as the number of ancestors walked: up to the body's object, or to the root.
+    Rigidbody* body = bodyOn(object);
+    std::size_t length = 0;
+    while (body == nullptr && length < ancestors.count) body = bodyOn(*ancestors.objects[length++]);
+    if (body == nullptr && !ancestors.complete) {
+        for (const GameObject* o = ancestors.objects[length - 1]->parent(); o != nullptr && body == nullptr;
+             o = o->parent()) {
+            body = bodyOn(*o);
+        }
+    }
+    if (ancestors.complete && length <= BodyCache::capacity) {
+        cache.epoch = bodyEpoch_;
+        cache.found = body != nullptr;
+        cache.length = static_cast<std::uint8_t>(length);
+        std::copy(ancestors.objects.begin(), ancestors.objects.begin() + length, cache.chain.begin());
+        cache.body = body;
+    } else {
+        cache.epoch = 0;
+    }
+    return body;
+}
+
+// Brings the sorted lists up to date from the fresh records: drops entries
+// of colliders that left, moves those that gained or lost a body to the other
+// list, and files the newcomers.
+void PhysicsWorld::refileEntries() {
+    refiled_.clear();
+    for (SortedEntries* list : {&sweep_.withBody(), &sweep_.withoutBody()}) {
+        const bool withBody = list == &sweep_.withBody();
+        std::vector<BroadPhaseEntry>& entries = list->entries();
+        std::size_t kept = 0;
+        for (const BroadPhaseEntry& entry : entries) {
+            const BroadPhaseEntry& record = records_[entry.slot];
+            if (record.serial == 0) continue;
+            if ((record.bodyKey != 0) == withBody) {
+                entries[kept++] = record;
+            } else {
+                refiled_.push_back(record);
+            }
+        }
+        entries.resize(kept);
+    }
+    for (const BroadPhaseEntry& record : refiled_) sweep_.add(record);
+    for (std::uint32_t index : pending_) {
+        if (records_[index].serial != 0) sweep_.add(records_[index]);
+    }
+    pending_.clear();
+}
+
+void PhysicsWorld::findPairs() {
+    pairs_.clear();
+    sweep_.forEachOverlappingPair([this](const BroadPhaseEntry& a, const BroadPhaseEntry& b) {
+        // The bounds already overlap; boxes that are their own bounds need no more.
+        if (!(a.axisAligned && b.axisAligned) && !boxes_[a.slot].overlaps(boxes_[b.slot])) return;
+        const bool trigger = a.trigger || b.trigger;
+        if (a.serial < b.serial) {
+            pairs_.push_back({pairKey(a.serial, b.serial), a.slot, b.slot, trigger});
+        } else {
+            pairs_.push_back({pairKey(b.serial, a.serial), b.slot, a.slot, trigger});
+        }
+    });
+    std::sort(pairs_.begin(), pairs_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld::compareWithLastStep() {
+    reports_.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < contacts_.size() || j < pairs_.size()) {
+        if (j == pairs_.size() || (i < contacts_.size() && contacts_[i].key < pairs_[j].key)) {
+            const Contact& ended = contacts_[i++];
+            queue(ended.trigger ? ReportKind::TriggerExit : ReportKind::CollisionExit, ended);
+        } else if (i == contacts_.size() || pairs_[j].key < contacts_[i].key) {
+            const Contact& begun = pairs_[j++];
+            queue(begun.trigger ? ReportKind::TriggerEnter : ReportKind::CollisionEnter, begun);
+        } else {
+            const Contact& before = contacts_[i++];
+            const Contact& now = pairs_[j++];
+            if (before.trigger == now.trigger) {
+                if (now.trigger) queue(ReportKind::TriggerStay, now);
+            } else {
+                // A collider switched its trigger flag: one kind of contact ends, the other begins.
+                queue(before.trigger ? ReportKind::TriggerExit : ReportKind::CollisionExit, before);
+                queue(now.trigger ? ReportKind::TriggerEnter : ReportKind::CollisionEnter, now);
+            }
+        }
+    }
+    contacts_.swap(pairs_);
+}
+
+void PhysicsWorld::queue(ReportKind kind, const Contact& contact) {
+    reports_.push_back({kind, contact, slots_[contact.slotA].collider, slots_[contact.slotB].collider});
+}
+
+// ---- delivery --------------------------------------------------------------
+
+Collider* PhysicsWorld::liveCollider(std::uint32_t slot, std::uint32_t serial) const {
+    return slot < slots_.size() && slots_[slot].serial == serial ? slots_[slot].collider : nullptr;
+}
+
+bool PhysicsWorld::removedDuringReports(const Collider* collider) const {
+    return !removedDuringReports_.empty() &&
+           std::find(removedDuringReports_.begin(), removedDuringReports_.end(), collider) != removedDuringReports_.end();
+}
+
+void PhysicsWorld::deliverReports() {
+    std::vector<Report> reports;
+    reports.swap(reports_);
+    const bool outer = !reporting_;
+    reporting_ = true;
+    for (const Report& report : reports) {
+        const std::uint32_t serialA = lowSerial(report.contact.key);
+        const std::uint32_t serialB = highSerial(report.contact.key);
+        deliverToSide(report.kind, {report.contact.slotA, serialA, report.colliderB});
+        deliverToSide(report.kind, {report.contact.slotB, serialB, report.colliderA});
+    }
+    if (outer) {
+        reporting_ = false;
+        removedDuringReports_.clear();
+    }
+    reports.clear();
+    reports_.swap(reports);
+}
+
+void PhysicsWorld::deliverToSide(ReportKind kind, const ReportSide& side) {
+    Collider* self = liveCollider(side.selfSlot, side.selfSerial);
+    if (self == nullptr || removedDuringReports(side.other)) return;
+    GameObject& own = self->gameObject();
+    deliverToObject(own, kind, side);
+    // Asked only now: the handlers just run may have changed the attachment.
+    self = liveCollider(side.selfSlot, side.selfSerial);
+    if (self == nullptr) return;
+    Rigidbody* body = bodyOf(*self);
+    if (body != nullptr && &body->gameObject() != &own) deliverToObject(body->gameObject(), kind, side);
+}
+
+void PhysicsWorld::deliverToObject(GameObject& target, ReportKind kind, const ReportSide& side) {
+    // Handlers run game code in between: take the list first, then check both
+    // sides again before every call.
+    std::vector<Handle<Behaviour>> receivers;
+    receivers.swap(receivers_);
+    receivers.clear();
+    for (const auto& component : target.components()) {
+        if (isBehaviour(*component)) receivers.push_back(handleTo(static_cast<Behaviour&>(*component)));
+    }
+    for (const Handle<Behaviour>& handle : receivers) {
+        if (liveCollider(side.selfSlot, side.selfSerial) == nullptr || removedDuringReports(side.other)) break;
+        Behaviour* behaviour = handle.get();
+        if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) continue;
+        Collider& other = *side.other;
+        switch (kind) {
+            case ReportKind::TriggerEnter: behaviour->onTriggerEnter(other); break;
+            case ReportKind::TriggerStay: behaviour->onTriggerStay(other); break;
+            case ReportKind::TriggerExit: behaviour->onTriggerExit(other); break;
+            case ReportKind::CollisionEnter: behaviour->onCollisionEnter(collisionWith(other)); break;
+            case ReportKind::CollisionExit: behaviour->onCollisionExit(collisionWith(other)); break;
+        }
+    }
+    receivers_.swap(receivers);
+}
+
+Rigidbody* PhysicsWorld::bodyOf(const Collider& collider) const {
+    if (collider.slot_ != Collider::noSlot && bodyEpoch_ == epochOfLastRefresh_) {
+        const ColliderSlot& slot = slots_[collider.slot_];
+        // A collider that joined after the refresh has no body found yet.
+        if (slot.body != nullptr || slot.bodyCache.epoch == epochOfLastRefresh_) return slot.body;
+    }
+    return collider.attachedRigidbody();
+}
+
+Collision PhysicsWorld::collisionWith(Collider& other) const { return {&other, bodyOf(other), &other.gameObject()}; }
+
+bool PhysicsWorld::isBehaviour(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, answer] : behaviourTypes_) {
+        if (known == type) return answer;
+    }
+    const bool answer = dynamic_cast<const Behaviour*>(&component) != nullptr;
+    behaviourTypes_.emplace_back(type, answer);
+    return answer;
+}
+
+// ---- ray casts -------------------------------------------------------------
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
+    const Vec3 unit = direction.normalized();
+    if (unit == Vec3::zero() || !(maxDistance >= 0.0f)) return std::nullopt;
+    float best = maxDistance;
+    std::uint32_t bestSlot = Collider::noSlot;
+    castAlong(sweep_.withBody(), origin, unit, maxDistance, best, bestSlot);
+    castAlong(sweep_.withoutBody(), origin, unit, maxDistance, best, bestSlot);
+    for (std::uint32_t index : pending_) considerRayCandidate(index, origin, unit, maxDistance, best, bestSlot);
+    if (bestSlot == Collider::noSlot) return std::nullopt;
+
+    Collider* collider = slots_[bestSlot].collider;
+    Rigidbody* body = collider->attachedRigidbody();
+    GameObject* carrier = body != nullptr ? &body->gameObject() : &collider->gameObject();
+    return RaycastHit{collider, body, carrier, origin + unit * best, best};
+}
+
+void PhysicsWorld::castAlong(const SortedEntries& list, Vec3 origin, Vec3 unit, float maxDistance, float& best,
+                             std::uint32_t& bestSlot) const {
+    constexpr float slack = rayCandidateSlack;
+    const float dz = unit.z;
+    const float zEnd = dz == 0.0f ? origin.z : origin.z + dz * maxDistance;
+    const auto [first, last] = list.window(std::min(origin.z, zEnd), std::max(origin.z, zEnd), slack);
+    auto consider = [&](std::size_t i) {
+        if (SweepAndPrune::rayMeetsWidened(list[i], origin, unit, best, slack)) {
+            considerRayCandidate(list[i].slot, origin, unit, maxDistance, best, bestSlot);
+        }
+    };
+    // Along z the candidates come in order of distance, so the walk stops as
+    // soon as the next one starts beyond the nearest hit so far.
+    if (dz > 0.0f) {
+        for (std::size_t i = first; i < last && list[i].minZ - slack <= origin.z + dz * best; ++i) consider(i);
+    } else if (dz < 0.0f) {
+        for (std::size_t i = last; i-- > first && list.reachUpTo(i) + slack >= origin.z + dz * best;) consider(i);
+    } else {
+        for (std::size_t i = first; i < last; ++i) consider(i);
+    }
+}
+
+void PhysicsWorld::considerRayCandidate(std::uint32_t slotIndex, Vec3 origin, Vec3 unitDirection, float maxDistance,
+                                        float& bestDistance, std::uint32_t& bestSlot) const {
+    const ColliderSlot& slot = slots_[slotIndex];
+    if (slot.collider == nullptr) return;
+    const OrientedBox box = slot.collider->worldBox();
+    const std::optional<float> entry = box.rayEntry(origin, unitDirection, maxDistance);
+    if (!entry || *entry > bestDistance) return;
+    // Equal distances go to the collider registered first, so ties never depend on the z order.
+    if (*entry == bestDistance && bestSlot != Collider::noSlot && slots_[bestSlot].serial < slot.serial) return;
+    bestDistance = *entry;
+    bestSlot = slotIndex;
+}
 
 }  // namespace motolane

@@ -1,11 +1,192 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/BroadPhaseEntry.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/OrientedBox.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/WorldPose.h"
+
 namespace motolane {
 
-// Moves bodies and reports contacts once per physics step.
+class Behaviour;
+class BoxCollider;
+class Collider;
+class Component;
+class GameObject;
+class Rigidbody;
+class SortedEntries;
+
+// Moves bodies and reports contacts once per physics step, and answers ray casts.
+//
+// We keep this small physics of our own rather than a general engine: the game
+// needs boxes, rays and contact reports only, never a contact response (bodies
+// move only as code and velocity say); it needs the reports in a fixed order so
+// that a seed and an input script replay frame for frame; and its colliders lie
+// along a road laid out in z, which a broad phase sorted along z serves better
+// than a general tree.
+//
+// A step: bodies move; then every pair of active colliders whose boxes overlap,
+// that belong to different bodies and not both to none, is a contact — a
+// trigger contact when either is a trigger, a collision otherwise. Triggers
+// report enter, stay on every further step, and exit; collisions report enter
+// and exit. Each report goes to the behaviours of the collider's object and of
+// its body's object, naming the other side, once all pairs of the step are
+// known, ordered by the colliders' registration. A collider that leaves (removed,
+// disabled, its object deactivated or removed) ends its contacts without an
+// exit report, and from then on its objects hear nothing through it, also in
+// the middle of a step's reports; the other side still hears what this step
+// found about it, unless the collider is gone altogether (removed).
 class PhysicsWorld {
 public:
+    // Ray casts find their candidates among the boxes of the last step widened
+    // by this many units, and test them where they stand now: motion by code
+    // since the step is seen up to this distance, farther jumps from the next step on.
+    static constexpr float rayCandidateSlack = 1.0f;
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
     void step(float seconds);
+
+    // The nearest active collider (triggers included) that a ray from origin
+    // along direction meets within maxDistance, leaving out colliders whose box
+    // contains the origin. A zero direction meets nothing.
+    std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction,
+                                      float maxDistance = std::numeric_limits<float>::infinity()) const;
+
+    // Active colliders and registered bodies.
+    std::size_t colliderCount() const { return activeColliders_; }
+    std::size_t bodyCount() const { return bodies_.size(); }
+    // Contacts found by the last step and still standing.
+    std::size_t contactCount() const { return contacts_.size(); }
+    // The body that an object carries, if any (the first put on it).
+    Rigidbody* bodyOn(const GameObject& object) const;
+
+    // Called by the components' hooks; not for game code.
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void colliderDetached(Collider& collider);
+    void addBody(Rigidbody& body);
+    void removeBody(Rigidbody& body);
+
+private:
+    // Which body a collider belongs to, valid while no body came or went and
+    // the ancestors up to that body (or up to the root) are the same objects.
+    struct BodyCache {
+        static constexpr std::size_t capacity = 8;
+        std::array<const GameObject*, capacity> chain{};
+        std::uint8_t length = 0;
+        bool found = false;
+        std::uint32_t epoch = 0;
+        Rigidbody* body = nullptr;
+    };
+    struct ColliderSlot {
+        Collider* collider = nullptr;
+        // The same collider when it is exactly a BoxCollider, read without virtual calls.
+        const BoxCollider* plainBox = nullptr;
+        // 0 while the slot is free; a new one for every registration.
+        std::uint32_t serial = 0;
+        // The body the last step found, and the cache behind it.
+        Rigidbody* body = nullptr;
+        BodyCache bodyCache;
+    };
+    struct Contact {
+        // Lower serial in the high half: sorting by key sorts by registration.
+        std::uint64_t key;
+        std::uint32_t slotA;
+        std::uint32_t slotB;
+        bool trigger;
+    };
+    enum class ReportKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    struct Report {
+        ReportKind kind;
+        Contact contact;
+        // The colliders as report arguments: valid until removed, also when disabled.
+        Collider* colliderA;
+        Collider* colliderB;
+    };
+    // One side of a report: the collider whose objects hear it, and the other one.
+    struct ReportSide {
+        std::uint32_t selfSlot;
+        std::uint32_t selfSerial;
+        Collider* other;
+    };
+
+    void bodiesChanged();
+    void moveBodies(float seconds);
+    void refreshBoxes();
+    void prefetchAhead(std::uint32_t index, std::uint32_t count) const;
+    void refreshSlot(std::uint32_t index);
+    Rigidbody* resolveBody(ColliderSlot& slot, const GameObject& object, const WorldPose::Ancestors& ancestors);
+    void refileEntries();
+    void findPairs();
+    void compareWithLastStep();
+    void queue(ReportKind kind, const Contact& contact);
+    void deliverReports();
+    void deliverToSide(ReportKind kind, const ReportSide& side);
+    void deliverToObject(GameObject& target, ReportKind kind, const ReportSide& side);
+    Collider* liveCollider(std::uint32_t slot, std::uint32_t serial) const;
+    bool removedDuringReports(const Collider* collider) const;
+    // The body a live collider belongs to: as the step found it while no body
+    // has come or gone since, else looked up afresh.
+    Rigidbody* bodyOf(const Collider& collider) const;
+    Collision collisionWith(Collider& other) const;
+    bool isBehaviour(const Component& component);
+    void forgetContactsOf(std::uint32_t slot);
+    void castAlong(const SortedEntries& list, Vec3 origin, Vec3 unitDirection, float maxDistance, float& bestDistance,
+                   std::uint32_t& bestSlot) const;
+    void considerRayCandidate(std::uint32_t slotIndex, Vec3 origin, Vec3 unitDirection, float maxDistance,
+                              float& bestDistance, std::uint32_t& bestSlot) const;
+
+    std::vector<ColliderSlot> slots_;
+    // Per slot, apart from the rest so the step walks compact memory: the box
+    // for the exact test, and the broad-phase record the sorted lists copy.
+    std::vector<OrientedBox> boxes_;
+    std::vector<BroadPhaseEntry> records_;
+    // Free slots; released ones join them only after the next step has dropped
+    // their broad-phase entries.
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> releasedSlots_;
+    // Colliders that joined since the last step and have no entry yet.
+    std::vector<std::uint32_t> pending_;
+    std::uint32_t nextSerial_ = 1;
+    std::size_t activeColliders_ = 0;
+    SweepAndPrune sweep_;
+    std::vector<BroadPhaseEntry> refiled_;
+
+    std::vector<Rigidbody*> bodies_;
+    std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
+    std::uint32_t nextBodyKey_ = 1;
+    // Changes whenever a body comes or goes, so cached attachments are checked again.
+    std::uint32_t bodyEpoch_ = 1;
+    std::uint32_t epochOfLastRefresh_ = 0;
+
+    std::vector<Contact> contacts_;
+    std::vector<Contact> pairs_;
+    std::vector<Report> reports_;
+    // While reports go out: the colliders taken off since, whose pointers no
+    // report may hand on.
+    bool reporting_ = false;
+    std::vector<const Collider*> removedDuringReports_;
+    std::vector<Handle<Behaviour>> receivers_;
+    // Which component types are behaviours, so a report does not pay a
+    // dynamic_cast per component of the objects it visits.
+    std::vector<std::pair<const std::type_info*, bool>> behaviourTypes_;
 };
 
 }  // namespace motolane

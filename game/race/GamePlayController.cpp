@@ -1,0 +1,226 @@
+#include "game/race/GamePlayController.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Log.h"
+#include "engine/services/NumberFormat.h"
+#include "engine/ui/Text.h"
+#include "game/race/PreferenceKeys.h"
+#include "game/rider/BIKECamera.h"
+#include "game/rider/carcontroller.h"
+#include "game/rider/playerBIKEControl.h"
+
+namespace motolane {
+
+namespace {
+
+void activate(const std::vector<GameObject*>& list, int index, bool active = true) {
+    if (index < 0 || index >= static_cast<int>(list.size()) || list[static_cast<std::size_t>(index)] == nullptr) return;
+    list[static_cast<std::size_t>(index)]->setActive(active);
+}
+
+void write(Text* label, const std::string& text) {
+    if (label != nullptr) label->text = text;
+}
+
+Text* textWithTag(Runtime& runtime, std::string_view tag) {
+    GameObject* object = runtime.findWithTag(tag);
+    return object != nullptr ? object->getComponent<Text>() : nullptr;
+}
+
+}  // namespace
+
+void GamePlayController::start() {
+    invokeRepeating([this] { timermode(); }, 0.0f, 1.0f);
+    above100 = 0;
+    closecal = 0;
+    numCloseCALL = 0;
+    chooseEnvironment();
+    chooseBike();
+    findHudTexts();
+    speed = 40.0f;
+    invokeRepeating([this] { scores(); }, 0.0f, 0.8f);
+    distanceTravelled = 0.0f;
+    invokeRepeating([this] { oppositedirection(); }, 1.0f, 40.0f);
+    startSchedules();
+    invoke([this] { maincamerwait(); }, 0.2f);
+    playerObj = runtime().findWithTag("Player");
+    if (bikeScript != nullptr && playerObj != nullptr) bikeScript->targetTrans = &playerObj->transform();
+}
+
+void GamePlayController::chooseEnvironment() {
+    PreferenceStore* prefs = runtime().services().prefs;
+    if (prefs == nullptr) return;
+    const std::string mode = prefs->getString(PreferenceKeys::mode);
+    if (mode == PreferenceKeys::grass) {
+        const int city = prefs->getInt(PreferenceKeys::envCity);
+        if (city == 0) {
+            activate(gameMode, 0);
+            prefs->setInt(PreferenceKeys::envCity, 1);
+        } else if (city == 1) {
+            activate(gameMode, 4);
+            prefs->setInt(PreferenceKeys::envCity, 0);
+        }
+    }
+    if (mode == PreferenceKeys::desert) activate(gameMode, 1);
+    if (mode == PreferenceKeys::snow) activate(gameMode, 2);
+    if (mode == PreferenceKeys::autum) activate(gameMode, 3);
+    if (mode == PreferenceKeys::water) activate(gameMode, 4);
+}
+
+void GamePlayController::chooseBike() {
+    PreferenceStore* prefs = runtime().services().prefs;
+    const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
+    int layout = -1;
+    int bike = -1;
+    bool hideCountdown = true;
+    if (carno == 0 || carno == 8) {
+        layout = 0;
+        bike = 0;
+        hideCountdown = !timetrail100;
+    } else if (carno >= 1 && carno <= 6) {
+        layout = 1;
+        bike = carno;
+    } else if (carno == 7 || carno == -1) {
+        layout = 1;
+        bike = 7;
+    } else if (carno == 9) {
+        layout = 1;
+        bike = 8;
+    } else {
+        return;
+    }
+    activate(canvas, layout);
+    activate(playercar, bike);
+    if (!hideCountdown) return;
+    if (GameObject* countdown = runtime().findWithTag("timermodetxt")) countdown->setActive(false);
+}
+
+void GamePlayController::findHudTexts() {
+    coinsText = textWithTag(runtime(), "soc");
+    distanceText = textWithTag(runtime(), "dis");
+    SpeedText = textWithTag(runtime(), "spe");
+}
+
+void GamePlayController::startSchedules() {
+    // The free-ride period is left by the last race's frame loop; right after
+    // launch it is still 0, which would spawn five vehicles and then none for
+    // the whole ride, so the first race derives it from the slider instead.
+    if (trafficdensit == 0.0f) {
+        const float period = densityPeriod(trafficdensity);
+        if (period > 0.0f) trafficdensit = period;
+    }
+    for (float first : {1.0f, 2.0f, 3.0f, 2.0f, 2.0f}) {
+        invokeRepeating([this] { generateTrafficBIKEsfreemode(); }, first, trafficdensit);
+    }
+    for (auto [first, period] : {std::pair{1.0f, 2.0f}, {3.0f, 3.0f}, {4.0f, 4.0f}, {5.0f, 4.0f}}) {
+        invokeRepeating([this] { generateTrafficBIKEs(); }, first, period);
+    }
+    for (auto [first, period] : {std::pair{2.0f, 4.0f}, {3.0f, 2.0f}}) {
+        invokeRepeating([this] { generateTraffic200(); }, first, period);
+    }
+    for (auto [first, period] : {std::pair{2.0f, 3.0f}, {3.0f, 2.0f}}) {
+        invokeRepeating([this] { rightsidetraffic(); }, first, period);
+    }
+}
+
+void GamePlayController::timermode() {
+    if (!timetrail100) return;
+    timerCount -= 1;
+    write(TIMERtxt, std::to_string(timerCount) + " s");
+}
+
+void GamePlayController::scores() {
+    score += 1;
+    write(coinsText, std::to_string(score));
+    if (PreferenceStore* prefs = runtime().services().prefs) prefs->setInt(PreferenceKeys::finalscore, score);
+}
+
+void GamePlayController::oppositedirection() {
+    if (twoway) oposite += 1;
+}
+
+void GamePlayController::maincamerwait() {
+    activate(mainCamera, 0);
+    activate(menues, 4, false);
+}
+
+float GamePlayController::densityPeriod(float d) {
+    if (d < 0.0f || d > 100.0f) return -1.0f;
+    if (d >= 50.0f) return 0.5f;
+    if (d >= 30.0f) return 5.0f;
+    if (d >= 10.0f) return 6.0f;
+    return 8.0f;
+}
+
+void GamePlayController::applyDensityLevel() {
+    const float d = trafficdensity;
+    if (d < 0.0f || d > 100.0f) return;
+    trafficdensit = densityPeriod(d);
+    const char* line = d >= 90.0f   ? "full high traffic"
+                       : d >= 70.0f ? "70 high traffic"
+                       : d >= 50.0f ? "50 high traffic"
+                       : d >= 30.0f ? "30 high traffic"
+                       : d >= 20.0f ? "20 high traffic"
+                       : d >= 10.0f ? "10 high traffic"
+                                    : "0 high traffic";
+    Log::line(line);
+    if (d >= 50.0f) activate(menues, 7);
+}
+
+void GamePlayController::update() {
+    PreferenceStore* prefs = runtime().services().prefs;
+    if (prefs != nullptr && prefs->getInt(PreferenceKeys::hint) == 1) activate(menues, 5, false);
+    applyDensityLevel();
+    if (timerCount <= 0 && !timercheck) {
+        startRoutine("timeoverpanel", timeoverpanel());
+        timercheck = true;
+    }
+    write(above100km, std::to_string(above100));
+    write(oppDir, std::to_string(oposite));
+    if (closeCll) startRoutine("clall", clall());
+    write(closecall, std::to_string(numCloseCALL));
+    GameObject* player = runtime().findWithTag("Player");
+    if (player == nullptr) return;
+    if (auto* bike = player->getComponent<playerBIKEControl>(); bike != nullptr && bike->gameover && !crashSequenceStarted_) {
+        crashSequenceStarted_ = true;
+        startRoutine("OVERPANEL", OVERPANEL());
+    }
+    write(totalscore, std::to_string(score));
+    write(SpeedText, NumberFormat::general(speed) + "KM");
+    const std::string distance = NumberFormat::general(distanceTravelled);
+    write(distanceText, distance + " m");
+    write(totaldistance, distance + "m");
+    const float raw = (playerBIKEControl::thisPosition.z + 1104.015f) / 150.0f;
+    distanceTravelled = static_cast<float>(NumberFormat::roundToInt(raw));
+    applySpeedLimits();
+}
+
+const char* GamePlayController::ending() const {
+    if (crashSequenceStarted_) return "crash";
+    if (timercheck) return "timeover";
+    return nullptr;
+}
+
+void GamePlayController::applySpeedLimits() {
+    if (speede == nullptr) return;
+    auto* throttle = speede->getComponent<carcontroller>();
+    if (throttle == nullptr) return;
+    const float d = distanceTravelled;
+    if (d > 50.0f && d < 70.0f) {
+        throttle->carmaxspeed = 8;
+        throttle->carmaxsp = 170;
+    } else if (d > 100.0f && d < 110.0f) {
+        throttle->carmaxspeed = 10;
+        throttle->carmaxsp = 200;
+    } else if (d > 200.0f && d < 210.0f) {
+        throttle->carmaxspeed = 12;
+        throttle->carmaxsp = 250;
+    }
+}
+
+}  // namespace motolane

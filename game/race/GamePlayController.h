@@ -1,0 +1,121 @@
+#pragma once
+
+#include <vector>
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Template.h"
+#include "game/race/RaceRecord.h"
+
+namespace motolane {
+
+class BIKECamera;
+class GameObject;
+class Text;
+class carcontroller;
+
+// The race controller: one per race scene. It picks the environment and the
+// bike, runs the score and time-trial clocks and the spawners, writes the HUD
+// and notices the end of a ride.
+class GamePlayController : public Behaviour, public RaceRecord {
+public:
+    // Filled in by the race scene.
+    std::vector<GameObject*> gameMode;
+    std::vector<GameObject*> playercar;
+    std::vector<GameObject*> canvas;
+    std::vector<GameObject*> menues;
+    std::vector<GameObject*> mainCamera;
+    GameObject* speede = nullptr;
+    BIKECamera* bikeScript = nullptr;
+    Text* above100km = nullptr;
+    Text* oppDir = nullptr;
+    Text* closecall = nullptr;
+    Text* totalscore = nullptr;
+    Text* totaldistance = nullptr;
+    Text* TIMERtxt = nullptr;
+    int timerCount = 0;
+    int oposite = 0;
+
+    // Found at start.
+    Text* coinsText = nullptr;
+    Text* distanceText = nullptr;
+    Text* SpeedText = nullptr;
+    GameObject* playerObj = nullptr;
+
+    int score = 0;
+    bool timercheck = false;
+
+    // Spawning: templates from the scene, and the last draws.
+    std::vector<Template> trafficCars;
+    std::vector<float> trafficPositions;
+    std::vector<Template> coinsParent;
+    std::vector<Template> powerPickups;
+    std::vector<Template> sideTres;
+    int lastRandom = 0;
+    float lastpos = 0.0f;
+
+    // End of a ride.
+    Text* finalScores = nullptr;
+    GameObject* closeCalltext = nullptr;
+    AudioClipRef btnclicksound;
+    AudioClipRef achivementssound;
+    // The score of the last ride that reached its result, and the best since launch.
+    static inline int lastscore = 0;
+    static inline int highscorel = 0;
+
+    void start() override;
+    void update() override;
+
+    // Timed operations, started by name at creation.
+    void timermode();
+    void scores();
+    void oppositedirection();
+    void maincamerwait();
+
+    // Spawners.
+    void generateTrafficBIKEs();
+    void generateTrafficBIKEsfreemode();
+    void rightsidetraffic();
+    void generateTraffic200();
+    void OnGameStart();
+    void generateCoins();
+    void generatePowerups();
+    void generateSideTress();
+
+    // End of a ride and the in-race buttons.
+    Routine OVERPANEL();
+    Routine timeoverpanel();
+    Routine clall();
+    void btnnamemenu(const std::string& name);
+    void btn_name(const std::string& name);
+
+    // The density level of the frame loop: the spawn period for a slider value,
+    // or a negative number when the value is out of range.
+    static float densityPeriod(float density);
+    // How this ride ended: "crash", "timeover", or nullptr while it goes on.
+    const char* ending() const;
+    // Vehicles the spawners have created in this ride, for summaries.
+    int vehiclesSpawned() const { return vehiclesSpawned_; }
+
+private:
+    void chooseEnvironment();
+    void chooseBike();
+    void findHudTexts();
+    void startSchedules();
+    void applyDensityLevel();
+    void writeHud();
+    void applySpeedLimits();
+    // The four traffic spawners share these steps; n is drawn from [1, templateBound).
+    GameObject* spawnVehicle(const char* logLine, int templateBound);
+    void placeSameDirection(GameObject& copy, int lowestLane);
+    void resultStep();
+    void clickSound();
+    bool soundOn();
+    bool crashSequenceStarted_ = false;
+    int vehiclesSpawned_ = 0;
+};
+
+}  // namespace motolane

@@ -1,0 +1,70 @@
+#include "game/race/RideChoice.h"
+
+#include <array>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "game/race/PreferenceKeys.h"
+#include "game/race/RaceRecord.h"
+
+namespace motolane {
+
+namespace {
+
+struct ModeFlags {
+    std::string_view button;
+    bool single;
+    bool twoway;
+    bool timetrail;
+    bool timetrail100;
+};
+
+// The police button sets the flags of a one-way ride and leaves policemode alone.
+constexpr std::array<ModeFlags, 6> modeTable{{
+    {"single", true, false, false, false},
+    {"twoway", false, true, false, false},
+    {"timetrail", false, false, true, false},
+    {"timetrailok", false, false, true, false},
+    {"timetrail100", false, false, false, true},
+    {"policemode", true, false, false, false},
+}};
+
+}  // namespace
+
+void RideChoice::menuStart(PreferenceStore& prefs) {
+    prefs.setString(PreferenceKeys::music, PreferenceKeys::on);
+    prefs.setString(PreferenceKeys::sound, PreferenceKeys::on);
+    RaceRecord::backmenum = false;
+    prefs.setInt(PreferenceKeys::carno, 0);
+    RaceRecord::mainmenu = true;
+}
+
+bool RideChoice::modeButton(std::string_view name, PreferenceStore& prefs) {
+    for (const ModeFlags& row : modeTable) {
+        if (row.button != name) continue;
+        RaceRecord::single = row.single;
+        RaceRecord::twoway = row.twoway;
+        RaceRecord::timetrail = row.timetrail;
+        RaceRecord::timetrail100 = row.timetrail100;
+        if (name == "policemode") {
+            prefs.setInt(PreferenceKeys::carno, 9);
+            prefs.setString(PreferenceKeys::mode, PreferenceKeys::grass);
+        } else {
+            RaceRecord::policemode = false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool RideChoice::locationButton(std::string_view name, PreferenceStore& prefs) {
+    for (std::string_view location : {PreferenceKeys::grass, PreferenceKeys::desert, PreferenceKeys::snow,
+                                      PreferenceKeys::autum, PreferenceKeys::water}) {
+        if (location == name) {
+            prefs.setString(PreferenceKeys::mode, location);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace motolane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace motolane {
+
+class PreferenceStore;
+
+// What the main menu's buttons write before a race: the menu's start-up
+// values, a mode button's flags, a location button's "mode". The menu and the
+// command line both go through here, so a ride started either way is the same.
+class RideChoice {
+public:
+    // The preferences and flags every start of the main menu sets.
+    static void menuStart(PreferenceStore& prefs);
+    // A mode button: "single", "twoway", "timetrail", "timetrailok",
+    // "timetrail100" or "policemode". Returns false for any other name.
+    static bool modeButton(std::string_view name, PreferenceStore& prefs);
+    // A location button: "grass", "desert", "snow", "autum" or "water".
+    static bool locationButton(std::string_view name, PreferenceStore& prefs);
+};
+
+}  // namespace motolane

@@ -1,0 +1,114 @@
+#include "game/rider/carcontroller.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Log.h"
+#include "engine/ui/AnimationPlayer.h"
+#include "game/race/GamePlayController.h"
+#include "game/rider/PointerWiring.h"
+#include "game/rider/playerBIKEControl.h"
+
+namespace motolane {
+
+void carcontroller::awake() { wirePointerToOwnElement(*this); }
+
+void carcontroller::start() {
+    Runtime& rt = runtime();
+    carcont = rt.find("small_truck");
+    GameObject* engine = rt.find("enginesound");
+    engineSoundOn = engine != nullptr ? engine->getComponent<AudioSource>() : nullptr;
+    carbody = rt.find("speedb");
+}
+
+playerBIKEControl* carcontroller::bike() const {
+    return carcont != nullptr ? carcont->getComponent<playerBIKEControl>() : nullptr;
+}
+
+AnimationPlayer* carcontroller::bodyAnimator() const {
+    return carbody != nullptr ? carbody->getComponent<AnimationPlayer>() : nullptr;
+}
+
+void carcontroller::OnPointerDown() {
+    carspeed = true;
+    speedevent = false;
+    if (AnimationPlayer* animator = bodyAnimator()) animator->setEnabled(true);
+    speedt = true;
+}
+
+void carcontroller::OnPointerUp() {
+    speed_down = true;
+    carspeed = false;
+    speedevent = true;
+    if (engineSoundOn != nullptr) {
+        // One step at the release, most of the way at the game's usual frame rates.
+        const float share = std::min(1.0f, 50.0f * runtime().deltaTime());
+        engineSoundOn->setPitch(engineSoundOn->pitch() + (releasePitch - engineSoundOn->pitch()) * share);
+    }
+    speedt = false;
+}
+
+void carcontroller::update() {
+    countPassesOver100();
+    playerBIKEControl* rider = bike();
+    if (rider == nullptr) return;
+    stepShownSpeed(*rider);
+    AnimationPlayer* animator = bodyAnimator();
+    if (animator == nullptr) return;
+    // One sequence per frame while it plays; the first to end switches it off.
+    if (animator->enabled()) startRoutine("wait", wait());
+    if (engineSoundOn == nullptr) return;
+    if (accelerate(*rider)) return;
+    coastDown(*rider);
+}
+
+void carcontroller::countPassesOver100() {
+    float& shown = GamePlayController::speed;
+    if (shown >= passMark && !above100) {
+        GamePlayController::above100 += 1;
+        Log::line("hahaha to seppedu");
+        above100 = true;
+    }
+    if (shown <= passRearm) above100 = false;
+}
+
+void carcontroller::stepShownSpeed(const playerBIKEControl& rider) {
+    float& shown = GamePlayController::speed;
+    const float step = rider.carSpeed / 10.0f;
+    if (speedt) {
+        if (shown < static_cast<float>(carmaxsp)) shown += step;
+    } else if (shown > lowestShownSpeed) {
+        shown -= step;
+    }
+}
+
+bool carcontroller::accelerate(playerBIKEControl& rider) {
+    if (!carspeed || speedevent || !(rider.carSpeed < static_cast<float>(carmaxspeed))) return false;
+    rider.carSpeed += speedStep;
+    rider.wheelSpeed += wheelStep;
+    const float volume = engineSoundOn->volume();
+    engineSoundOn->setVolume(volume + (accelerationVolume - volume) * volumeEase);
+    engineSoundOn->setPitch(accelerationPitch);
+    return true;
+}
+
+void carcontroller::coastDown(playerBIKEControl& rider) {
+    if (!speed_down || !(rider.carSpeed > coastFloor)) {
+        speed_down = false;
+        return;
+    }
+    rider.carSpeed -= coastStep;
+    rider.wheelSpeed -= coastStep;
+    const float target = std::min(idleVolumeCap, maxEngineSoundVolume);
+    const float volume = engineSoundOn->volume();
+    engineSoundOn->setVolume(volume + (target - volume) * volumeEase);
+}
+
+Routine carcontroller::wait() {
+    co_await motolane::wait(animatorHold);
+    if (AnimationPlayer* animator = bodyAnimator()) animator->setEnabled(false);
+}
+
+}  // namespace motolane

@@ -1,0 +1,38 @@
+#include "game/rider/carhorn.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/rider/PointerWiring.h"
+#include "game/traffic/raycasttrest.h"
+
+namespace motolane {
+
+void carhorn::awake() { wirePointerToOwnElement(*this); }
+
+void carhorn::start() {
+    Runtime& rt = runtime();
+    GameObject* horn = rt.find("horn");
+    engineSoundOn = horn != nullptr ? horn->getComponent<AudioSource>() : nullptr;
+    hornlights = rt.find("hornlights");
+    showHornLamps(false);
+}
+
+void carhorn::showHornLamps(bool shown) {
+    if (hornlights != nullptr) hornlights->setActive(shown);
+}
+
+void carhorn::OnPointerDown() {
+    if (engineSoundOn != nullptr) engineSoundOn->play();
+    showHornLamps(true);
+    // Every lane-change driver's forward ray is live while this is up.
+    raycasttrest::carhorns = true;
+}
+
+void carhorn::OnPointerUp() {
+    if (engineSoundOn != nullptr) engineSoundOn->stop();
+    showHornLamps(false);
+    raycasttrest::carhorns = false;
+}
+
+}  // namespace motolane

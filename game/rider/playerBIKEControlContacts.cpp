@@ -1,0 +1,145 @@
+#include <array>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "game/race/GamePlayController.h"
+#include "game/race/PreferenceKeys.h"
+#include "game/rider/playerBIKEControl.h"
+
+// The bike's contacts: close calls, walls, pickups, removal triggers and the
+// crash into traffic.
+namespace motolane {
+
+namespace {
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+struct Award {
+    int clip;
+    int points;
+};
+
+// Three equally likely outcomes of a close call, for a car and for a truck.
+constexpr std::array<Award, 3> carAwards{{{2, 50}, {0, 10}, {1, 20}}};
+constexpr std::array<Award, 3> truckAwards{{{1, 300}, {0, 400}, {2, 200}}};
+
+void raise(const std::vector<std::function<void()>>& event) {
+    // A copy, so a listener may add or remove listeners.
+    const auto listeners = event;
+    for (const auto& listener : listeners) {
+        if (listener) listener();
+    }
+}
+
+}  // namespace
+
+AudioSource* playerBIKEControl::voice() const { return gameObject().getComponent<AudioSource>(); }
+
+void playerBIKEControl::onTriggerEnter(Collider& other) {
+    GameObject& trigger = other.gameObject();
+    if (trigger.tag() == "destroy" && GamePlayController::twoway) {
+        Log::line("destroyed now 40 f");
+        GameObject* parent = trigger.parent();
+        if (parent == nullptr) return;
+        runtime().destroy(*parent, 3.0f);
+    }
+    if (trigger.tag() == "roadsidewalls") {
+        Log::line("hit the wealls");
+        AudioSource* source = voice();
+        if (source == nullptr) return;
+        source->playOneShot(hitwalls);
+    }
+    if (contains(trigger.tag(), "coin")) {
+        // Only the collider goes, so the coin cannot be touched twice.
+        trigger.removeComponent(other);
+    } else if (contains(trigger.name(), "Magnet")) {
+        runtime().destroy(trigger);
+        raise(switchOnMagnetPower);
+        PreferenceStore* prefs = runtime().services().prefs;
+        const int extra = prefs != nullptr ? prefs->getInt(PreferenceKeys::magnetCount, 0) : 0;
+        invoke([this] { EndMagnetPower(); }, magnetPowerTime + static_cast<float>(extra));
+    } else if (contains(trigger.name(), "InstantNitrous")) {
+        runtime().destroy(trigger);
+    }
+}
+
+void playerBIKEControl::onTriggerExit(Collider& other) {
+    GamePlayController::closecal = 0;
+    const std::string& tag = other.gameObject().tag();
+    const bool car = tag == "closecallbody";
+    const bool truck = tag == "truckclosecall";
+    if ((car || truck) && !trigcall) {
+        const Award award = (car ? carAwards : truckAwards)[static_cast<std::size_t>(Random::range(0, 3))];
+        if (award.clip >= static_cast<int>(closecall.size()) || !closecall[static_cast<std::size_t>(award.clip)]) return;
+        if (car) Log::line("close call");
+        AudioSource* source = voice();
+        if (source == nullptr) return;
+        source->playOneShot(closecall[static_cast<std::size_t>(award.clip)]);
+        GamePlayController::closeCll = true;
+        GamePlayController::closecal = award.points;
+        GamePlayController::numCloseCALL += 1;
+    }
+    trigcall = true;
+    startRoutine("reset", reset());
+}
+
+void playerBIKEControl::onCollisionEnter(const Collision& collision) {
+    trigcall = true;
+    Log::line("free trial trig call true");
+    if (collision.collider == nullptr || !contains(collision.collider->gameObject().tag(), "trafficCar")) return;
+    if (!GamePlayController::single && !GamePlayController::twoway) return;
+    gameover = true;
+    Log::line("game over");
+    AudioSource* source = voice();
+    if (source == nullptr) return;
+    source->playOneShot(carDestroysound);
+    wheelSpeed = 0.0f;
+    carSpeed = 0.0f;
+    turnSpeed = 0.0f;
+    Rigidbody* rigidbody = body();
+    if (rigidbody != nullptr) {
+        rigidbody->velocity = {};
+        isDoubleSpeed = 1.0f;
+        rigidbody->freezeAll = true;
+    }
+    collision.collider->gameObject().sendMessage("StopCar");
+    currentState = playerstates::Playerdead;
+    if (auto* collider = gameObject().getComponent<BoxCollider>()) collider->setEnabled(false);
+}
+
+void playerBIKEControl::onCollisionExit(const Collision& /*collision*/) {
+    Log::line("free trial trig call false");
+    trigcall = false;
+}
+
+Routine playerBIKEControl::reset() {
+    co_await wait(0.5f);
+    trigcall = false;
+}
+
+void playerBIKEControl::EndMagnetPower() { raise(switchOFFMagnetPower); }
+
+void playerBIKEControl::switchoffmagnet() { raise(switchOFFMagnetPower); }
+
+void playerBIKEControl::restcarposition() {
+    if (resetcar != nullptr) {
+        const Vec3 spot = resetcar->position();
+        transform().setPosition({spot.x, 0.0f, spot.z});
+    }
+    GameObject* rig = runtime().find("resetcar");
+    if (rig != nullptr && resetcam != nullptr) {
+        const Vec3 spot = resetcam->position();
+        rig->transform().setPosition({spot.x, 0.0f, spot.z});
+    }
+}
+
+}  // namespace motolane

@@ -1,0 +1,89 @@
+#include "game/rider/speeddown.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Log.h"
+#include "engine/ui/AnimationPlayer.h"
+#include "game/rider/PointerWiring.h"
+#include "game/rider/playerBIKEControl.h"
+
+namespace motolane {
+
+namespace {
+AudioSource* audioOn(GameObject* object) { return object != nullptr ? object->getComponent<AudioSource>() : nullptr; }
+}  // namespace
+
+void speeddown::awake() { wirePointerToOwnElement(*this); }
+
+void speeddown::start() {
+    Runtime& rt = runtime();
+    carcont = rt.find("small_truck");
+    GameObject* body = rt.findWithTag("body");
+    boday_car_anim = body != nullptr ? body->getComponent<AnimationPlayer>() : nullptr;
+    engineSoundOn = audioOn(rt.find("enginesound"));
+    brake = audioOn(rt.find("brake"));
+    carbrakelihts = rt.find("brakelights");
+    showBrakeLamps(false);
+}
+
+playerBIKEControl* speeddown::bike() const {
+    return carcont != nullptr ? carcont->getComponent<playerBIKEControl>() : nullptr;
+}
+
+void speeddown::showBrakeLamps(bool shown) {
+    if (carbrakelihts != nullptr) carbrakelihts->setActive(shown);
+}
+
+void speeddown::OnPointerDown() {
+    carspeed = true;
+    speedevent = false;
+    if (boday_car_anim != nullptr) boday_car_anim->setEnabled(true);
+    showBrakeLamps(true);
+    if (!brakeT && brake != nullptr) {
+        brake->play();
+        brakeT = true;
+    }
+}
+
+void speeddown::OnPointerUp() {
+    Log::line("Point Up");
+    showBrakeLamps(false);
+    carspeed = false;
+    speedevent = true;
+}
+
+void speeddown::update() {
+    if (brake == nullptr) return;
+    if (!brakeT) brake->stop();
+    if (boday_car_anim == nullptr) return;
+    // One sequence per frame while it plays; the first to end re-arms the sound.
+    if (boday_car_anim->enabled()) startRoutine("wait", wait());
+    playerBIKEControl* rider = bike();
+    if (rider == nullptr || engineSoundOn == nullptr) return;
+    applyBrake(*rider);
+    recoverIdleSpeed(*rider);
+}
+
+void speeddown::applyBrake(playerBIKEControl& rider) {
+    if (!carspeed || speedevent || !(static_cast<double>(rider.carSpeed) > slowestBraked)) return;
+    rider.carSpeed -= brakeStep;
+    engineSoundOn->setVolume(brakingVolume);
+    engineSoundOn->setPitch(brakingPitch);
+    Log::line("sound on");
+}
+
+void speeddown::recoverIdleSpeed(playerBIKEControl& rider) {
+    if (!(rider.carSpeed < idleSpeed)) return;
+    rider.carSpeed += idleStep;
+    engineSoundOn->setVolume(idleVolume);
+    engineSoundOn->setPitch(idlePitch);
+}
+
+Routine speeddown::wait() {
+    co_await motolane::wait(brakeSoundHold);
+    if (boday_car_anim != nullptr) boday_car_anim->setEnabled(false);
+    brakeT = false;
+}
+
+}  // namespace motolane

@@ -1,0 +1,7 @@
+#include "game/rider/vibrate.h"
+
+namespace motolane {
+
+void vibrate::vibratae() {}
+
+}  // namespace motolane

@@ -1,0 +1,150 @@
+#include "scenes/BikeFactory.h"
+
+#include <array>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Renderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/AnimationPlayer.h"
+#include "engine/ui/Light.h"
+#include "game/rider/car_light_control.h"
+#include "game/rider/playerBIKEControl.h"
+#include "scenes/RaceTuning.h"
+#include "scenes/SceneParts.h"
+#include "scenes/SoundBank.h"
+
+namespace motolane {
+
+namespace {
+
+struct BikeLook {
+    const char* mesh;
+    Colour colour;
+};
+
+// Sport, cruiser, dirt, scooter, chopper, tourer, cafe racer, superbike, police.
+constexpr std::array<BikeLook, BikeFactory::count> looks{{
+    {"bike0", {0.85f, 0.12f, 0.1f, 1.0f}},
+    {"bike1", {0.1f, 0.1f, 0.12f, 1.0f}},
+    {"bike2", {0.95f, 0.55f, 0.05f, 1.0f}},
+    {"bike3", {0.55f, 0.8f, 0.85f, 1.0f}},
+    {"bike4", {0.55f, 0.05f, 0.45f, 1.0f}},
+    {"bike5", {0.2f, 0.3f, 0.55f, 1.0f}},
+    {"bike6", {0.15f, 0.4f, 0.22f, 1.0f}},
+    {"bike7", {0.95f, 0.85f, 0.1f, 1.0f}},
+    {"bike_police", {0.95f, 0.96f, 0.98f, 1.0f}},
+}};
+
+constexpr Colour tyre{0.08f, 0.08f, 0.09f, 1.0f};
+
+// The chassis squats when the throttle opens and dives when the brake bites.
+void pitchAnimation(GameObject& owner, Transform& chassis, const char* clip, float degrees) {
+    auto& player = owner.addComponent<AnimationPlayer>(clip, 0.5f, false);
+    player.animate = [&chassis, degrees](AnimationPlayer& p) {
+        const float t = p.normalizedTime();
+        const float ease = t < 0.3f ? t / 0.3f : 1.0f;
+        chassis.setLocalEulerAngles({degrees * ease, 0.0f, 0.0f});
+    };
+    player.setEnabled(false);
+}
+
+}  // namespace
+
+std::vector<GameObject*> BikeFactory::build(Runtime& runtime, const SoundBank& sounds) {
+    std::vector<GameObject*> bikes;
+    for (int i = 0; i < count; ++i) bikes.push_back(&bike(runtime, sounds, i));
+    return bikes;
+}
+
+GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index) {
+    const BikeLook& look = looks[static_cast<std::size_t>(index)];
+    GameObject& bike = runtime.createObject("small_truck");
+    bike.setTag("Player");
+    bike.transform().setPosition({RaceTuning::bikeStartX, 0.0f, RaceTuning::bikeStartZ});
+    bike.addComponent<Rigidbody>();
+    auto& collider = bike.addComponent<BoxCollider>();
+    collider.centre = {0.0f, RaceTuning::bikeColliderSize.y * 0.5f, 0.0f};
+    collider.size = RaceTuning::bikeColliderSize;
+    bike.addComponent<AudioSource>();
+
+    GameObject& body = runtime.createObject("body", &bike);
+    body.setTag("body");
+    GameObject& chassis = runtime.createObject("chassis", &body);
+    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.6f, 0.0f}, {1.6f, 3.2f, 4.6f}, look.colour);
+    pitchAnimation(body, chassis.transform(), "brake dive", 4.0f);
+    GameObject& speedb = runtime.createObject("speedb", &chassis);
+    pitchAnimation(speedb, chassis.transform(), "throttle squat", -3.0f);
+
+    std::vector<Transform*> wheels;
+    for (float z : {1.75f, -1.75f}) {
+        GameObject& wheel = SceneParts::prop(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.0f, z},
+                                             {0.5f, 1.3f, 1.3f}, tyre);
+        wheel.getComponent<Renderer>()->localBounds.centre = {0.0f, 0.0f, 0.0f};
+        wheel.transform().setLocalPosition({0.0f, 0.65f, z});
+        wheels.push_back(&wheel.transform());
+    }
+    lamps(bike, chassis, index);
+    sounds(bike, bank);
+
+    GameObject& anchor = runtime.createObject("back anchor", &bike);
+    GameObject& effect = SceneParts::prop(anchor, "NitrousEffect", "lamp", {0.0f, 0.9f, -2.8f}, {0.5f, 0.5f, 1.6f},
+                                          {0.3f, 0.6f, 1.0f, 1.0f});
+    effect.setActive(false);
+
+    auto& control = bike.addComponent<playerBIKEControl>();
+    control.hitwalls = bank.clip("wall");
+    control.carDestroysound = bank.clip("crash");
+    control.closecall = {bank.clip("closecall0"), bank.clip("closecall1"), bank.clip("closecall2")};
+    control.turnSpeed = RaceTuning::turnSpeed;
+    control.carSpeed = RaceTuning::startCarSpeed;
+    control.tilt = RaceTuning::tilt;
+    control.limits = {RaceTuning::limitLeft, RaceTuning::limitRight};
+    control.carBody = &body.transform();
+    control.wheelObjs = wheels;
+    control.wheelSpeed = RaceTuning::wheelSpeed;
+    control.backAnchor = &anchor.transform();
+    control.particleParent = &effect;
+    // With a boost the bike would rear up a little.
+    control.Back_RotationTarget = Quat::fromEuler(-8.0f, 0.0f, 0.0f);
+    bike.setActive(false);
+    return bike;
+}
+
+void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index) {
+    SceneParts::prop(chassis, "brakelights", "lamp", {0.0f, 1.5f, -2.35f}, {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
+    SceneParts::prop(chassis, "hornlights", "lamp", {0.0f, 1.9f, 2.35f}, {0.9f, 0.3f, 0.1f}, {1.0f, 0.85f, 0.2f, 1.0f});
+    GameObject& headlight = SceneParts::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f},
+                                             {1.0f, 0.97f, 0.85f, 1.0f});
+    auto& light = headlight.addComponent<Light>();
+    light.type = Light::Type::Spot;
+    light.range = 60.0f;
+    light.colour = {1.0f, 0.96f, 0.85f, 1.0f};
+    headlight.addComponent<car_light_control>();
+    if (index != 8) return;
+    // The police bike's light bar flashes red and blue.
+    GameObject& red = SceneParts::prop(chassis, "police red", "lamp", {-0.35f, 3.1f, -1.2f}, {0.35f, 0.25f, 0.25f},
+                                       {1.0f, 0.1f, 0.1f, 1.0f});
+    GameObject& blue = SceneParts::prop(chassis, "police blue", "lamp", {0.35f, 3.1f, -1.2f}, {0.35f, 0.25f, 0.25f},
+                                        {0.15f, 0.3f, 1.0f, 1.0f});
+    auto& flasher = bike.addComponent<AnimationPlayer>("police lights", 0.5f, true);
+    flasher.animate = [&red, &blue](AnimationPlayer& p) {
+        const bool first = p.normalizedTime() < 0.5f;
+        red.getComponent<Renderer>()->setEnabled(first);
+        blue.getComponent<Renderer>()->setEnabled(!first);
+    };
+}
+
+void BikeFactory::sounds(GameObject& bike, const SoundBank& bank) {
+    Runtime& runtime = bike.runtime();
+    GameObject& engine = runtime.createObject("enginesound", &bike);
+    engine.addComponent<AudioSource>(AudioSource::Settings{bank.clip("engine"), 0.25f, 1.0f, true, true});
+    GameObject& horn = runtime.createObject("horn", &bike);
+    horn.addComponent<AudioSource>(AudioSource::Settings{bank.clip("horn"), 0.9f, 1.0f, true, false});
+    GameObject& brake = runtime.createObject("brake", &bike);
+    brake.addComponent<AudioSource>(AudioSource::Settings{bank.clip("brake"), 0.7f, 1.0f, false, false});
+}
+
+}  // namespace motolane

@@ -1,0 +1,120 @@
+#include "scenes/EnvironmentFactory.h"
+
+#include <array>
+
+#include "engine/core/Runtime.h"
+#include "scenes/RaceTuning.h"
+#include "scenes/SceneParts.h"
+#include "scenes/SceneryLoop.h"
+
+namespace motolane {
+
+namespace {
+
+// Scenery repeats every period and reaches from one period behind the camera
+// to well past the far plane ahead.
+constexpr float period = 400.0f;
+constexpr int periodsAhead = 7;
+constexpr float roadsideX = RaceTuning::roadWidth * 0.5f + 6.0f;
+
+// Calls place(side, z, i) for every roadside spot, i counting the spots.
+template <class Place>
+void alongTheRoad(float spacing, Place place) {
+    int i = 0;
+    for (int p = -1; p < periodsAhead; ++p) {
+        for (float z = 0.0f; z < period; z += spacing) {
+            for (float side : {-1.0f, 1.0f}) place(side, static_cast<float>(p) * period + z, i++);
+        }
+    }
+}
+
+float roadsideOffset(float side, float distance) { return RaceTuning::roadCentreX + side * (roadsideX + distance); }
+
+void ground(GameObject& root, Colour colour) {
+    const float length = period * (periodsAhead + 1);
+    SceneParts::prop(root, "ground", "box", {RaceTuning::roadCentreX, -0.6f, length * 0.5f - period},
+                     {1200.0f, 0.4f, length}, colour);
+}
+
+}  // namespace
+
+std::vector<GameObject*> EnvironmentFactory::build(Runtime& runtime) {
+    GameObject& cityRoot = root(runtime, "city");
+    city(cityRoot, false);
+    GameObject& desertRoot = root(runtime, "desert");
+    desert(desertRoot);
+    GameObject& snowRoot = root(runtime, "snow");
+    snow(snowRoot);
+    GameObject& autumnRoot = root(runtime, "autumn");
+    autumn(autumnRoot);
+    // The rain is the second city: the same streets, wet and dark.
+    GameObject& rainRoot = root(runtime, "rain");
+    city(rainRoot, true);
+    return {&cityRoot, &desertRoot, &snowRoot, &autumnRoot, &rainRoot};
+}
+
+GameObject& EnvironmentFactory::root(Runtime& runtime, const std::string& name) {
+    GameObject& root = runtime.createObject(name);
+    root.addComponent<SceneryLoop>().period = period;
+    root.setActive(false);
+    return root;
+}
+
+void EnvironmentFactory::city(GameObject& root, bool wet) {
+    ground(root, wet ? Colour{0.16f, 0.18f, 0.2f, 1.0f} : Colour{0.36f, 0.38f, 0.36f, 1.0f});
+    constexpr std::array<Colour, 5> facades{{{0.62f, 0.58f, 0.52f, 1.0f},
+                                              {0.45f, 0.5f, 0.58f, 1.0f},
+                                              {0.7f, 0.46f, 0.36f, 1.0f},
+                                              {0.78f, 0.76f, 0.7f, 1.0f},
+                                              {0.35f, 0.38f, 0.44f, 1.0f}}};
+    alongTheRoad(50.0f, [&](float side, float z, int i) {
+        const float height = 30.0f + static_cast<float>((i * 37) % 70);
+        const float width = 24.0f + static_cast<float>((i * 13) % 16);
+        Colour c = facades[static_cast<std::size_t>(i) % facades.size()];
+        if (wet) c = {c.r * 0.55f, c.g * 0.58f, c.b * 0.66f, 1.0f};
+        SceneParts::prop(root, "building", "building", {roadsideOffset(side, width * 0.5f + 4.0f), 0.0f, z},
+                         {width, height, 40.0f}, c);
+    });
+    if (wet) SceneParts::prop(root, "rain", "raindrops", {RaceTuning::roadCentreX, 0.0f, 0.0f}, {80.0f, 40.0f, 80.0f}, {0.7f, 0.75f, 0.85f, 0.6f});
+}
+
+void EnvironmentFactory::desert(GameObject& root) {
+    ground(root, {0.86f, 0.7f, 0.45f, 1.0f});
+    alongTheRoad(80.0f, [&](float side, float z, int i) {
+        const float size = 40.0f + static_cast<float>((i * 29) % 50);
+        SceneParts::prop(root, "dune", "dune", {roadsideOffset(side, size * 0.5f + 10.0f), 0.0f, z},
+                         {size * 1.6f, size * 0.35f, size}, {0.9f, 0.74f, 0.48f, 1.0f});
+        if (i % 3 == 0) {
+            SceneParts::prop(root, "rock", "rock", {roadsideOffset(side, 3.0f), 0.0f, z + 30.0f}, {5.0f, 4.0f, 5.0f},
+                             {0.6f, 0.42f, 0.3f, 1.0f});
+        }
+    });
+}
+
+void EnvironmentFactory::snow(GameObject& root) {
+    ground(root, {0.92f, 0.94f, 0.97f, 1.0f});
+    alongTheRoad(25.0f, [&](float side, float z, int i) {
+        const float height = 16.0f + static_cast<float>((i * 7) % 14);
+        SceneParts::prop(root, "pine", "pine", {roadsideOffset(side, 6.0f + static_cast<float>((i * 11) % 30)), 0.0f, z},
+                         {height * 0.45f, height, height * 0.45f}, {0.16f, 0.36f, 0.26f, 1.0f});
+        if (i % 4 == 0) {
+            SceneParts::prop(root, "snowbank", "snowbank", {roadsideOffset(side, 1.0f), 0.0f, z}, {4.0f, 1.6f, 18.0f},
+                             {0.96f, 0.97f, 1.0f, 1.0f});
+        }
+    });
+}
+
+void EnvironmentFactory::autumn(GameObject& root) {
+    ground(root, {0.48f, 0.42f, 0.22f, 1.0f});
+    constexpr std::array<Colour, 4> leaves{{{0.9f, 0.45f, 0.1f, 1.0f},
+                                             {0.8f, 0.2f, 0.1f, 1.0f},
+                                             {0.95f, 0.72f, 0.15f, 1.0f},
+                                             {0.6f, 0.3f, 0.12f, 1.0f}}};
+    alongTheRoad(22.0f, [&](float side, float z, int i) {
+        const float height = 12.0f + static_cast<float>((i * 5) % 10);
+        SceneParts::prop(root, "tree", "tree", {roadsideOffset(side, 4.0f + static_cast<float>((i * 13) % 26)), 0.0f, z},
+                         {height * 0.8f, height, height * 0.8f}, leaves[static_cast<std::size_t>(i) % leaves.size()]);
+    });
+}
+
+}  // namespace motolane

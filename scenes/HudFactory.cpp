@@ -1,0 +1,170 @@
+#include "scenes/HudFactory.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/race/GamePlayController.h"
+#include "game/rider/BIKECamera.h"
+#include "game/rider/carcontroller.h"
+#include "game/rider/carhorn.h"
+#include "game/rider/speeddown.h"
+#include "scenes/UiBuilder.h"
+
+namespace motolane {
+
+namespace {
+
+using Handler = std::function<void(const std::string&)>;
+
+Handler toRace(GamePlayController& race) {
+    return [&race](const std::string& name) { race.btnnamemenu(name); };
+}
+
+RectLayout at(Vec2 anchor, Vec2 position, Vec2 size) { return RectLayout::anchored(anchor, position, size, anchor); }
+
+}  // namespace
+
+void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout) {
+    UiBuilder ui(runtime);
+    GameObject& canvas = ui.canvas("race canvas");
+    GameObject& hud = ridingHud(ui, canvas, race);
+    for (int i = 0; i < 2; ++i) race.canvas.push_back(&controls(ui, canvas, i, views));
+    race.speede = race.canvas[static_cast<std::size_t>(layout == 0 ? 0 : 1)]->findChild("throttle");
+    race.menues = {
+        &pausePanel(ui, canvas, race),
+        &resultPanel(ui, canvas, race),
+        &hud,
+        &banner(ui, canvas, "crash banner", "CRASHED!", false),
+        &banner(ui, canvas, "start cover", "GET READY", true),
+        &hint(ui, canvas, race, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true),
+        &hint(ui, canvas, race, "horn hint", "Tap HORN: the vehicle ahead changes lane", "hornhint", false),
+        &hint(ui, canvas, race, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false),
+        &hint(ui, canvas, race, "heavy traffic info", "Dense traffic: ride close for big close-call points", "smash",
+              false),
+    };
+}
+
+GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race) {
+    GameObject& hud = ui.group(canvas, "riding hud");
+    Image& top = ui.panel(hud, "top bar", RectLayout::anchored({0.5f, 1.0f}, {0.0f, -8.0f}, {760.0f, 64.0f}, {0.5f, 1.0f}),
+                          UiBuilder::panelColour);
+    top.raycastTarget = false;
+    ui.label(top.gameObject(), "score caption", at({0.0f, 0.5f}, {16.0f, 12.0f}, {160.0f, 24.0f}), "SCORE", 16,
+             TextAlignment::MiddleLeft, UiBuilder::accent);
+    Text& score = ui.label(top.gameObject(), "score", at({0.0f, 0.5f}, {16.0f, -12.0f}, {200.0f, 34.0f}), "0", 30,
+                           TextAlignment::MiddleLeft);
+    score.gameObject().setTag("soc");
+    ui.label(top.gameObject(), "distance caption", at({0.5f, 0.5f}, {0.0f, 12.0f}, {160.0f, 24.0f}), "DISTANCE", 16,
+             TextAlignment::MiddleCentre, UiBuilder::accent);
+    Text& distance = ui.label(top.gameObject(), "distance", at({0.5f, 0.5f}, {0.0f, -12.0f}, {200.0f, 34.0f}), "0 m",
+                              30);
+    distance.gameObject().setTag("dis");
+    ui.label(top.gameObject(), "close calls caption", at({1.0f, 0.5f}, {-16.0f, 12.0f}, {200.0f, 24.0f}),
+             "CLOSE CALLS", 16, TextAlignment::MiddleRight, UiBuilder::accent);
+    race.closecall = &ui.label(top.gameObject(), "close calls", at({1.0f, 0.5f}, {-16.0f, -12.0f}, {200.0f, 34.0f}),
+                               "0", 30, TextAlignment::MiddleRight);
+
+    Text& speed = ui.label(hud, "speed", at({0.5f, 0.0f}, {0.0f, 24.0f}, {320.0f, 64.0f}), "40KM", 52);
+    speed.gameObject().setTag("spe");
+    ui.label(hud, "over 100 caption", at({0.0f, 1.0f}, {20.0f, -84.0f}, {220.0f, 22.0f}), "OVER 100", 16,
+             TextAlignment::MiddleLeft, UiBuilder::accent);
+    race.above100km = &ui.label(hud, "over 100", at({0.0f, 1.0f}, {20.0f, -108.0f}, {220.0f, 28.0f}), "0", 26,
+                                TextAlignment::MiddleLeft);
+    ui.label(hud, "oncoming caption", at({0.0f, 1.0f}, {20.0f, -140.0f}, {220.0f, 22.0f}), "ONCOMING", 16,
+             TextAlignment::MiddleLeft, UiBuilder::accent);
+    race.oppDir = &ui.label(hud, "oncoming", at({0.0f, 1.0f}, {20.0f, -164.0f}, {220.0f, 28.0f}), "0", 26,
+                            TextAlignment::MiddleLeft);
+    race.totalscore = &ui.label(hud, "total score", at({1.0f, 1.0f}, {-20.0f, -84.0f}, {220.0f, 28.0f}), "0", 22,
+                                TextAlignment::MiddleRight);
+    race.totaldistance = &ui.label(hud, "total distance", at({1.0f, 1.0f}, {-20.0f, -112.0f}, {220.0f, 28.0f}), "0m",
+                                   22, TextAlignment::MiddleRight);
+    Text& timer = ui.label(hud, "timer", at({1.0f, 1.0f}, {-20.0f, -150.0f}, {220.0f, 40.0f}), "60 s", 36,
+                           TextAlignment::MiddleRight, UiBuilder::accent);
+    timer.gameObject().setTag("timermodetxt");
+    race.TIMERtxt = &timer;
+    ui.button(hud, "pause", at({1.0f, 1.0f}, {-16.0f, -8.0f}, {72.0f, 64.0f}), "II", UiBuilder::neutral, toRace(race));
+    return hud;
+}
+
+GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views) {
+    GameObject& group = ui.group(canvas, layout == 0 ? "controls 0" : "controls 1");
+    // Layout 0 keeps both pedals on the right; layout 1 splits them to both thumbs.
+    const bool split = layout == 1;
+    Button& throttle = ui.button(group, "throttle", at({1.0f, 0.0f}, {-28.0f, 28.0f}, {190.0f, 190.0f}), "GAS",
+                                 UiBuilder::go);
+    throttle.gameObject().addComponent<carcontroller>();
+    Button& brake = ui.button(group, "brake",
+                              split ? at({0.0f, 0.0f}, {28.0f, 28.0f}, {170.0f, 170.0f})
+                                    : at({1.0f, 0.0f}, {-240.0f, 28.0f}, {150.0f, 150.0f}),
+                              "BRAKE", UiBuilder::stop);
+    brake.gameObject().addComponent<speeddown>();
+    Button& horn = ui.button(group, "horn",
+                             split ? at({0.0f, 0.0f}, {28.0f, 220.0f}, {130.0f, 100.0f})
+                                   : at({0.0f, 0.0f}, {28.0f, 28.0f}, {150.0f, 120.0f}),
+                             "HORN", UiBuilder::accent);
+    horn.gameObject().addComponent<carhorn>();
+    ui.button(group, "view", at({1.0f, 1.0f}, {-100.0f, -8.0f}, {120.0f, 64.0f}), "VIEW", UiBuilder::neutral,
+              [&views](const std::string&) { views.ChangeCamera(); });
+    group.setActive(false);
+    return group;
+}
+
+GameObject& HudFactory::pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race) {
+    Image& panel = ui.panel(canvas, "pause panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.6f});
+    GameObject& box = ui.panel(panel.gameObject(), "pause box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 420.0f}),
+                               UiBuilder::panelColour).gameObject();
+    ui.label(box, "paused", at({0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 60.0f}), "PAUSED", 48);
+    ui.button(box, "resume", at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 70.0f}), "RESUME", UiBuilder::go, toRace(race));
+    ui.button(box, "restart", at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 70.0f}), "RESTART", UiBuilder::neutral,
+              toRace(race));
+    ui.button(box, "menu", at({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    panel.gameObject().setActive(false);
+    return panel.gameObject();
+}
+
+GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race) {
+    Image& panel = ui.panel(canvas, "result panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.55f});
+    GameObject& box = ui.panel(panel.gameObject(), "result box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 500.0f}),
+                               UiBuilder::panelColour).gameObject();
+    ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
+    Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
+                          TextAlignment::MiddleCentre, UiBuilder::accent);
+    best.gameObject().setTag("highestscore");
+    best.gameObject().setActive(false);
+    ui.label(box, "coins caption", at({0.5f, 0.5f}, {0.0f, 60.0f}, {500.0f, 30.0f}), "COINS", 20,
+             TextAlignment::MiddleCentre, UiBuilder::accent);
+    race.finalScores = &ui.label(box, "coins", at({0.5f, 0.5f}, {0.0f, 20.0f}, {500.0f, 56.0f}), "0", 48);
+    ui.button(box, "restart", at({0.5f, 0.0f}, {-200.0f, 40.0f}, {180.0f, 70.0f}), "RETRY", UiBuilder::go, toRace(race));
+    ui.button(box, "garage", at({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 70.0f}), "GARAGE", UiBuilder::neutral,
+              toRace(race));
+    ui.button(box, "menu", at({0.5f, 0.0f}, {200.0f, 40.0f}, {180.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    panel.gameObject().setActive(false);
+    return panel.gameObject();
+}
+
+GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown) {
+    const bool cover = std::string(name) == "start cover";
+    Image& panel = ui.panel(canvas, name, cover ? RectLayout::stretched() : at({0.5f, 0.5f}, {0.0f, 60.0f}, {640.0f, 120.0f}),
+                            cover ? Colour{0.03f, 0.04f, 0.06f, 1.0f} : Colour{0.7f, 0.08f, 0.06f, 0.88f});
+    panel.raycastTarget = cover;
+    ui.label(panel.gameObject(), std::string(name) + " text", RectLayout::stretched(), text, 64);
+    panel.gameObject().setActive(shown);
+    return panel.gameObject();
+}
+
+GameObject& HudFactory::hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, const char* name,
+                             const char* text, const char* button, bool shown) {
+    Image& panel = ui.panel(canvas, name, at({0.5f, 0.5f}, {0.0f, -40.0f}, {660.0f, 150.0f}), UiBuilder::panelColour);
+    ui.label(panel.gameObject(), std::string(name) + " text", at({0.5f, 1.0f}, {0.0f, -36.0f}, {620.0f, 50.0f}), text,
+             24);
+    ui.button(panel.gameObject(), button, at({0.5f, 0.0f}, {0.0f, 14.0f}, {160.0f, 54.0f}), "OK", UiBuilder::go,
+              toRace(race));
+    panel.gameObject().setActive(shown);
+    return panel.gameObject();
+}
+
+}  // namespace motolane

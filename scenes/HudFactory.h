@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+namespace motolane {
+
+class BIKECamera;
+class GameObject;
+class GamePlayController;
+class Runtime;
+class UiBuilder;
+
+// The race scene's screen: the riding HUD, the two control layouts, the nine
+// panels the race controller switches, and the in-race buttons.
+class HudFactory {
+public:
+    // Fills the controller's panels, layouts, HUD texts and throttle; `layout`
+    // is the control layout the ride will show, whose throttle sets the limits.
+    static void build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout);
+
+private:
+    static GameObject& ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
+    static GameObject& controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views);
+    static GameObject& pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
+    static GameObject& resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
+    static GameObject& banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown);
+    static GameObject& hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, const char* name,
+                            const char* text, const char* button, bool shown);
+};
+
+}  // namespace motolane

@@ -1,0 +1,105 @@
+#include "scenes/PickupTemplates.h"
+
+#include <cmath>
+
+#include "engine/camera/Renderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/world/Destroyer.h"
+#include "game/world/Rotate.h"
+#include "scenes/SceneParts.h"
+
+namespace motolane {
+
+namespace {
+
+constexpr Colour gold{1.0f, 0.78f, 0.15f, 1.0f};
+
+// Spinning things turn about their own z; pointing it up makes them spin
+// about the vertical, and a child turned back keeps the model upright.
+GameObject& spinner(Runtime& runtime, GameObject& parent, const char* name) {
+    GameObject& spin = runtime.createObject(name, &parent);
+    spin.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    spin.addComponent<Rotate>();
+    return spin;
+}
+
+GameObject& upright(GameObject& spin, const char* mesh, Vec3 size, Colour colour) {
+    GameObject& model = spin.runtime().createObject(std::string(mesh) + " model", &spin);
+    model.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    SceneParts::renderer(model, mesh, {}, size, colour);
+    return model;
+}
+
+}  // namespace
+
+std::vector<Template> PickupTemplates::coinGroups() {
+    // A straight line, a longer line, and a line that weaves across a lane.
+    struct Shape {
+        int coins;
+        float spacing;
+        float sway;
+    };
+    std::vector<Template> groups;
+    for (Shape s : {Shape{5, 8.0f, 0.0f}, Shape{8, 7.0f, 0.0f}, Shape{7, 8.0f, 4.0f}}) {
+        groups.push_back(Template{"coins", [s](Runtime& rt) -> GameObject& { return coinGroup(rt, s.coins, s.spacing, s.sway); }});
+    }
+    return groups;
+}
+
+GameObject& PickupTemplates::coinGroup(Runtime& runtime, int coins, float spacing, float sway) {
+    GameObject& group = runtime.createObject("coin group");
+    group.addComponent<Destroyer>();
+    for (int i = 0; i < coins; ++i) {
+        const float x = sway * std::sin(static_cast<float>(i) * 0.9f);
+        GameObject& coin = spinner(runtime, group, "coin");
+        coin.setTag("coin");
+        coin.transform().setLocalPosition({x, 0.0f, static_cast<float>(i) * spacing});
+        auto& trigger = coin.addComponent<BoxCollider>();
+        trigger.isTrigger = true;
+        trigger.size = {2.2f, 2.2f, 2.2f};
+        upright(coin, "coin", {0.35f, 2.0f, 2.0f}, gold);
+    }
+    return group;
+}
+
+std::vector<Template> PickupTemplates::powerUps() {
+    return {
+        Template{"Magnet", [](Runtime& rt) -> GameObject& { return powerUp(rt, "Magnet", "magnet", {0.9f, 0.12f, 0.1f, 1.0f}); }},
+        Template{"InstantNitrous",
+                 [](Runtime& rt) -> GameObject& { return powerUp(rt, "InstantNitrous", "nitrous", {0.2f, 0.5f, 1.0f, 1.0f}); }},
+    };
+}
+
+GameObject& PickupTemplates::powerUp(Runtime& runtime, const char* name, const char* mesh, Colour colour) {
+    GameObject& holder = runtime.createObject(std::string(name) + " pickup");
+    holder.addComponent<Destroyer>();
+    GameObject& pickup = spinner(runtime, holder, name);
+    auto& trigger = pickup.addComponent<BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {3.0f, 3.0f, 3.0f};
+    upright(pickup, mesh, {2.2f, 2.6f, 1.0f}, colour);
+    return holder;
+}
+
+std::vector<Template> PickupTemplates::trees() {
+    struct Tree {
+        const char* mesh;
+        float height;
+        Colour colour;
+    };
+    std::vector<Template> trees;
+    for (Tree t : {Tree{"tree", 14.0f, {0.25f, 0.55f, 0.2f, 1.0f}}, Tree{"pine", 18.0f, {0.14f, 0.38f, 0.24f, 1.0f}},
+                   Tree{"tree", 11.0f, {0.35f, 0.6f, 0.22f, 1.0f}}}) {
+        trees.push_back(Template{"tree", [t](Runtime& rt) -> GameObject& {
+                                     GameObject& tree = rt.createObject("roadside tree");
+                                     SceneParts::renderer(tree, t.mesh, {0.0f, t.height * 0.5f, 0.0f},
+                                                          {t.height * 0.6f, t.height, t.height * 0.6f}, t.colour);
+                                     tree.addComponent<Destroyer>();
+                                     return tree;
+                                 }});
+    }
+    return trees;
+}
+
+}  // namespace motolane

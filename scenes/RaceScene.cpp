@@ -1,0 +1,103 @@
+#include "scenes/RaceScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Text3D.h"
+#include "game/race/GamePlayController.h"
+#include "game/race/PreferenceKeys.h"
+#include "game/rider/BIKECamera.h"
+#include "game/rider/SmoothFollow.h"
+#include "game/rider/playerBIKEControl.h"
+#include "scenes/BikeFactory.h"
+#include "scenes/EnvironmentFactory.h"
+#include "scenes/HudFactory.h"
+#include "scenes/PickupTemplates.h"
+#include "scenes/RaceTuning.h"
+#include "scenes/RoadFactory.h"
+#include "scenes/SoundBank.h"
+#include "scenes/VehicleTemplates.h"
+
+namespace motolane {
+
+namespace {
+
+// The follower carries the camera and travels with the bike; it is also the
+// object the bike's reset puts back, so it bears that name.
+GameObject& cameraRig(Runtime& runtime, GamePlayController& race, BIKECamera*& views) {
+    GameObject& follower = runtime.createObject("resetcar");
+    follower.transform().setPosition({0.0f, 0.0f, RaceTuning::bikeStartZ});
+    follower.addComponent<SmoothFollow>();
+    GameObject& camera = runtime.createObject("Camera", &follower);
+    camera.transform().setLocalPosition(RaceTuning::cameraOffset);
+    auto& lens = camera.addComponent<Camera>();
+    lens.fieldOfView = RaceTuning::cameraFieldOfView;
+    lens.farClip = RaceTuning::cameraFar;
+    camera.setActive(false);
+    race.mainCamera = {&camera};
+
+    GameObject& selector = runtime.createObject("view selector");
+    views = &selector.addComponent<BIKECamera>();
+    views->thisTransform = &camera.transform();
+    // Three pitches: the road ahead, a lower chase view, a steep look down.
+    views->OffectTypes = {RaceTuning::cameraOffset, RaceTuning::cameraOffset, RaceTuning::cameraOffset};
+    views->camRotations = {{22.0f, 0.0f, 0.0f}, {14.0f, 0.0f, 0.0f}, {34.0f, 0.0f, 0.0f}};
+    return follower;
+}
+
+void closeCallLabel(Runtime& runtime, GamePlayController& race, GameObject& follower) {
+    GameObject& label = runtime.createObject("close call label", &follower);
+    label.transform().setLocalPosition({0.0f, 9.0f, 12.0f});
+    auto& text = label.addComponent<Text3D>();
+    text.colour = {1.0f, 0.85f, 0.2f, 1.0f};
+    label.setActive(false);
+    race.closeCalltext = &label;
+}
+
+void resetSpots(Runtime& runtime, const std::vector<GameObject*>& bikes) {
+    GameObject& bikeSpot = runtime.createObject("bike reset spot");
+    bikeSpot.transform().setPosition({RaceTuning::bikeStartX, 0.0f, RaceTuning::bikeStartZ});
+    GameObject& cameraSpot = runtime.createObject("camera reset spot");
+    cameraSpot.transform().setPosition({0.0f, 0.0f, RaceTuning::bikeStartZ});
+    for (GameObject* bike : bikes) {
+        auto* control = bike->getComponent<playerBIKEControl>();
+        control->resetcar = &bikeSpot.transform();
+        control->resetcam = &cameraSpot.transform();
+    }
+}
+
+}  // namespace
+
+int RaceScene::layoutFor(int carno) { return carno == 0 || carno == 8 ? 0 : 1; }
+
+void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
+    // The controller comes first, so that its start picks the bike and the
+    // control layout before the controls' own starts look for them.
+    GameObject& controller = runtime.createObject("GamePlayController");
+    controller.addComponent<AudioSource>();
+    auto& race = controller.addComponent<GamePlayController>();
+    race.timerCount = RaceTuning::timerCount;
+    race.btnclicksound = sounds.clip("click");
+    race.achivementssound = sounds.clip("newbest");
+    race.trafficCars = VehicleTemplates::build();
+    race.trafficPositions.assign(RaceTuning::lanes.begin(), RaceTuning::lanes.end());
+    race.coinsParent = PickupTemplates::coinGroups();
+    race.powerPickups = PickupTemplates::powerUps();
+    race.sideTres = PickupTemplates::trees();
+
+    race.gameMode = EnvironmentFactory::build(runtime);
+    RoadFactory::build(runtime);
+    race.playercar = BikeFactory::build(runtime, sounds);
+    resetSpots(runtime, race.playercar);
+    BIKECamera* views = nullptr;
+    GameObject& follower = cameraRig(runtime, race, views);
+    race.bikeScript = views;
+    closeCallLabel(runtime, race, follower);
+    PreferenceStore* prefs = runtime.services().prefs;
+    HudFactory::build(runtime, race, *views, layoutFor(prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0));
+    // Nothing else starts the coin and power-up schedules.
+    race.OnGameStart();
+}
+
+}  // namespace motolane

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace motolane {
+
+class Runtime;
+class SoundBank;
+
+// The race scene, built in code: the race controller, the road, the five
+// environments, the nine bikes, the camera rig and the screen.
+class RaceScene {
+public:
+    static void build(Runtime& runtime, const SoundBank& sounds);
+    // The control layout a bike choice shows: 0 for bike 0, 1 for the others.
+    static int layoutFor(int carno);
+};
+
+}  // namespace motolane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Vec3.h"
+
+namespace motolane {
+
+// The tunable values of the race scene, together. World units: x across the
+// road, y up, z along it. The bike rides at turnSpeed x carSpeed units per
+// second, so 25 x 2.5 = 62.5 at idle and 25 x 12 = 300 at the top limit.
+struct RaceTuning {
+    // Lanes of the traffic, left to right; the road is 42 wide around x = -3.24.
+    static constexpr std::array<float, 4> lanes{-18.94f, -9.34f, 3.24f, 12.47f};
+    static constexpr float roadCentreX = -3.24f;
+    static constexpr float roadWidth = 42.0f;
+
+    // Road blocks leapfrog: entering block k moves block k-2 ahead by the cycle.
+    static constexpr int roadBlocks = 6;
+    static constexpr float roadBlockLength = 500.0f;
+    // The bike starts in the third lane, where the distance reads 0: (z + 1104.015) / 150.
+    static constexpr float bikeStartX = lanes[2];
+    static constexpr float bikeStartZ = -1104.015f;
+    // Block 2 holds the start, so the two blocks behind can be the first to move.
+    static constexpr float firstBlockZ = -2200.0f;
+
+    // The bike. turnSpeed x physics step = 0.5 keeps the camera follower at pace.
+    static constexpr float turnSpeed = 25.0f;
+    static constexpr float startCarSpeed = 2.5f;
+    static constexpr float tilt = 0.2f;
+    static constexpr float limitLeft = -21.5f;
+    static constexpr float limitRight = 15.0f;
+    static constexpr float wheelSpeed = 360.0f;
+    // Tall enough to reach the power-ups, which float at height 5.
+    static constexpr Vec3 bikeColliderSize{2.0f, 4.5f, 5.0f};
+
+    // The chase camera: 22 up and 25 behind the bike, looking down the road.
+    static constexpr Vec3 cameraOffset{0.0f, 22.0f, -25.0f};
+    static constexpr float cameraFieldOfView = 60.0f;
+    static constexpr float cameraFar = 2400.0f;
+
+    // The time trial lasts a minute.
+    static constexpr int timerCount = 60;
+};
+
+}  // namespace motolane

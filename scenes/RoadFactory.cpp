@@ -1,0 +1,82 @@
+#include "scenes/RoadFactory.h"
+
+#include <string>
+
+#include "engine/camera/Renderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/world/RoadGenerator.h"
+#include "scenes/RaceTuning.h"
+#include "scenes/SceneParts.h"
+
+namespace motolane {
+
+std::vector<GameObject*> RoadFactory::build(Runtime& runtime) {
+    std::vector<GameObject*> blocks;
+    for (int i = 0; i < RaceTuning::roadBlocks; ++i) blocks.push_back(&block(runtime, i));
+    for (int i = 0; i < RaceTuning::roadBlocks; ++i) {
+        auto* generator = blocks[static_cast<std::size_t>(i)]->getComponent<RoadGenerator>();
+        // Entering a block sends the one two behind it to the front of the cycle.
+        generator->otherRoadBlock = blocks[static_cast<std::size_t>((i + RaceTuning::roadBlocks - 2) % RaceTuning::roadBlocks)];
+        generator->BlockDistance = RaceTuning::roadBlockLength * RaceTuning::roadBlocks;
+    }
+    return blocks;
+}
+
+GameObject& RoadFactory::block(Runtime& runtime, int index) {
+    const float length = RaceTuning::roadBlockLength;
+    GameObject& block = runtime.createObject("road block " + std::to_string(index));
+    block.transform().setPosition({RaceTuning::roadCentreX, 0.0f, RaceTuning::firstBlockZ + length * static_cast<float>(index)});
+    SceneParts::renderer(block, "road", {0.0f, -0.1f, length * 0.5f}, {RaceTuning::roadWidth, 0.2f, length},
+                         {0.22f, 0.23f, 0.26f, 1.0f});
+    auto& trigger = block.addComponent<BoxCollider>();
+    trigger.centre = {0.0f, 1.5f, length * 0.5f};
+    trigger.size = {RaceTuning::roadWidth, 3.0f, length};
+    trigger.isTrigger = true;
+    block.addComponent<RoadGenerator>();
+    walls(runtime, block);
+    props(runtime, block);
+    return block;
+}
+
+void RoadFactory::walls(Runtime& runtime, GameObject& block) {
+    const float length = RaceTuning::roadBlockLength;
+    const float halfRoad = RaceTuning::roadWidth * 0.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& barrier = runtime.createObject("barrier", &block);
+        barrier.transform().setLocalPosition({side * (halfRoad + 0.6f), 0.0f, 0.0f});
+        SceneParts::renderer(barrier, "wall", {0.0f, 0.7f, length * 0.5f}, {1.2f, 1.4f, length}, {0.75f, 0.76f, 0.78f, 1.0f});
+        // The trigger hugs the bike's steering limit, so riding into the side sounds the wall.
+        const float limit = side < 0 ? RaceTuning::limitLeft - 1.4f : RaceTuning::limitRight + 1.4f;
+        GameObject& wall = runtime.createObject("roadside wall", &block);
+        wall.setTag("roadsidewalls");
+        wall.transform().setLocalPosition({limit - RaceTuning::roadCentreX, 0.0f, 0.0f});
+        auto& collider = wall.addComponent<BoxCollider>();
+        collider.centre = {0.0f, 1.5f, length * 0.5f};
+        collider.size = {1.4f, 3.0f, length};
+        collider.isTrigger = true;
+    }
+}
+
+void RoadFactory::props(Runtime& runtime, GameObject& block) {
+    const float length = RaceTuning::roadBlockLength;
+    const float halfRoad = RaceTuning::roadWidth * 0.5f;
+    GameObject& props = runtime.createObject("roadside props", &block);
+    for (float z = 50.0f; z < length; z += 100.0f) {
+        for (float side : {-1.0f, 1.0f}) {
+            GameObject& lamp = runtime.createObject("streetlight", &props);
+            lamp.transform().setLocalPosition({side * (halfRoad + 2.5f), 0.0f, z});
+            lamp.transform().setLocalEulerAngles({0.0f, side < 0 ? 0.0f : 180.0f, 0.0f});
+            SceneParts::renderer(lamp, "streetlight", {0.0f, 6.0f, 0.0f}, {3.0f, 12.0f, 1.0f}, {0.55f, 0.57f, 0.6f, 1.0f});
+        }
+    }
+    // Riding through it in a two-way ride clears these props 3 s later.
+    GameObject& removal = runtime.createObject("removal trigger", &props);
+    removal.setTag("destroy");
+    auto& trigger = removal.addComponent<BoxCollider>();
+    trigger.centre = {0.0f, 1.5f, length - 20.0f};
+    trigger.size = {RaceTuning::roadWidth, 3.0f, 4.0f};
+    trigger.isTrigger = true;
+}
+
+}  // namespace motolane

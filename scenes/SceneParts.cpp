@@ -1,0 +1,24 @@
+#include "scenes/SceneParts.h"
+
+#include "engine/camera/Renderer.h"
+#include "engine/core/Runtime.h"
+
+namespace motolane {
+
+Renderer& SceneParts::renderer(GameObject& object, const std::string& mesh, Vec3 centre, Vec3 size, Colour colour) {
+    Renderer& renderer = object.addComponent<Renderer>();
+    renderer.mesh = mesh;
+    renderer.localBounds = {centre, size};
+    renderer.colour = colour;
+    return renderer;
+}
+
+GameObject& SceneParts::prop(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position,
+                             Vec3 size, Colour colour) {
+    GameObject& object = parent.runtime().createObject(name, &parent);
+    object.transform().setLocalPosition(position);
+    renderer(object, mesh, {0.0f, size.y * 0.5f, 0.0f}, size, colour);
+    return object;
+}
+
+}  // namespace motolane

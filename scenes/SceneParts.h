@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/camera/Colour.h"
+#include "engine/math/Vec3.h"
+
+namespace motolane {
+
+class GameObject;
+class Renderer;
+
+// Pieces every scene builder needs.
+class SceneParts {
+public:
+    // A renderer drawing `mesh` stretched over the local box (centre, size).
+    static Renderer& renderer(GameObject& object, const std::string& mesh, Vec3 centre, Vec3 size, Colour colour);
+    // A child object that only shows a mesh.
+    static GameObject& prop(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position,
+                            Vec3 size, Colour colour);
+};
+
+}  // namespace motolane

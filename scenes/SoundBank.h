@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace motolane {
+
+// The game's sounds, made in code rather than loaded: each clip is
+// synthesised the first time it is asked for and then shared.
+//   "engine"     a 1 s seamless loop of a single-cylinder thump and exhaust
+//                grit; its sound follows the playing source's pitch
+//   "horn"       0.8 s two-tone horn
+//   "brake"      0.5 s tyre screech
+//   "crash"      1.2 s impact: thump, crunch and ringing metal
+//   "wall"       0.3 s scrape
+//   "closecall0" 0.5 s whoosh, "closecall1" 0.45 s rising chime,
+//   "closecall2" 0.6 s sparkle arpeggio
+//   "click"      0.05 s button tick
+//   "newbest"    1.2 s fanfare jingle
+//   "music"      an 8 s seamless loop for the menu
+class SoundBank {
+public:
+    static constexpr int sampleRate = 22050;
+
+    // The clip of that name, or nullptr for a name the bank does not know.
+    AudioClipRef clip(std::string_view name) const;
+    static const std::vector<std::string>& names();
+
+private:
+    static std::vector<float> synthesise(std::string_view name);
+
+    mutable std::map<std::string, AudioClipRef, std::less<>> clips_;
+};
+
+}  // namespace motolane

@@ -1,0 +1,141 @@
+#include "scenes/VehicleTemplates.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/camera/Renderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/AnimationPlayer.h"
+#include "engine/ui/Sprite.h"
+#include "game/traffic/trafficCar.h"
+#include "scenes/RaceTuning.h"
+#include "scenes/SceneParts.h"
+
+namespace motolane {
+
+namespace {
+
+// Speeds in units per second; the bike idles at 62.5 and tops out near 300.
+constexpr std::array<VehicleTemplates::Kind, VehicleTemplates::count> kinds{{
+    {"sedan", "car_sedan", 4.4f, 3.0f, 9.5f, 40.0f, false},
+    {"sedan", "car_sedan", 4.4f, 3.0f, 9.5f, 42.0f, false},
+    {"hatchback", "car_hatch", 4.2f, 3.0f, 8.0f, 38.0f, false},
+    {"suv", "car_suv", 4.8f, 3.8f, 10.0f, 36.0f, false},
+    {"van", "car_van", 4.8f, 4.6f, 11.0f, 30.0f, false},
+    {"sedan", "car_sedan", 4.4f, 3.0f, 9.5f, 48.0f, false},
+    {"hatchback", "car_hatch", 4.2f, 3.0f, 8.0f, 44.0f, false},
+    {"suv", "car_suv", 4.8f, 3.8f, 10.0f, 40.0f, false},
+    {"sedan", "car_sedan", 4.4f, 3.0f, 9.5f, 35.0f, false},
+    {"van", "car_van", 4.8f, 4.6f, 11.0f, 33.0f, false},
+    {"hatchback", "car_hatch", 4.2f, 3.0f, 8.0f, 46.0f, false},
+    {"box truck", "truck_box", 5.4f, 8.0f, 20.0f, 26.0f, true},
+    {"tanker", "truck_tanker", 5.4f, 7.5f, 22.0f, 24.0f, true},
+    {"bus", "bus", 5.2f, 7.0f, 24.0f, 28.0f, true},
+    {"box truck", "truck_box", 5.4f, 8.0f, 18.0f, 30.0f, true},
+    {"tanker", "truck_tanker", 5.4f, 7.5f, 22.0f, 22.0f, true},
+    {"bus", "bus", 5.2f, 7.0f, 24.0f, 25.0f, true},
+    {"van", "car_van", 4.8f, 4.6f, 11.0f, 34.0f, false},
+    {"box truck", "truck_box", 5.4f, 8.0f, 20.0f, 27.0f, true},
+}};
+
+constexpr std::array<Colour, 8> paints{{{0.8f, 0.1f, 0.1f, 1.0f},
+                                         {0.1f, 0.3f, 0.75f, 1.0f},
+                                         {0.92f, 0.92f, 0.9f, 1.0f},
+                                         {0.15f, 0.15f, 0.17f, 1.0f},
+                                         {0.95f, 0.75f, 0.1f, 1.0f},
+                                         {0.2f, 0.55f, 0.3f, 1.0f},
+                                         {0.6f, 0.62f, 0.66f, 1.0f},
+                                         {0.9f, 0.45f, 0.1f, 1.0f}}};
+
+// How far past the vehicle's sides a passing bike still counts as close.
+constexpr float closeMargin = 4.0f;
+
+}  // namespace
+
+const VehicleTemplates::Kind& VehicleTemplates::kind(int index) { return kinds[static_cast<std::size_t>(index)]; }
+
+std::vector<Template> VehicleTemplates::build() {
+    std::vector<Template> templates;
+    for (int i = 0; i < count; ++i) {
+        templates.push_back(Template{kinds[static_cast<std::size_t>(i)].name,
+                                     [i](Runtime& runtime) -> GameObject& { return vehicle(runtime, i); },
+                                     {RaceTuning::lanes[0], 0.0f, 0.0f},
+                                     Quat::identity()});
+    }
+    return templates;
+}
+
+GameObject& VehicleTemplates::vehicle(Runtime& runtime, int index) {
+    const Kind& k = kind(index);
+    GameObject& car = runtime.createObject(k.name);
+    car.setTag("trafficCar");
+    auto& body = car.addComponent<Rigidbody>();
+    body.isKinematic = true;
+    auto& collider = car.addComponent<BoxCollider>();
+    collider.centre = {0.0f, k.height * 0.5f, 0.0f};
+    collider.size = {k.width, k.height, k.length};
+    SceneParts::renderer(car, k.mesh, {0.0f, k.height * 0.5f, 0.0f}, {k.width, k.height, k.length},
+                         paints[static_cast<std::size_t>(index) % paints.size()]);
+    auto& driver = car.addComponent<trafficCar>();
+    driver.speed = k.speed;
+    driver.wheelTurnSpeed = k.speed * 6.0f;
+    driver.trafficPositions.assign(RaceTuning::lanes.begin(), RaceTuning::lanes.end());
+    const float wheelSize = k.truck ? 2.0f : 1.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        for (float end : {-1.0f, 1.0f}) {
+            GameObject& wheel = SceneParts::prop(car, "wheel", "wheel",
+                                                 {side * (k.width * 0.5f - 0.2f), 0.0f, end * (k.length * 0.5f - 1.8f)},
+                                                 {0.6f, wheelSize, wheelSize}, {0.07f, 0.07f, 0.08f, 1.0f});
+            wheel.getComponent<Renderer>()->localBounds.centre = {};
+            wheel.transform().setLocalPosition({side * (k.width * 0.5f - 0.2f), wheelSize * 0.5f, end * (k.length * 0.5f - 1.8f)});
+            driver.wheelObjs.push_back(&wheel.transform());
+        }
+    }
+    closeCallZone(car, k);
+    sensors(car, k);
+    indicators(car, k);
+    return car;
+}
+
+void VehicleTemplates::closeCallZone(GameObject& vehicle, const Kind& kind) {
+    GameObject& zone = vehicle.runtime().createObject("close call zone", &vehicle);
+    zone.setTag(kind.truck ? "truckclosecall" : "closecallbody");
+    auto& trigger = zone.addComponent<BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.centre = {0.0f, 1.5f, 0.0f};
+    trigger.size = {kind.width + 2.0f * closeMargin, 3.0f, kind.length + 4.0f};
+}
+
+void VehicleTemplates::sensors(GameObject& vehicle, const Kind& kind) {
+    // Right front, right back, left front, left back: where the lane-change
+    // driver looks for a neighbour before moving this vehicle aside.
+    struct Sensor {
+        const char* name;
+        float side;
+        float end;
+    };
+    for (const Sensor& s : {Sensor{"hornR", 1.0f, 1.0f}, Sensor{"hornr", 1.0f, -1.0f}, Sensor{"hornL", -1.0f, 1.0f},
+                            Sensor{"hornl", -1.0f, -1.0f}}) {
+        GameObject& sensor = vehicle.runtime().createObject(s.name, &vehicle);
+        sensor.transform().setLocalPosition({s.side * kind.width * 0.5f, 1.2f, s.end * kind.length * 0.5f});
+    }
+}
+
+void VehicleTemplates::indicators(GameObject& vehicle, const Kind& kind) {
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& lamp = vehicle.runtime().createObject(side < 0 ? "yellowl" : "yellowr", &vehicle);
+        lamp.transform().setLocalPosition({side * (kind.width * 0.5f + 0.05f), 1.4f, kind.length * 0.5f - 0.6f});
+        auto& sprite = lamp.addComponent<Sprite>();
+        sprite.mesh = "lamp";
+        sprite.colour = {1.0f, 0.62f, 0.05f, 1.0f};
+        sprite.localBounds = {{}, {0.3f, 0.4f, 0.6f}};
+        sprite.setShown(false);
+        auto& blink = lamp.addComponent<AnimationPlayer>("blink", 0.5f, true);
+        blink.animate = [&sprite](AnimationPlayer& p) { sprite.setShown(p.normalizedTime() < 0.5f); };
+        blink.setEnabled(false);
+    }
+}
+
+}  // namespace motolane

@@ -1,0 +1,187 @@
+#include "tests/game/race/RaceFixture.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text3D.h"
+#include "game/race/PreferenceKeys.h"
+
+namespace motolane::testing {
+
+namespace {
+
+class EndOfRun : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        prefs.setString(PreferenceKeys::sound, "on");
+    }
+
+    void crash() { activeBike()->getComponent<playerBIKEControl>()->gameover = true; }
+    GameObject* marker() {
+        for (GameObject* o : runtime->objects()) {
+            if (o->tag() == "highestscore") return o;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(EndOfRun, CrashShowsTheBannerThenTheResultAndAddsTheScoreToTheCurrency) {
+    RaceRecord::single = true;
+    prefs.setInt(PreferenceKeys::lastscore, 100);
+    startRace();
+    runFor(2.0);
+    crash();
+    tick();
+    EXPECT_STREQ(race->ending(), "crash");
+    EXPECT_TRUE(panelShown(3));
+    runFor(3.05);
+    EXPECT_FALSE(panelShown(3));
+    EXPECT_TRUE(panelShown(1));
+    EXPECT_FALSE(panelShown(2));
+    EXPECT_EQ(activeBike(), nullptr);
+    EXPECT_NEAR(runtime->timeScale(), 0.5f - 0.4f * 4.0f / 60.0f, 1e-4f);
+    // The first ride of a launch always beats the best of 0, so its key is written.
+    const int finalscore = prefs.getInt(PreferenceKeys::oneway, -7);
+    EXPECT_GT(finalscore, 0);
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::lastscore), 100 + finalscore);
+    EXPECT_EQ(race->finalScores->text, std::to_string(100 + finalscore));
+    EXPECT_TRUE(log.contains("btn ove4r"));
+    // Three more seconds of slowed time, then the controller switches itself off.
+    runFor(6.5);
+    EXPECT_FALSE(race->gameObject().activeSelf());
+    EXPECT_EQ(log.count("btn ove4r"), 1);
+}
+
+TEST_F(EndOfRun, BestScoreRuleBelowEqualAndAbove) {
+    struct Case {
+        int best;
+        bool markerAfter;
+        bool modeKeyWritten;
+    };
+    RaceRecord::twoway = true;
+    for (Case c : {Case{1000, false, false}, Case{-1, true, true}}) {
+        SCOPED_TRACE(c.best);
+        relaunch();
+        RaceRecord::twoway = true;
+        startRace();
+        GamePlayController::highscorel = c.best;
+        crash();
+        runFor(3.1);
+        EXPECT_EQ(marker()->activeSelf(), c.markerAfter);
+        EXPECT_EQ(prefs.getInt(PreferenceKeys::twoway, -7) != -7, c.modeKeyWritten);
+    }
+    // Equal: the marker stays as the scene shows it and no key is written.
+    relaunch();
+    RaceRecord::twoway = true;
+    startRace();
+    marker()->setActive(false);
+    crash();
+    while (!panelShown(1)) {
+        GamePlayController::highscorel = race->score;
+        tick();
+    }
+    ASSERT_EQ(GamePlayController::lastscore, GamePlayController::highscorel);
+    EXPECT_FALSE(marker()->activeSelf());
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::twoway, -7), -7);
+    EXPECT_GT(prefs.getInt(PreferenceKeys::lastscore), 0);
+}
+
+TEST_F(EndOfRun, TimeOverFreezesTheSceneBehindTheResult) {
+    RaceRecord::timetrail100 = true;
+    startRace(3);
+    runFor(3.1);
+    EXPECT_STREQ(race->ending(), "timeover");
+    EXPECT_FALSE(panelShown(1));
+    runFor(3.0);
+    EXPECT_TRUE(panelShown(1));
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::timetrial, -7), prefs.getInt(PreferenceKeys::finalscore));
+    runFor(7.0);
+    EXPECT_EQ(runtime->timeScale(), 0.0f);
+    EXPECT_FALSE(race->gameObject().activeSelf());
+}
+
+TEST_F(EndOfRun, PausingDuringTheCrashBannerHoldsTheSequence) {
+    RaceRecord::single = true;
+    startRace();
+    crash();
+    runFor(1.0);
+    race->btnnamemenu("pause");
+    EXPECT_EQ(runtime->timeScale(), 0.0f);
+    EXPECT_TRUE(panelShown(0));
+    runFor(10.0);
+    EXPECT_TRUE(panelShown(3));
+    EXPECT_FALSE(panelShown(1));
+    race->btnnamemenu("resume");
+    EXPECT_EQ(runtime->timeScale(), 1.0f);
+    runFor(2.1);
+    EXPECT_TRUE(panelShown(1));
+    EXPECT_LT(runtime->timeScale(), 0.5f);
+}
+
+TEST_F(EndOfRun, CloseCallAddsItsPointsAndShowsTheLabelForASecond) {
+    startRace();
+    GameObject& label = object("close call label", false);
+    auto& text = label.addComponent<Text3D>();
+    race->closeCalltext = &label;
+    const int before = race->score;
+    GamePlayController::closecal = 300;
+    race->btnnamemenu("closecall");
+    tick();
+    EXPECT_TRUE(label.activeSelf());
+    EXPECT_EQ(text.text, "+300");
+    EXPECT_EQ(race->score, before + 300);
+    EXPECT_FALSE(GamePlayController::closeCll);
+    runFor(1.1);
+    EXPECT_FALSE(label.activeSelf());
+}
+
+TEST_F(EndOfRun, InRaceButtonsByName) {
+    startRace();
+    runtime->scenes().add("splash", [](Runtime&) {});
+    runtime->scenes().add("mainmenu", [](Runtime&) {});
+    runtime->scenes().add("race", [](Runtime&) {});
+    struct Case {
+        const char* name;
+        std::function<void()> check;
+    };
+    RaceRecord::timetrail = true;
+    RaceRecord::single = true;
+    const std::vector<Case> cases{
+        {"smashinfo", [&] { EXPECT_TRUE(panelShown(8)); EXPECT_FALSE(panelShown(7)); }},
+        {"smash", [&] { EXPECT_FALSE(panelShown(8)); EXPECT_EQ(prefs.getInt(PreferenceKeys::smash), 1); }},
+        {"brakehint", [&] { EXPECT_FALSE(panelShown(5)); EXPECT_TRUE(panelShown(6)); }},
+        {"hornhint", [&] { EXPECT_FALSE(panelShown(6)); EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1); }},
+        {"over", [&] { EXPECT_TRUE(panelShown(1)); }},
+        {"closecall", [&] { EXPECT_TRUE(GamePlayController::closeCll); }},
+        {"pause", [&] { EXPECT_TRUE(panelShown(0)); EXPECT_EQ(runtime->timeScale(), 0.0f); }},
+        {"resume", [&] { EXPECT_FALSE(panelShown(0)); EXPECT_EQ(runtime->timeScale(), 1.0f); }},
+        {"Pause", [&] { EXPECT_FALSE(panelShown(0)); }},
+        {"garage",
+         [&] {
+             EXPECT_EQ(runtime->scenes().pendingLoad(), 1);
+             EXPECT_TRUE(GamePlayController::garagetrigger);
+             EXPECT_TRUE(GamePlayController::backmenum);
+         }},
+        {"menu",
+         [&] {
+             EXPECT_EQ(runtime->scenes().pendingLoad(), 1);
+             EXPECT_TRUE(GamePlayController::mainmenu);
+             EXPECT_FALSE(GamePlayController::timetrail);
+             EXPECT_TRUE(GamePlayController::single);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        audio.clearEvents();
+        race->btnnamemenu(c.name);
+        c.check();
+    }
+    EXPECT_EQ(audio.count(NullAudioService::Event::Kind::OneShot, ""), 0);
+    race->btn_name("menu");
+    EXPECT_EQ(runtime->scenes().pendingLoad(), 1);
+    race->btn_name("restart");
+    EXPECT_EQ(runtime->scenes().pendingLoad(), 2);
+}
+
+}  // namespace motolane::testing

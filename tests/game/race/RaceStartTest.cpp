@@ -1,0 +1,191 @@
+#include "tests/game/race/RaceFixture.h"
+
+#include "engine/services/NumberFormat.h"
+#include "game/race/PreferenceKeys.h"
+#include "game/rider/carcontroller.h"
+
+namespace motolane::testing {
+
+namespace {
+
+class RaceStart : public RaceFixture {
+protected:
+    int activeIndex(const std::vector<GameObject*>& list) const {
+        int found = -1;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->activeSelf()) {
+                EXPECT_EQ(found, -1) << "more than one active";
+                found = static_cast<int>(i);
+            }
+        }
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST_F(RaceStart, BikeAndLayoutFollowTheChosenBikeNumber) {
+    struct Case {
+        int carno;
+        bool timeTrial;
+        int layout;
+        int bike;
+        bool countdownShown;
+    };
+    for (Case c : {Case{0, false, 0, 0, false}, Case{0, true, 0, 0, true}, Case{8, true, 0, 0, true},
+                   Case{3, true, 1, 3, false}, Case{-1, false, 1, 7, false}, Case{7, false, 1, 7, false},
+                   Case{9, false, 1, 8, false}, Case{10, false, -1, -1, true}}) {
+        relaunch();
+        prefs.setInt(PreferenceKeys::carno, c.carno);
+        RaceRecord::timetrail100 = c.timeTrial;
+        startRace();
+        EXPECT_EQ(activeIndex(race->canvas), c.layout) << "carno " << c.carno;
+        EXPECT_EQ(activeIndex(race->playercar), c.bike) << "carno " << c.carno;
+        EXPECT_EQ(runtime->findWithTag("timermodetxt") != nullptr, c.countdownShown) << "carno " << c.carno;
+        EXPECT_EQ(race->playerObj, c.bike >= 0 ? race->playercar[static_cast<std::size_t>(c.bike)] : nullptr);
+    }
+}
+
+TEST_F(RaceStart, CityRidesAlternateBetweenTheTwoCities) {
+    prefs.setString(PreferenceKeys::mode, "grass");
+    startRace();
+    EXPECT_TRUE(race->gameMode[0]->activeSelf());
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::envCity), 1);
+
+    relaunch(false);
+    startRace();
+    EXPECT_TRUE(race->gameMode[4]->activeSelf());
+    EXPECT_FALSE(race->gameMode[0]->activeSelf());
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::envCity), 0);
+
+    relaunch(false);
+    prefs.setInt(PreferenceKeys::envCity, 2);
+    startRace();
+    for (GameObject* env : race->gameMode) EXPECT_FALSE(env->activeSelf());
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::envCity), 2);
+}
+
+TEST_F(RaceStart, OtherLocationsShowTheirEnvironment) {
+    prefs.setString(PreferenceKeys::mode, "autum");
+    startRace();
+    EXPECT_TRUE(race->gameMode[3]->activeSelf());
+    EXPECT_EQ(race->SpeedText->text, "40KM");
+    EXPECT_EQ(GamePlayController::speed, 40.0f);
+}
+
+TEST_F(RaceStart, DensityTableAtItsBounds) {
+    struct Case {
+        float density;
+        float period;
+        const char* line;
+        bool notice;
+    };
+    for (Case c : {Case{100.0f, 0.5f, "full high traffic", true}, Case{90.0f, 0.5f, "full high traffic", true},
+                   Case{89.9f, 0.5f, "70 high traffic", true}, Case{50.0f, 0.5f, "50 high traffic", true},
+                   Case{49.0f, 5.0f, "30 high traffic", false}, Case{20.0f, 6.0f, "20 high traffic", false},
+                   Case{10.0f, 6.0f, "10 high traffic", false}, Case{0.0f, 8.0f, "0 high traffic", false}}) {
+        SCOPED_TRACE(c.density);
+        relaunch();
+        GamePlayController::trafficdensity = c.density;
+        startRace();
+        log.clear();
+        tick();
+        EXPECT_EQ(GamePlayController::trafficdensit, c.period);
+        EXPECT_EQ(log.count(c.line), 1);
+        EXPECT_EQ(panelShown(7), c.notice);
+    }
+    // Outside the slider's range nothing changes and nothing is written.
+    GamePlayController::trafficdensit = 6.0f;
+    GamePlayController::trafficdensity = 100.5f;
+    log.clear();
+    tick();
+    EXPECT_EQ(GamePlayController::trafficdensit, 6.0f);
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("high traffic"), std::string::npos) << line;
+}
+
+TEST_F(RaceStart, DistanceIsRoundedHalvesToEvenAndShownAFrameLate) {
+    startRace();
+    GameObject* bike = activeBike();
+    ASSERT_NE(bike, nullptr);
+    // (z + 1104.015) / 150 = 2.5 rounds to 2; the text still shows the last frame's value.
+    bike->getComponent<playerBIKEControl>()->setEnabled(false);
+    BikeStatics::thisPosition = {0.0f, 0.0f, 375.0f - 1104.015f};
+    const std::string before = NumberFormat::general(GamePlayController::distanceTravelled) + " m";
+    tick();
+    EXPECT_EQ(GamePlayController::distanceTravelled, 2.0f);
+    EXPECT_EQ(race->distanceText->text, before);
+    BikeStatics::thisPosition = {0.0f, 0.0f, 525.0f - 1104.015f};
+    tick();
+    EXPECT_EQ(race->distanceText->text, "2 m");
+    EXPECT_EQ(race->totaldistance->text, "2m");
+    EXPECT_EQ(GamePlayController::distanceTravelled, 4.0f);
+}
+
+TEST_F(RaceStart, SpeedLimitsRiseOnlyStrictlyInsideTheirWindows) {
+    startRace();
+    GameObject& throttleButton = object("throttle", true);
+    auto& throttle = throttleButton.addComponent<carcontroller>();
+    race->speede = &throttleButton;
+    activeBike()->getComponent<playerBIKEControl>()->setEnabled(false);
+    struct Case {
+        float distance;
+        int maxSpeed;
+        int maxShown;
+    };
+    for (Case c : {Case{50, 6, 150}, Case{51, 8, 170}, Case{70, 8, 170}, Case{100, 8, 170}, Case{105, 10, 200},
+                   Case{150, 10, 200}, Case{209, 12, 250}}) {
+        BikeStatics::thisPosition = {0.0f, 0.0f, c.distance * 150.0f - 1104.015f};
+        tick();
+        EXPECT_EQ(throttle.carmaxspeed, c.maxSpeed) << c.distance;
+        EXPECT_EQ(throttle.carmaxsp, c.maxShown) << c.distance;
+    }
+}
+
+TEST_F(RaceStart, TimeTrialCountsDownFromTheFirstSecondAndBelowZero) {
+    RaceRecord::timetrail100 = true;
+    startRace();
+    EXPECT_EQ(race->TIMERtxt->text, "59 s");
+    runFor(59.1);
+    EXPECT_EQ(race->TIMERtxt->text, "0 s");
+    runFor(3.0);
+    EXPECT_EQ(race->TIMERtxt->text, "-3 s");
+    EXPECT_STREQ(race->ending(), "timeover");
+}
+
+TEST_F(RaceStart, OutsideTheTimeTrialTheCountStands) {
+    startRace();
+    runFor(5.0);
+    EXPECT_EQ(race->timerCount, 60);
+    EXPECT_EQ(race->ending(), nullptr);
+}
+
+TEST_F(RaceStart, ScoreTicksAndIsSavedAsTheRideGoes) {
+    startRace();
+    EXPECT_EQ(race->score, 1);
+    runFor(4.1);
+    EXPECT_EQ(race->score, 6);
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::finalscore), 6);
+    EXPECT_EQ(race->coinsText->text, "6");
+}
+
+TEST_F(RaceStart, RaceCameraComesOnAfterAFifthOfASecond) {
+    startRace();
+    EXPECT_FALSE(race->mainCamera[0]->activeSelf());
+    EXPECT_TRUE(panelShown(4));
+    runFor(0.25);
+    EXPECT_TRUE(race->mainCamera[0]->activeSelf());
+    EXPECT_FALSE(panelShown(4));
+}
+
+TEST_F(RaceStart, FirstFreeRideAfterLaunchTakesItsPeriodFromTheSlider) {
+    RaceRecord::timetrail = true;
+    GamePlayController::trafficdensity = 35.0f;
+    ASSERT_EQ(GamePlayController::trafficdensit, 0.0f);
+    startRace();
+    EXPECT_EQ(GamePlayController::trafficdensit, 5.0f);
+    runFor(20.0);
+    // Five schedules, each every 5 s from their first call: far more than five spawner calls.
+    EXPECT_GT(log.count("fre trail mode"), 5 * 3);
+}
+
+}  // namespace motolane::testing

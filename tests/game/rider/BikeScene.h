@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/race/RaceRecord.h"
+#include "game/rider/BikeStatics.h"
+#include "game/rider/playerBIKEControl.h"
+
+namespace motolane::testing {
+
+// The rider's bike as the race scene lays it out: "small_truck", tagged
+// "Player", with a body, a collider, a sound source, a leaning body and two
+// wheels, on a road with lateral limits -20 and 14. Built as one batch, like a
+// scene, so the bike sees its children when it is enabled.
+struct BikeScene {
+    static constexpr float leftLimit = -20.0f;
+    static constexpr float rightLimit = 14.0f;
+
+    explicit BikeScene(Vec3 start = {}) {
+        RaceRecord::resetForTests();
+        BikeStatics::resetForTests();
+        runtime.services().audio = &audio;
+        runtime.services().input = &input;
+        runtime.beginBuild();
+        build(start);
+        runtime.endBuild();
+    }
+    ~BikeScene() {
+        RaceRecord::resetForTests();
+        BikeStatics::resetForTests();
+    }
+    BikeScene(const BikeScene&) = delete;
+    BikeScene& operator=(const BikeScene&) = delete;
+
+    void frames(int count, double frame = 0.02) {
+        for (int i = 0; i < count; ++i) runtime.tick(frame);
+    }
+    Vec3 position() const { return bikeObject->transform().position(); }
+    // Yaw of the bike and lean of its body, in degrees from -180 to 180.
+    float yaw() const { return signedDegrees(bikeObject->transform().eulerAngles().y); }
+    float lean() const { return signedDegrees(bodyObject->transform().eulerAngles().z); }
+    static float signedDegrees(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
+    // Sound outlives the runtime, whose sources hold its voices.
+    NullAudioService audio;
+    Runtime runtime;
+    ScriptedInput input{runtime};
+    GameObject* bikeObject = nullptr;
+    GameObject* bodyObject = nullptr;
+    GameObject* frontWheel = nullptr;
+    GameObject* rearWheel = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    AudioSource* sound = nullptr;
+    playerBIKEControl* bike = nullptr;
+
+private:
+    void build(Vec3 start) {
+        bikeObject = &runtime.createObject("small_truck");
+        bikeObject->setTag("Player");
+        bikeObject->transform().setPosition(start);
+        rigidbody = &bikeObject->addComponent<Rigidbody>();
+        bikeObject->addComponent<BoxCollider>(Vec3{2, 2, 4});
+        sound = &bikeObject->addComponent<AudioSource>();
+        bodyObject = &runtime.createObject("body", bikeObject);
+        frontWheel = &runtime.createObject("wheel front", bikeObject);
+        rearWheel = &runtime.createObject("wheel rear", bikeObject);
+        bike = &bikeObject->addComponent<playerBIKEControl>();
+        bike->turnSpeed = 1.0f;
+        bike->carSpeed = 6.0f;
+        bike->tilt = 2.0f;
+        bike->limits = {leftLimit, rightLimit};
+        bike->carBody = &bodyObject->transform();
+        bike->wheelObjs = {&frontWheel->transform(), &rearWheel->transform()};
+        bike->carDestroysound = AudioClip::silent("crash", 1.0);
+    }
+};
+
+}  // namespace motolane::testing
