@@ -23,8 +23,9 @@ constexpr float lanes[] = {-18.94f, -9.34f, 3.24f, 12.47f};
 constexpr float step = Runtime::physicsStep;
 
 // A road of `colliders` boxes laid out along z: coins and props without a body
-// (one in twenty turned), a long wall now and then, and one vehicle in ten moving at 20-40 units/s
-// either way, each with its solid body box and a close-call trigger around it.
+// (one in twenty turned), a long wall now and then, and one vehicle in ten
+// moving at 20-40 units/s either way, each with its solid body box and a
+// close-call trigger around it.
 // Most boxes lie apart; vehicles pass through coins and zones, so contacts
 // begin and end on every step.
 class Road {

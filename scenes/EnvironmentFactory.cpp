@@ -82,7 +82,7 @@ void EnvironmentFactory::desert(GameObject& root) {
     ground(root, {0.86f, 0.7f, 0.45f, 1.0f});
     alongTheRoad(80.0f, [&](float side, float z, int i) {
         const float size = 40.0f + static_cast<float>((i * 29) % 50);
-        SceneParts::prop(root, "dune", "dune", {roadsideOffset(side, size * 0.5f + 10.0f), 0.0f, z},
+        SceneParts::prop(root, "dune", "dune", {roadsideOffset(side, size * 0.8f + 8.0f), 0.0f, z},
                          {size * 1.6f, size * 0.35f, size}, {0.9f, 0.74f, 0.48f, 1.0f});
         if (i % 3 == 0) {
             SceneParts::prop(root, "rock", "rock", {roadsideOffset(side, 3.0f), 0.0f, z + 30.0f}, {5.0f, 4.0f, 5.0f},

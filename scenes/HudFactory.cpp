@@ -34,18 +34,16 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
     GameObject& hud = ridingHud(ui, canvas, race);
     for (int i = 0; i < 2; ++i) race.canvas.push_back(&controls(ui, canvas, i, views));
     race.speede = race.canvas[static_cast<std::size_t>(layout == 0 ? 0 : 1)]->findChild("throttle");
-    race.menues = {
-        &pausePanel(ui, canvas, race),
-        &resultPanel(ui, canvas, race),
-        &hud,
-        &banner(ui, canvas, "crash banner", "CRASHED!", false),
-        &banner(ui, canvas, "start cover", "GET READY", true),
-        &hint(ui, canvas, race, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true),
-        &hint(ui, canvas, race, "horn hint", "Tap HORN: the vehicle ahead changes lane", "hornhint", false),
-        &hint(ui, canvas, race, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false),
-        &hint(ui, canvas, race, "heavy traffic info", "Dense traffic: ride close for big close-call points", "smash",
-              false),
-    };
+    // Built in drawing order: hints under banners, the pause and result panels on top.
+    GameObject& brakeHint = hint(ui, canvas, race, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true);
+    GameObject& hornHint = hint(ui, canvas, race, "horn hint", "Tap HORN: the vehicle ahead changes lane", "hornhint", false);
+    GameObject& notice = hint(ui, canvas, race, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false);
+    GameObject& info = hint(ui, canvas, race, "heavy traffic info", "Dense traffic: pass close for big points", "smash", false);
+    GameObject& crashBanner = banner(ui, canvas, "crash banner", "CRASHED!", false);
+    GameObject& result = resultPanel(ui, canvas, race);
+    GameObject& pause = pausePanel(ui, canvas, race);
+    GameObject& cover = banner(ui, canvas, "start cover", "GET READY", true);
+    race.menues = {&pause, &result, &hud, &crashBanner, &cover, &brakeHint, &hornHint, &notice, &info};
 }
 
 GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race) {
@@ -78,11 +76,7 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
              TextAlignment::MiddleLeft, UiBuilder::accent);
     race.oppDir = &ui.label(hud, "oncoming", at({0.0f, 1.0f}, {20.0f, -164.0f}, {220.0f, 28.0f}), "0", 26,
                             TextAlignment::MiddleLeft);
-    race.totalscore = &ui.label(hud, "total score", at({1.0f, 1.0f}, {-20.0f, -84.0f}, {220.0f, 28.0f}), "0", 22,
-                                TextAlignment::MiddleRight);
-    race.totaldistance = &ui.label(hud, "total distance", at({1.0f, 1.0f}, {-20.0f, -112.0f}, {220.0f, 28.0f}), "0m",
-                                   22, TextAlignment::MiddleRight);
-    Text& timer = ui.label(hud, "timer", at({1.0f, 1.0f}, {-20.0f, -150.0f}, {220.0f, 40.0f}), "60 s", 36,
+    Text& timer = ui.label(hud, "timer", at({1.0f, 1.0f}, {-20.0f, -84.0f}, {220.0f, 40.0f}), "60 s", 36,
                            TextAlignment::MiddleRight, UiBuilder::accent);
     timer.gameObject().setTag("timermodetxt");
     race.TIMERtxt = &timer;
@@ -133,11 +127,18 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
     Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
                           TextAlignment::MiddleCentre, UiBuilder::accent);
+    // Active inside the hidden panel: the result step finds it once the panel shows.
     best.gameObject().setTag("highestscore");
-    best.gameObject().setActive(false);
-    ui.label(box, "coins caption", at({0.5f, 0.5f}, {0.0f, 60.0f}, {500.0f, 30.0f}), "COINS", 20,
+    // The ride's score and distance stop changing once the bike is hidden.
+    ui.label(box, "score caption", at({0.5f, 0.5f}, {-150.0f, 80.0f}, {260.0f, 30.0f}), "SCORE", 20,
              TextAlignment::MiddleCentre, UiBuilder::accent);
-    race.finalScores = &ui.label(box, "coins", at({0.5f, 0.5f}, {0.0f, 20.0f}, {500.0f, 56.0f}), "0", 48);
+    race.totalscore = &ui.label(box, "ride score", at({0.5f, 0.5f}, {-150.0f, 45.0f}, {260.0f, 44.0f}), "0", 36);
+    ui.label(box, "distance caption", at({0.5f, 0.5f}, {150.0f, 80.0f}, {260.0f, 30.0f}), "DISTANCE", 20,
+             TextAlignment::MiddleCentre, UiBuilder::accent);
+    race.totaldistance = &ui.label(box, "ride distance", at({0.5f, 0.5f}, {150.0f, 45.0f}, {260.0f, 44.0f}), "0m", 36);
+    ui.label(box, "coins caption", at({0.5f, 0.5f}, {0.0f, -5.0f}, {500.0f, 30.0f}), "COINS", 20,
+             TextAlignment::MiddleCentre, UiBuilder::accent);
+    race.finalScores = &ui.label(box, "coins", at({0.5f, 0.5f}, {0.0f, -45.0f}, {500.0f, 56.0f}), "0", 48);
     ui.button(box, "restart", at({0.5f, 0.0f}, {-200.0f, 40.0f}, {180.0f, 70.0f}), "RETRY", UiBuilder::go, toRace(race));
     ui.button(box, "garage", at({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 70.0f}), "GARAGE", UiBuilder::neutral,
               toRace(race));
@@ -158,10 +159,11 @@ GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* na
 
 GameObject& HudFactory::hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, const char* name,
                              const char* text, const char* button, bool shown) {
-    Image& panel = ui.panel(canvas, name, at({0.5f, 0.5f}, {0.0f, -40.0f}, {660.0f, 150.0f}), UiBuilder::panelColour);
-    ui.label(panel.gameObject(), std::string(name) + " text", at({0.5f, 1.0f}, {0.0f, -36.0f}, {620.0f, 50.0f}), text,
-             24);
-    ui.button(panel.gameObject(), button, at({0.5f, 0.0f}, {0.0f, 14.0f}, {160.0f, 54.0f}), "OK", UiBuilder::go,
+    // Under the top bar, clear of the road ahead.
+    Image& panel = ui.panel(canvas, name, at({0.5f, 1.0f}, {0.0f, -84.0f}, {640.0f, 64.0f}), UiBuilder::panelColour);
+    ui.label(panel.gameObject(), std::string(name) + " text", at({0.0f, 0.5f}, {20.0f, 0.0f}, {500.0f, 50.0f}), text,
+             20, TextAlignment::MiddleLeft);
+    ui.button(panel.gameObject(), button, at({1.0f, 0.5f}, {-10.0f, 0.0f}, {90.0f, 48.0f}), "OK", UiBuilder::go,
               toRace(race));
     panel.gameObject().setActive(shown);
     return panel.gameObject();

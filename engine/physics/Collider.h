@@ -13,12 +13,10 @@ class Rigidbody;
 
 // A shape that takes part in contacts and ray casts while it is enabled and
 // its object is active. It belongs to the body on its own object or on the
-// nearest ancestor, and to none when there is no such body; two colliders of
-// one body never touch each other, and two colliders without a body neither.
+// nearest ancestor, and to none when there is no such body. Two colliders of
+// one body never touch each other, nor do two colliders without a body.
 class Collider : public Component {
 public:
-    static constexpr std::uint32_t noSlot = UINT32_MAX;
-
     // A trigger reports overlaps (enter, stay, exit) instead of collisions.
     bool isTrigger = false;
 
@@ -41,6 +39,8 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    static constexpr std::uint32_t noSlot = UINT32_MAX;
+    // Where the physics world keeps it while it is active.
     std::uint32_t slot_ = noSlot;
 };
 

@@ -33,6 +33,10 @@ struct OrientedBox {
     void assignFromLocal(const Vec3& localCentre, const Vec3& localSize, const Vec3& position, const Quat& rotation,
                          const Vec3& lossyScale);
 
+    static bool isUnturned(const Quat& rotation) {
+        return rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f;
+    }
+
     bool empty() const { return !(boundsMin.x <= boundsMax.x); }
     // Touching faces count as overlapping.
     bool overlaps(const OrientedBox& other) const;
@@ -55,7 +59,7 @@ private:
 // through a call costs more than the few multiplications inside.
 inline void OrientedBox::assignFromLocal(const Vec3& localCentre, const Vec3& localSize, const Vec3& position,
                                          const Quat& rotation, const Vec3& lossyScale) {
-    if (rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f) {
+    if (isUnturned(rotation)) {
         assignUnturned(localCentre, localSize, position, lossyScale);
     } else {
         assignTurned(localCentre, localSize, position, rotation, lossyScale);

@@ -43,6 +43,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
     ColliderSlot& slot = slots_[index];
     slot = ColliderSlot{};
     slot.collider = &collider;
+    slot.object = &collider.gameObject();
     if (typeid(collider) == typeid(BoxCollider)) slot.plainBox = static_cast<const BoxCollider*>(&collider);
     slot.serial = nextSerial_++;
     collider.slot_ = index;
@@ -66,7 +67,13 @@ void PhysicsWorld::colliderDetached(Collider& collider) {
 }
 
 void PhysicsWorld::forgetContactsOf(std::uint32_t slot) {
-    std::erase_if(contacts_, [slot](const Contact& c) { return c.slotA == slot || c.slotB == slot; });
+    for (Contact& c : contacts_) {
+        if (c.slotA == slot || c.slotB == slot) {
+            c.slotA = Collider::noSlot;
+            c.slotB = Collider::noSlot;
+            --standingContacts_;
+        }
+    }
 }
 
 void PhysicsWorld::addBody(Rigidbody& body) {
@@ -133,9 +140,9 @@ void PhysicsWorld::refreshBoxes() {
     // order of their memory: the walk over the scene's objects stays cheap.
     boxes_.resize(slots_.size());
     records_.resize(slots_.size());
+    chains_.resize(slots_.size());
     const std::uint32_t count = static_cast<std::uint32_t>(slots_.size());
     for (std::uint32_t index = 0; index < count; ++index) {
-        prefetchAhead(index, count);
         if (slots_[index].collider != nullptr) {
             refreshSlot(index);
         } else {
@@ -149,32 +156,11 @@ void PhysicsWorld::refreshBoxes() {
     sweep_.sort();
 }
 
-// The walk is bound by memory latency, not arithmetic: ask for the colliders
-// some slots ahead, and for their objects half as far ahead.
-void PhysicsWorld::prefetchAhead(std::uint32_t index, std::uint32_t count) const {
-    constexpr std::uint32_t colliderDistance = 16;
-    constexpr std::uint32_t objectDistance = 8;
-    if (index + colliderDistance < count) {
-        if (const Collider* c = slots_[index + colliderDistance].collider) {
-            __builtin_prefetch(c);
-            __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
-        }
-    }
-    if (index + objectDistance < count) {
-        if (const Collider* c = slots_[index + objectDistance].collider) {
-            const char* transform = reinterpret_cast<const char*>(&c->gameObject().transform());
-            __builtin_prefetch(transform - 64);
-            __builtin_prefetch(transform);
-            __builtin_prefetch(transform + 40);
-        }
-    }
-}
-
 void PhysicsWorld::refreshSlot(std::uint32_t index) {
     ColliderSlot& slot = slots_[index];
     OrientedBox& box = boxes_[index];
     const Collider& collider = *slot.collider;
-    const GameObject& object = collider.gameObject();
+    const GameObject& object = *slot.object;
     const Vec3& centre = slot.plainBox != nullptr ? slot.plainBox->centre : collider.localCentre();
     const Vec3& size = slot.plainBox != nullptr ? slot.plainBox->size : collider.localSize();
     WorldPose::Ancestors ancestors;
@@ -187,24 +173,28 @@ void PhysicsWorld::refreshSlot(std::uint32_t index) {
     } else {
         box.assignFromLocal(centre, size, WorldPose::of(object, ancestors));
     }
-    slot.body = resolveBody(slot, object, ancestors);
+    // The common answers, straight from the cache: the body sits on the
+    // collider's own object, or there is none and the object is a root.
+    const BodyCache& cache = slot.bodyCache;
+    const bool known = cache.epoch == bodyEpoch_ && cache.length == 0 && (cache.found || ancestors.count == 0);
+    slot.body = known ? cache.body : resolveBody(index, ancestors);
     records_[index] = {box.boundsMin.z, box.boundsMax.z, box.boundsMin.x, box.boundsMax.x,
                        box.boundsMin.y, box.boundsMax.y, index, slot.body != nullptr ? slot.body->key_ : 0,
                        slot.serial,     collider.isTrigger, box.axisAligned};
 }
 
-Rigidbody* PhysicsWorld::resolveBody(ColliderSlot& slot, const GameObject& object,
-                                     const WorldPose::Ancestors& ancestors) {
-    BodyCache& cache = slot.bodyCache;
+Rigidbody* PhysicsWorld::resolveBody(std::uint32_t index, const WorldPose::Ancestors& ancestors) {
+    BodyCache& cache = slots_[index].bodyCache;
+    AncestorChain& chain = chains_[index];
     if (cache.epoch == bodyEpoch_ && ancestors.complete) {
         // With a body found, only the objects below it matter; without one, all up to the root.
         const bool sameDepth = cache.found ? cache.length <= ancestors.count : cache.length == ancestors.count;
-        if (sameDepth && std::equal(cache.chain.begin(), cache.chain.begin() + cache.length, ancestors.objects.begin())) {
+        if (sameDepth && std::equal(chain.begin(), chain.begin() + cache.length, ancestors.objects.begin())) {
             return cache.body;
         }
     }
     // length ends as the number of ancestors walked: up to the body's object, or to the root.
-    Rigidbody* body = bodyOn(object);
+    Rigidbody* body = bodyOn(*slots_[index].object);
     std::size_t length = 0;
     while (body == nullptr && length < ancestors.count) body = bodyOn(*ancestors.objects[length++]);
     if (body == nullptr && !ancestors.complete) {
@@ -217,7 +207,7 @@ Rigidbody* PhysicsWorld::resolveBody(ColliderSlot& slot, const GameObject& objec
         cache.epoch = bodyEpoch_;
         cache.found = body != nullptr;
         cache.length = static_cast<std::uint8_t>(length);
-        std::copy(ancestors.objects.begin(), ancestors.objects.begin() + length, cache.chain.begin());
+        std::copy(ancestors.objects.begin(), ancestors.objects.begin() + length, chain.begin());
         cache.body = body;
     } else {
         cache.epoch = 0;
@@ -230,14 +220,13 @@ Rigidbody* PhysicsWorld::resolveBody(ColliderSlot& slot, const GameObject& objec
 // list, and files the newcomers.
 void PhysicsWorld::refileEntries() {
     refiled_.clear();
-    for (SortedEntries* list : {&sweep_.withBody(), &sweep_.withoutBody()}) {
-        const bool withBody = list == &sweep_.withBody();
-        std::vector<BroadPhaseEntry>& entries = list->entries();
+    for (std::size_t list = 0; list < SweepAndPrune::ListCount; ++list) {
+        std::vector<BroadPhaseEntry>& entries = sweep_.lists()[list].entries();
         std::size_t kept = 0;
         for (const BroadPhaseEntry& entry : entries) {
             const BroadPhaseEntry& record = records_[entry.slot];
             if (record.serial == 0) continue;
-            if ((record.bodyKey != 0) == withBody) {
+            if (SweepAndPrune::listFor(record) == list) {
                 entries[kept++] = record;
             } else {
                 refiled_.push_back(record);
@@ -259,38 +248,40 @@ void PhysicsWorld::findPairs() {
         if (!(a.axisAligned && b.axisAligned) && !boxes_[a.slot].overlaps(boxes_[b.slot])) return;
         const bool trigger = a.trigger || b.trigger;
         if (a.serial < b.serial) {
-            pairs_.push_back({pairKey(a.serial, b.serial), a.slot, b.slot, trigger});
+            pairs_.push_back({pairKey(a.serial, b.serial), a.slot, b.slot, trigger, false});
         } else {
-            pairs_.push_back({pairKey(b.serial, a.serial), b.slot, a.slot, trigger});
+            pairs_.push_back({pairKey(b.serial, a.serial), b.slot, a.slot, trigger, false});
         }
     });
-    std::sort(pairs_.begin(), pairs_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 }
 
 void PhysicsWorld::compareWithLastStep() {
     reports_.clear();
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < contacts_.size() || j < pairs_.size()) {
-        if (j == pairs_.size() || (i < contacts_.size() && contacts_[i].key < pairs_[j].key)) {
-            const Contact& ended = contacts_[i++];
-            queue(ended.trigger ? ReportKind::TriggerExit : ReportKind::CollisionExit, ended);
-        } else if (i == contacts_.size() || pairs_[j].key < contacts_[i].key) {
-            const Contact& begun = pairs_[j++];
-            queue(begun.trigger ? ReportKind::TriggerEnter : ReportKind::CollisionEnter, begun);
+    for (const Contact& now : pairs_) {
+        const std::uint32_t at = contactIndex_.find(now.key);
+        if (at == PairIndex::none || contacts_[at].slotA == Collider::noSlot) {
+            queue(now.trigger ? ReportKind::TriggerEnter : ReportKind::CollisionEnter, now);
+            continue;
+        }
+        Contact& before = contacts_[at];
+        before.seen = true;
+        if (before.trigger == now.trigger) {
+            if (now.trigger) queue(ReportKind::TriggerStay, now);
         } else {
-            const Contact& before = contacts_[i++];
-            const Contact& now = pairs_[j++];
-            if (before.trigger == now.trigger) {
-                if (now.trigger) queue(ReportKind::TriggerStay, now);
-            } else {
-                // A collider switched its trigger flag: one kind of contact ends, the other begins.
-                queue(before.trigger ? ReportKind::TriggerExit : ReportKind::CollisionExit, before);
-                queue(now.trigger ? ReportKind::TriggerEnter : ReportKind::CollisionEnter, now);
-            }
+            // A collider switched its trigger flag: one kind of contact ends, the other begins.
+            queue(before.trigger ? ReportKind::TriggerExit : ReportKind::CollisionExit, before);
+            queue(now.trigger ? ReportKind::TriggerEnter : ReportKind::CollisionEnter, now);
+        }
+    }
+    for (const Contact& before : contacts_) {
+        if (!before.seen && before.slotA != Collider::noSlot) {
+            queue(before.trigger ? ReportKind::TriggerExit : ReportKind::CollisionExit, before);
         }
     }
     contacts_.swap(pairs_);
+    standingContacts_ = contacts_.size();
+    contactIndex_.reset(contacts_.size());
+    for (std::uint32_t i = 0; i < contacts_.size(); ++i) contactIndex_.insert(contacts_[i].key, i);
 }
 
 void PhysicsWorld::queue(ReportKind kind, const Contact& contact) {
@@ -340,13 +331,18 @@ void PhysicsWorld::deliverToSide(ReportKind kind, const ReportSide& side) {
 }
 
 void PhysicsWorld::deliverToObject(GameObject& target, ReportKind kind, const ReportSide& side) {
+    // Most objects on a road carry no behaviour at all: settle those first.
+    const auto& components = target.components();
+    const auto firstBehaviour = std::find_if(components.begin(), components.end(),
+                                             [this](const auto& c) { return isBehaviour(*c); });
+    if (firstBehaviour == components.end()) return;
     // Handlers run game code in between: take the list first, then check both
     // sides again before every call.
     std::vector<Handle<Behaviour>> receivers;
     receivers.swap(receivers_);
     receivers.clear();
-    for (const auto& component : target.components()) {
-        if (isBehaviour(*component)) receivers.push_back(handleTo(static_cast<Behaviour&>(*component)));
+    for (auto it = firstBehaviour; it != components.end(); ++it) {
+        if (isBehaviour(**it)) receivers.push_back(handleTo(static_cast<Behaviour&>(**it)));
     }
     for (const Handle<Behaviour>& handle : receivers) {
         if (liveCollider(side.selfSlot, side.selfSerial) == nullptr || removedDuringReports(side.other)) break;
@@ -377,11 +373,11 @@ Collision PhysicsWorld::collisionWith(Collider& other) const { return {&other, b
 
 bool PhysicsWorld::isBehaviour(const Component& component) {
     const std::type_info* type = &typeid(component);
-    for (const auto& [known, answer] : behaviourTypes_) {
-        if (known == type) return answer;
+    auto& [known, answer] = behaviourTypes_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % behaviourTypes_.size()];
+    if (known != type) {
+        known = type;
+        answer = dynamic_cast<const Behaviour*>(&component) != nullptr;
     }
-    const bool answer = dynamic_cast<const Behaviour*>(&component) != nullptr;
-    behaviourTypes_.emplace_back(type, answer);
     return answer;
 }
 
@@ -392,8 +388,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     if (unit == Vec3::zero() || !(maxDistance >= 0.0f)) return std::nullopt;
     float best = maxDistance;
     std::uint32_t bestSlot = Collider::noSlot;
-    castAlong(sweep_.withBody(), origin, unit, maxDistance, best, bestSlot);
-    castAlong(sweep_.withoutBody(), origin, unit, maxDistance, best, bestSlot);
+    for (const SortedEntries& list : sweep_.lists()) castAlong(list, origin, unit, maxDistance, best, bestSlot);
     for (std::uint32_t index : pending_) considerRayCandidate(index, origin, unit, maxDistance, best, bestSlot);
     if (bestSlot == Collider::noSlot) return std::nullopt;
 

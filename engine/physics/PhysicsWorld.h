@@ -15,6 +15,7 @@
 #include "engine/physics/BroadPhaseEntry.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/OrientedBox.h"
+#include "engine/physics/PairIndex.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SweepAndPrune.h"
 #include "engine/physics/WorldPose.h"
@@ -44,7 +45,9 @@ class SortedEntries;
 // report enter, stay on every further step, and exit; collisions report enter
 // and exit. Each report goes to the behaviours of the collider's object and of
 // its body's object, naming the other side, once all pairs of the step are
-// known, ordered by the colliders' registration. A collider that leaves (removed,
+// known: first those found now, in the order the sweep found them, then the
+// ended ones in the order they were found before; within a report, the side
+// of the collider registered first hears it first. A collider that leaves (removed,
 // disabled, its object deactivated or removed) ends its contacts without an
 // exit report, and from then on its objects hear nothing through it, also in
 // the middle of a step's reports; the other side still hears what this step
@@ -73,7 +76,7 @@ public:
     std::size_t colliderCount() const { return activeColliders_; }
     std::size_t bodyCount() const { return bodies_.size(); }
     // Contacts found by the last step and still standing.
-    std::size_t contactCount() const { return contacts_.size(); }
+    std::size_t contactCount() const { return standingContacts_; }
     // The body that an object carries, if any (the first put on it).
     Rigidbody* bodyOn(const GameObject& object) const;
 
@@ -86,17 +89,21 @@ public:
 
 private:
     // Which body a collider belongs to, valid while no body came or went and
-    // the ancestors up to that body (or up to the root) are the same objects.
+    // the ancestors up to that body (or up to the root) are the same objects;
+    // those ancestors sit apart, in chains_, as most colliders have none.
     struct BodyCache {
         static constexpr std::size_t capacity = 8;
-        std::array<const GameObject*, capacity> chain{};
         std::uint8_t length = 0;
         bool found = false;
         std::uint32_t epoch = 0;
         Rigidbody* body = nullptr;
     };
+    using AncestorChain = std::array<const GameObject*, BodyCache::capacity>;
     struct ColliderSlot {
         Collider* collider = nullptr;
+        // The collider's object, kept here so the step reads the object and
+        // the collider at once instead of one after the other.
+        const GameObject* object = nullptr;
         // The same collider when it is exactly a BoxCollider, read without virtual calls.
         const BoxCollider* plainBox = nullptr;
         // 0 while the slot is free; a new one for every registration.
@@ -106,11 +113,14 @@ private:
         BodyCache bodyCache;
     };
     struct Contact {
-        // Lower serial in the high half: sorting by key sorts by registration.
+        // Lower serial in the high half; never 0.
         std::uint64_t key;
+        // slotA holds the lower serial; noSlot once the contact ended silently.
         std::uint32_t slotA;
         std::uint32_t slotB;
         bool trigger;
+        // Found again by the step that is being compared.
+        bool seen;
     };
     enum class ReportKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
     struct Report {
@@ -130,9 +140,8 @@ private:
     void bodiesChanged();
     void moveBodies(float seconds);
     void refreshBoxes();
-    void prefetchAhead(std::uint32_t index, std::uint32_t count) const;
     void refreshSlot(std::uint32_t index);
-    Rigidbody* resolveBody(ColliderSlot& slot, const GameObject& object, const WorldPose::Ancestors& ancestors);
+    Rigidbody* resolveBody(std::uint32_t index, const WorldPose::Ancestors& ancestors);
     void refileEntries();
     void findPairs();
     void compareWithLastStep();
@@ -158,6 +167,7 @@ private:
     // for the exact test, and the broad-phase record the sorted lists copy.
     std::vector<OrientedBox> boxes_;
     std::vector<BroadPhaseEntry> records_;
+    std::vector<AncestorChain> chains_;
     // Free slots; released ones join them only after the next step has dropped
     // their broad-phase entries.
     std::vector<std::uint32_t> freeSlots_;
@@ -176,7 +186,10 @@ private:
     std::uint32_t bodyEpoch_ = 1;
     std::uint32_t epochOfLastRefresh_ = 0;
 
+    // The last step's contacts in the order it found them, and where each key is.
     std::vector<Contact> contacts_;
+    PairIndex contactIndex_;
+    std::size_t standingContacts_ = 0;
     std::vector<Contact> pairs_;
     std::vector<Report> reports_;
     // While reports go out: the colliders taken off since, whose pointers no
@@ -185,8 +198,9 @@ private:
     std::vector<const Collider*> removedDuringReports_;
     std::vector<Handle<Behaviour>> receivers_;
     // Which component types are behaviours, so a report does not pay a
-    // dynamic_cast per component of the objects it visits.
-    std::vector<std::pair<const std::type_info*, bool>> behaviourTypes_;
+    // dynamic_cast per component of the objects it visits: a small table
+    // indexed by the type's address, a clash just asks again.
+    std::array<std::pair<const std::type_info*, bool>, 32> behaviourTypes_{};
 };
 
 }  // namespace motolane

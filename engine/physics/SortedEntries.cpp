@@ -37,10 +37,15 @@ void SortedEntries::insertionSortOrFallBack() {
 void SortedEntries::refreshReach() {
     reach_.resize(entries_.size());
     float reach = -std::numeric_limits<float>::infinity();
+    float longest = 0.0f;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        reach = std::max(reach, entries_[i].maxZ);
+        const BroadPhaseEntry& e = entries_[i];
+        reach = std::max(reach, e.maxZ);
         reach_[i] = reach;
+        // Empty boxes (+inf to -inf) have no length.
+        if (e.minZ <= e.maxZ) longest = std::max(longest, e.maxZ - e.minZ);
     }
+    longest_ = longest;
 }
 
 std::pair<std::size_t, std::size_t> SortedEntries::window(float zLow, float zHigh, float slack) const {

@@ -28,6 +28,8 @@ public:
     std::pair<std::size_t, std::size_t> window(float zLow, float zHigh, float slack) const;
     // The largest upper z among the entries up to and including index i.
     float reachUpTo(std::size_t i) const { return reach_[i]; }
+    // The longest z-extent among the entries.
+    float longest() const { return longest_; }
 
 private:
     void insertionSortOrFallBack();
@@ -35,6 +37,7 @@ private:
 
     std::vector<BroadPhaseEntry> entries_;
     std::vector<float> reach_;
+    float longest_ = 0.0f;
 };
 
 }  // namespace motolane

@@ -6,13 +6,8 @@
 
 namespace motolane {
 
-void SweepAndPrune::add(const BroadPhaseEntry& entry) {
-    (entry.bodyKey != 0 ? withBody_ : withoutBody_).entries().push_back(entry);
-}
-
 void SweepAndPrune::sort() {
-    withBody_.sort();
-    withoutBody_.sort();
+    for (SortedEntries& list : lists_) list.sort();
 }
 
 bool SweepAndPrune::rayMeetsWidened(const BroadPhaseEntry& entry, Vec3 origin, Vec3 unitDirection, float maxDistance,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -9,19 +10,30 @@
 
 namespace motolane {
 
-// The broad phase: sort and sweep along z. Colliders with a body and those
-// without are kept in two sorted lists, since two colliders without a body
-// never pair: the props, coins and walls that make up most of a road are
-// never swept against each other, only against what moves.
+// The broad phase: sort and sweep along z. Entries are kept in three sorted
+// lists. Two colliders without a body never pair, so the props, coins and
+// walls that make up most of a road are never swept against each other, only
+// against the list of colliders with a body. Those without a body are split
+// again by length: the short ones (coins, signs) are found for each moving
+// entry within a window no longer than the longest of them, so the sweep
+// steps only along what moves; the few long ones (walls, road-block triggers)
+// are swept against what moves in one merged pass.
 class SweepAndPrune {
 public:
-    SortedEntries& withBody() { return withBody_; }
-    SortedEntries& withoutBody() { return withoutBody_; }
-    const SortedEntries& withBody() const { return withBody_; }
-    const SortedEntries& withoutBody() const { return withoutBody_; }
+    enum ListIndex : std::size_t { WithBody, ShortWithoutBody, LongWithoutBody, ListCount };
+    // Entries without a body longer than this along z go to the long list.
+    static constexpr float shortLimit = 16.0f;
 
-    // Files an entry in the list its body key calls for.
-    void add(const BroadPhaseEntry& entry);
+    std::array<SortedEntries, ListCount>& lists() { return lists_; }
+    const std::array<SortedEntries, ListCount>& lists() const { return lists_; }
+    static ListIndex listFor(const BroadPhaseEntry& entry) {
+        if (entry.bodyKey != 0) return WithBody;
+        // An empty box (+inf to -inf) counts as short: it meets nothing anyway.
+        return entry.maxZ - entry.minZ > shortLimit ? LongWithoutBody : ShortWithoutBody;
+    }
+
+    // Files an entry in the list it belongs to.
+    void add(const BroadPhaseEntry& entry) { lists_[listFor(entry)].entries().push_back(entry); }
     void sort();
 
     // Calls visit(entryA, entryB) for every pair whose bounds overlap and
@@ -38,23 +50,28 @@ private:
     static void sweepWithin(const std::vector<BroadPhaseEntry>& list, Visit& visit);
     template <class Visit>
     static void sweepAcross(const std::vector<BroadPhaseEntry>& a, const std::vector<BroadPhaseEntry>& b, Visit& visit);
+    template <class Visit>
+    static void sweepShortOnes(const std::vector<BroadPhaseEntry>& moving, const SortedEntries& shortOnes, Visit& visit);
 
-    SortedEntries withBody_;
-    SortedEntries withoutBody_;
+    std::array<SortedEntries, ListCount> lists_;
 };
 
 template <class Visit>
 void SweepAndPrune::forEachOverlappingPair(Visit&& visit) const {
-    sweepWithin(withBody_.entries(), visit);
-    sweepAcross(withBody_.entries(), withoutBody_.entries(), visit);
+    const std::vector<BroadPhaseEntry>& withBody = lists_[WithBody].entries();
+    sweepWithin(withBody, visit);
+    sweepShortOnes(withBody, lists_[ShortWithoutBody], visit);
+    sweepAcross(withBody, lists_[LongWithoutBody].entries(), visit);
 }
 
+// The loops read the lists through local pointers and counts: visit() writes
+// elsewhere, but the compiler cannot tell, and would reload them every turn.
 template <class Visit>
 void SweepAndPrune::sweepWithin(const std::vector<BroadPhaseEntry>& list, Visit& visit) {
     const std::size_t count = list.size();
     const BroadPhaseEntry* e = list.data();
     for (std::size_t i = 0; i < count; ++i) {
-        const BroadPhaseEntry& a = e[i];
+        const BroadPhaseEntry a = e[i];
         for (std::size_t j = i + 1; j < count && e[j].minZ <= a.maxZ; ++j) {
             if (a.bodyKey != e[j].bodyKey && a.overlapsAcross(e[j])) visit(a, e[j]);
         }
@@ -64,21 +81,44 @@ void SweepAndPrune::sweepWithin(const std::vector<BroadPhaseEntry>& list, Visit&
 // Walks both lists in order of lower z at once; whichever entry starts first
 // looks ahead in the other list for the entries that start before it ends.
 template <class Visit>
-void SweepAndPrune::sweepAcross(const std::vector<BroadPhaseEntry>& a, const std::vector<BroadPhaseEntry>& b,
+void SweepAndPrune::sweepAcross(const std::vector<BroadPhaseEntry>& listA, const std::vector<BroadPhaseEntry>& listB,
                                 Visit& visit) {
+    const BroadPhaseEntry* a = listA.data();
+    const BroadPhaseEntry* b = listB.data();
+    const std::size_t countA = listA.size();
+    const std::size_t countB = listB.size();
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < a.size() && j < b.size()) {
+    while (i < countA && j < countB) {
         if (a[i].minZ <= b[j].minZ) {
-            const BroadPhaseEntry& first = a[i++];
-            for (std::size_t k = j; k < b.size() && b[k].minZ <= first.maxZ; ++k) {
+            const BroadPhaseEntry first = a[i++];
+            for (std::size_t k = j; k < countB && b[k].minZ <= first.maxZ; ++k) {
                 if (first.overlapsAcross(b[k])) visit(first, b[k]);
             }
         } else {
-            const BroadPhaseEntry& first = b[j++];
-            for (std::size_t k = i; k < a.size() && a[k].minZ <= first.maxZ; ++k) {
+            const BroadPhaseEntry first = b[j++];
+            for (std::size_t k = i; k < countA && a[k].minZ <= first.maxZ; ++k) {
                 if (first.overlapsAcross(a[k])) visit(a[k], first);
             }
+        }
+    }
+}
+
+// A short entry that meets a moving one starts at most `longest` before it,
+// so each moving entry looks at a window that only ever slides forward.
+template <class Visit>
+void SweepAndPrune::sweepShortOnes(const std::vector<BroadPhaseEntry>& moving, const SortedEntries& shortOnes,
+                                   Visit& visit) {
+    const BroadPhaseEntry* b = shortOnes.entries().data();
+    const std::size_t count = shortOnes.size();
+    const float longest = shortOnes.longest();
+    const BroadPhaseEntry* end = moving.data() + moving.size();
+    std::size_t low = 0;
+    for (const BroadPhaseEntry* m = moving.data(); m != end; ++m) {
+        const BroadPhaseEntry a = *m;
+        while (low < count && b[low].minZ < a.minZ - longest) ++low;
+        for (std::size_t k = low; k < count && b[k].minZ <= a.maxZ; ++k) {
+            if (b[k].maxZ >= a.minZ && a.overlapsAcross(b[k])) visit(a, b[k]);
         }
     }
 }

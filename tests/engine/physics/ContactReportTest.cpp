@@ -85,6 +85,38 @@ TEST_F(Contacts, CollisionReachesColliderObjectAndBodyObjectOfAChildColliderAndN
     EXPECT_EQ(seenByCar.gameObject, &wall);
 }
 
+TEST_F(Contacts, AColliderBelongsToTheNearestBodyAboveItHoweverDeep) {
+    struct Case {
+        int depth;        // levels between the root's body and the collider
+        int innerBody;    // level of a second body on the way down, 0 for none
+    };
+    for (const Case& c : {Case{1, 0}, Case{9, 0}, Case{20, 0}, Case{20, 12}, Case{20, 3}}) {
+        SCOPED_TRACE(::testing::Message() << "depth " << c.depth << ", inner body at " << c.innerBody);
+        Journal log;
+        Runtime rt;
+        std::vector<GameObject*> chain{&rt.createObject("level0")};
+        chain[0]->addComponent<Rigidbody>().velocity = {0, 0, 50};
+        for (int level = 1; level <= c.depth; ++level) {
+            chain.push_back(&rt.createObject("level" + std::to_string(level), chain.back()));
+            chain.back()->transform().setLocalPosition({0, 0, 1});
+            if (level == c.innerBody) chain.back()->addComponent<Rigidbody>();
+        }
+        for (GameObject* o : chain) o->addComponent<ContactRecorder>(log, o->name());
+        auto& collider = chain.back()->addComponent<BoxCollider>(Vec3::one());
+        GameObject& wall = rt.createObject("wall");
+        wall.transform().setPosition({0, 0, static_cast<float>(c.depth) + 3});
+        wall.addComponent<BoxCollider>(Vec3::one());
+
+        GameObject& owner = *chain[static_cast<std::size_t>(c.innerBody)];
+        EXPECT_EQ(collider.attachedRigidbody(), owner.getComponent<Rigidbody>());
+        for (int i = 0; i < 2; ++i) rt.tick(Runtime::physicsStep);
+        const std::string leaf = chain.back()->name();
+        Journal expected{leaf + ".collisionEnter(wall)"};
+        if (&owner != chain.back()) expected.push_back(owner.name() + ".collisionEnter(wall)");
+        EXPECT_EQ(log, expected);
+    }
+}
+
 TEST_F(Contacts, TwoBodiesDrivingThroughEachOtherReportBeginThenEndAndKeepTheirCourse) {
     GameObject& north = box("north", {0, 0, 0}, {1, 1, 1});
     GameObject& south = box("south", {0, 0, 10}, {1, 1, 1});
