@@ -95,6 +95,34 @@ std::map<std::string, ValueFlag> valueFlags() {
              o.scriptPath = v;
              return std::nullopt;
          }},
+        {"--screenshot",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (v.empty()) return "--screenshot needs a file path";
+             o.screenshotPath = v;
+             return std::nullopt;
+         }},
+        {"--at",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (!parseDouble(v, o.at) || o.at < 0) return "--at needs a number of seconds >= 0, got '" + v + "'";
+             return std::nullopt;
+         }},
+        {"--bench-frames",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             int frames = 0;
+             if (!parseInteger(v, frames) || frames < 1) return "--bench-frames needs a whole number >= 1, got '" + v + "'";
+             o.benchFrames = frames;
+             return std::nullopt;
+         }},
+        {"--width",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (!parseInteger(v, o.width) || o.width < 64 || o.width > 7680) return "--width needs pixels from 64 to 7680, got '" + v + "'";
+             return std::nullopt;
+         }},
+        {"--height",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (!parseInteger(v, o.height) || o.height < 64 || o.height > 4320) return "--height needs pixels from 64 to 4320, got '" + v + "'";
+             return std::nullopt;
+         }},
         {"--every",
          [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
              double every = 0;
@@ -167,6 +195,10 @@ std::string CommandLine::usage() {
            "  --location L   city|desert|snow|autumn|rain (default city)\n"
            "  --bike N       garage bike 0..7\n"
            "  --density D    traffic density 0..100, as the menu slider sets it\n"
+           "  --screenshot F write a PNG of the ride after --at seconds and exit (play)\n"
+           "  --at S         seconds to ride before the screenshot (default 3)\n"
+           "  --bench-frames N  time N frames of render and simulation and exit (play)\n"
+           "  --width W, --height H  window or picture size (default 1280x720)\n"
            "  --script FILE  timed inputs, one per line: <seconds> <action> [argument]\n"
            "                 actions: tilt <x>, press|release <throttle|brake|horn>,\n"
            "                 click <button name>, key <K>\n";

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/ads/OfflineDisplayAdService.h"
 #include "engine/ads/OfflineVideoAdService.h"
@@ -17,9 +18,19 @@ namespace motolane {
 
 namespace {
 
+// The game writes several log lines a frame: a windowed game keeps them in a
+// file beside the saved progress rather than flooding the terminal.
+std::string windowLogPath() {
+    const std::filesystem::path dir = std::filesystem::path(SqlitePreferenceStore::defaultPath()).parent_path();
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    return (dir / "motolane.log").string();
+}
+
 // Where the log goes: a file if asked; never standard output when that carries JSON.
 std::unique_ptr<LogSink> makeLogSink(const RunOptions& options) {
     if (options.logPath) return std::make_unique<StreamLogSink>(*options.logPath);
+    if (options.command != RunOptions::Command::Sim) return std::make_unique<StreamLogSink>(windowLogPath());
     if (options.json) return nullptr;
     return std::make_unique<StreamLogSink>(stdout);
 }

@@ -25,6 +25,12 @@ struct RunOptions {
     std::optional<std::string> scriptPath;
     // Print a summary line every this many seconds of frames, besides the last.
     std::optional<double> every;
+    // Desktop only: write a picture of the ride after `at` seconds, or time frames.
+    std::optional<std::string> screenshotPath;
+    double at = 3.0;
+    std::optional<int> benchFrames;
+    int width = 1280;
+    int height = 720;
 };
 
 }  // namespace motolane

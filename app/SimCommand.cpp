@@ -7,6 +7,7 @@
 #include "app/InputScript.h"
 #include "app/RideSetup.h"
 #include "app/RunSummary.h"
+#include "app/ScriptPlayer.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/input/Key.h"
 #include "engine/input/ScriptedInput.h"
@@ -16,26 +17,6 @@
 namespace motolane {
 
 namespace {
-
-void perform(const InputScript::Event& event, ScriptedInput& input) {
-    switch (event.action) {
-        case InputScript::Action::Tilt:
-            input.setAccelerationX(event.value);
-            break;
-        case InputScript::Action::Press:
-            input.pressControl(event.argument);
-            break;
-        case InputScript::Action::Release:
-            input.releaseControl(event.argument);
-            break;
-        case InputScript::Action::Click:
-            input.clickControl(event.argument);
-            break;
-        case InputScript::Action::Key:
-            if (auto key = keyFromName(event.argument)) input.tapKey(*key);
-            break;
-    }
-}
 
 std::optional<std::string> checkKeys(const InputScript& script) {
     for (const InputScript::Event& event : script.events()) {
@@ -74,7 +55,7 @@ int SimCommand::run(const RunOptions& options) {
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
     for (long long i = 0; i < frames; ++i) {
-        for (const auto& event : script.takeDue(static_cast<double>(i) * frameTime)) perform(event, input);
+        ScriptPlayer::performDue(script, static_cast<double>(i) * frameTime, input);
         if (options.density) RaceRecord::trafficdensity = *options.density;
         runtime.tick(frameTime);
         audio->advance(frameTime);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/PlayCommand.h"
 #include "app/SimCommand.h"
 
 int main(int argc, char** argv) {
@@ -23,10 +24,7 @@ int main(int argc, char** argv) {
             return SimCommand::run(options);
         case RunOptions::Command::Play:
         case RunOptions::Command::Window:
-            // Until the race and the window exist, a start runs a short headless ride.
-            options.seconds = 3.0;
-            options.json = true;
-            return SimCommand::run(options);
+            return PlayCommand::run(options);
     }
     return 0;
 }

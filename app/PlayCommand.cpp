@@ -1,0 +1,65 @@
+#include "app/PlayCommand.h"
+
+#include <iostream>
+
+#include "app/GameSession.h"
+#include "app/InputScript.h"
+#include "app/RideSetup.h"
+#include "app/ScriptPlayer.h"
+#include "app/SimCommand.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/race/RaceRecord.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/DesktopAudio.h"
+#include "platform/desktop/DesktopOptions.h"
+#include "scenes/SceneList.h"
+
+namespace motolane {
+
+namespace {
+
+DesktopOptions desktopOptions(const RunOptions& options) {
+    DesktopOptions desktop;
+    desktop.width = options.width;
+    desktop.height = options.height;
+    desktop.screenshotPath = options.screenshotPath;
+    desktop.screenshotSeconds = options.at;
+    desktop.benchFrames = options.benchFrames;
+    desktop.fixedFrameTime = 1.0 / options.fps;
+    return desktop;
+}
+
+}  // namespace
+
+int PlayCommand::run(const RunOptions& options) {
+    const bool fixedRun = options.screenshotPath || options.benchFrames;
+    if (auto problem = DesktopApp::displayProblem()) {
+        if (fixedRun) {
+            std::cerr << "motolane: " << *problem << '\n';
+            return 1;
+        }
+        std::cerr << "motolane: " << *problem << "; riding headless for 10 s instead\n";
+        RunOptions headless = options;
+        headless.seconds = headless.seconds > 0 ? headless.seconds : 10.0;
+        return SimCommand::run(headless);
+    }
+    InputScript script;
+    if (auto problem = SimCommand::loadScript(options, script)) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
+    GameSession session(options);
+    session.useAudio(DesktopAudio::create());
+    RideSetup::apply(options, session.prefs());
+    Runtime& runtime = session.runtime();
+    runtime.loadSceneNow(SceneList::race);
+    DesktopOptions desktop = desktopOptions(options);
+    auto& input = static_cast<ScriptedInput&>(session.input());
+    desktop.beforeFrame = [&](double seconds) {
+        ScriptPlayer::performDue(script, seconds, input);
+        if (options.density) RaceRecord::trafficdensity = *options.density;
+    };
+    return DesktopApp::run(runtime, desktop);
+}
+
+}  // namespace motolane

@@ -1,0 +1,178 @@
+#include "platform/desktop/DesktopApp.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/audio/NullAudioService.h"
+#include "engine/core/Runtime.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/input/Input.h"
+#include "render/FrameRenderer.h"
+#include "render/Gl.h"
+#include "render/OffscreenTarget.h"
+#include "render/PngFile.h"
+#include "platform/desktop/DesktopControls.h"
+#include "platform/desktop/GlfwKeys.h"
+#include "platform/desktop/GlfwWindow.h"
+
+namespace motolane {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+DesktopApp::BenchResult lastBenchResult;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+int fail(const std::string& message) {
+    std::cerr << "motolane: " << message << '\n';
+    return 1;
+}
+
+// One frame of the game: controls, the caller's hook, the tick, and the
+// silent audio backend's clock.
+void step(Runtime& runtime, DesktopControls& controls, const DesktopOptions& options, double seconds, double& played) {
+    controls.update(seconds);
+    if (options.beforeFrame) options.beforeFrame(played);
+    runtime.tick(seconds);
+    if (auto* silent = dynamic_cast<NullAudioService*>(runtime.services().audio)) silent->advance(seconds);
+    played += seconds;
+}
+
+void wire(GlfwWindow& window, DesktopControls& controls, Input& input) {
+    window.onKey = [&controls](int glfwKey, bool down) {
+        const auto key = keyFromGlfw(glfwKey);
+        if (!key) return;
+        if (down) {
+            controls.keyDown(*key);
+        } else {
+            controls.keyUp(*key);
+        }
+    };
+    window.onMouseButton = [&input](Vec2 at, bool down) {
+        if (down) {
+            input.pointerDown(at);
+        } else {
+            input.pointerUp(at);
+        }
+    };
+    window.onMouseMove = [&input](Vec2 at) { input.pointerMove(at); };
+}
+
+int screenshot(Runtime& runtime, const DesktopOptions& options, DesktopControls& controls, FrameRenderer& renderer,
+               Input& input) {
+    OffscreenTarget target(options.width, options.height, options.samples);
+    if (!target.complete()) return fail("no offscreen framebuffer of " + std::to_string(options.width) + "x" +
+                                        std::to_string(options.height) + " could be made");
+    input.setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    const auto frames = static_cast<long long>(std::llround(options.screenshotSeconds / options.fixedFrameTime));
+    double played = 0.0;
+    for (long long i = 0; i < frames; ++i) step(runtime, controls, options, options.fixedFrameTime, played);
+    target.bind();
+    renderer.render(runtime, options.width, options.height);
+    const auto pixels = target.readPixels();
+    if (!PngFile::write(*options.screenshotPath, options.width, options.height, pixels)) {
+        return fail("could not write the screenshot to " + *options.screenshotPath);
+    }
+    return 0;
+}
+
+int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& controls, FrameRenderer& renderer,
+          GlfwWindow& window, Input& input) {
+    FrameTimes frame;
+    FrameTimes simulation;
+    FrameTimes render;
+    double played = 0.0;
+    // One frame untimed: the driver compiles its shader variants on first use.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer.render(runtime, window.framebufferWidth(), window.framebufferHeight());
+    glFinish();
+    for (int i = 0; i < *options.benchFrames; ++i) {
+        window.pollEvents();
+        const int width = window.framebufferWidth();
+        const int height = window.framebufferHeight();
+        input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        const auto start = Clock::now();
+        step(runtime, controls, options, options.fixedFrameTime, played);
+        const double simulated = secondsSince(start);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        renderer.render(runtime, width, height);
+        // The drawing is only done once the GPU (here Mesa's threads) is.
+        glFinish();
+        const double total = secondsSince(start);
+        frame.add(total);
+        simulation.add(simulated);
+        render.add(total - simulated);
+        window.swapBuffers();
+    }
+    DesktopApp::BenchResult& r = lastBenchResult;
+    r = {frame.summary(), simulation.summary(), render.summary(), renderer.stats().instances, renderer.stats().triangles,
+         renderer.stats().drawCalls};
+    std::printf("bench: %d frames at %dx%d: frame (simulation + render) mean %.2f ms, worst %.2f ms; "
+                "simulation mean %.2f ms, worst %.2f ms; render mean %.2f ms, worst %.2f ms; "
+                "last frame %d instances, %zu triangles, %d draw calls\n",
+                r.frame.frames, window.framebufferWidth(), window.framebufferHeight(), r.frame.mean * 1e3,
+                r.frame.worst * 1e3, r.simulation.mean * 1e3, r.simulation.worst * 1e3, r.render.mean * 1e3,
+                r.render.worst * 1e3, r.instances, r.triangles, r.drawCalls);
+    std::fflush(stdout);
+    return 0;
+}
+
+bool quitRequested(Runtime& runtime) {
+    const DeviceServices* device = runtime.services().device;
+    return device != nullptr && device->quitRequested();
+}
+
+int interactive(Runtime& runtime, const DesktopOptions& options, DesktopControls& controls, FrameRenderer& renderer,
+                GlfwWindow& window, Input& input) {
+    double played = 0.0;
+    auto last = Clock::now();
+    while (!window.shouldClose() && !quitRequested(runtime)) {
+        window.pollEvents();
+        controls.setGamepad(window.gamepad());
+        const auto now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        const int width = window.framebufferWidth();
+        const int height = window.framebufferHeight();
+        input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        step(runtime, controls, options, seconds, played);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        renderer.render(runtime, width, height);
+        window.swapBuffers();
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> DesktopApp::displayProblem() { return GlfwWindow::displayProblem(); }
+
+const DesktopApp::BenchResult& DesktopApp::lastBench() { return lastBenchResult; }
+
+int DesktopApp::run(Runtime& runtime, const DesktopOptions& options) {
+    Input* input = runtime.services().input;
+    if (input == nullptr) return fail("the desktop game needs an input service in the runtime");
+    if (options.width <= 0 || options.height <= 0) return fail("the window size must be positive");
+    GlfwWindow::Settings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.title = options.title;
+    settings.visible = !options.screenshotPath.has_value();
+    settings.vsync = options.vsync && !options.benchFrames.has_value();
+    settings.samples = options.samples;
+    GlfwWindow window(settings);
+    if (!window.ok()) return fail(window.error());
+    FrameRenderer renderer(options.fontDirectory);
+    if (!renderer.valid()) return fail("the renderer could not start: " + renderer.error());
+    DesktopControls controls(*input);
+    wire(window, controls, *input);
+    if (options.screenshotPath) return screenshot(runtime, options, controls, renderer, *input);
+    if (options.benchFrames) return bench(runtime, options, controls, renderer, window, *input);
+    return interactive(runtime, options, controls, renderer, window, *input);
+}
+
+}  // namespace motolane

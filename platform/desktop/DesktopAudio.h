@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioService.h"
+
+namespace motolane {
+
+// The sound backend of the desktop game: OpenAL on the default device (or
+// the named one), or, with no device to be had, the silent backend, said
+// once in the log.
+class DesktopAudio {
+public:
+    static std::unique_ptr<AudioService> create(const char* deviceName = nullptr);
+};
+
+}  // namespace motolane

@@ -1,0 +1,95 @@
+#include "platform/desktop/DesktopControls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+
+namespace motolane {
+
+DesktopControls::DesktopControls(Input& input) : input_(input) {}
+
+bool DesktopControls::keyHeld(Key key) const { return input_.keyHeld(key); }
+
+void DesktopControls::keyDown(Key key) {
+    const bool repeat = input_.keyHeld(key);
+    input_.pressKey(key);
+    if (repeat) return;
+    if (key == Key::C) click("view");
+    if (key == Key::Escape) togglePause();
+}
+
+void DesktopControls::keyUp(Key key) { input_.releaseKey(key); }
+
+void DesktopControls::setGamepad(const GamepadState& pad) {
+    previousPad_ = pad_;
+    pad_ = pad;
+    if (pad_.north && !previousPad_.north) click("view");
+    if (pad_.start && !previousPad_.start) togglePause();
+}
+
+bool DesktopControls::wants(Control control) const {
+    switch (control) {
+        case Throttle: return keyHeld(Key::Up) || keyHeld(Key::W) || pad_.rightTrigger > triggerThreshold;
+        case Brake: return keyHeld(Key::Down) || keyHeld(Key::S) || pad_.leftTrigger > triggerThreshold;
+        case Horn: return keyHeld(Key::Space) || keyHeld(Key::H) || pad_.south;
+    }
+    return false;
+}
+
+void DesktopControls::update(double seconds) {
+    updateTilt(static_cast<float>(std::max(0.0, seconds)));
+    for (int c = Throttle; c <= Horn; ++c) updateHeld(held_[static_cast<std::size_t>(c)], wants(static_cast<Control>(c)));
+}
+
+void DesktopControls::updateTilt(float seconds) {
+    if (pad_.connected && std::fabs(pad_.leftX) > stickDeadZone) {
+        tilt_ = std::clamp(pad_.leftX, -1.0f, 1.0f);
+    } else {
+        const bool left = keyHeld(Key::Left) || keyHeld(Key::A);
+        const bool right = keyHeld(Key::Right) || keyHeld(Key::D);
+        const float target = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+        const float step = tiltRate * seconds;
+        tilt_ += std::clamp(target - tilt_, -step, step);
+    }
+    input_.setAccelerationX(tilt_);
+}
+
+// A held key presses its control as soon as the control is on screen, and a
+// control that went away (a new scene) is let go, so holding a key across
+// the start of a ride still works.
+void DesktopControls::updateHeld(HeldControl& control, bool wanted) {
+    UiEventSystem& ui = input_.ui();
+    if (control.pressed && ui.pressedElement(control.pointer) == nullptr) {
+        ui.releaseOnPressed(control.pointer);
+        control.pressed = false;
+    }
+    if (wanted && !control.pressed) {
+        control.pressed = ui.pressElement(control.pointer, control.name);
+    } else if (!wanted && control.pressed) {
+        ui.releaseOnPressed(control.pointer);
+        control.pressed = false;
+    }
+}
+
+void DesktopControls::click(std::string_view name) {
+    UiEventSystem& ui = input_.ui();
+    if (ui.pressElement(clickPointer_, name)) ui.releaseOnPressed(clickPointer_);
+}
+
+void DesktopControls::togglePause() {
+    if (input_.ui().findElement("resume") != nullptr) {
+        click("resume");
+    } else {
+        click("pause");
+    }
+}
+
+bool DesktopControls::holds(std::string_view control) const {
+    for (const HeldControl& c : held_) {
+        if (control == c.name) return c.pressed;
+    }
+    return false;
+}
+
+}  // namespace motolane

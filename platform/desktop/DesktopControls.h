@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/input/Key.h"
+#include "platform/desktop/GamepadState.h"
+
+namespace motolane {
+
+class Input;
+
+// Turns the keyboard and a gamepad into what the game reads on a phone:
+// - Left/Right or A/D tilt: the accelerometer reading moves towards -1 or 1
+//   at tiltRate per second while held and back to 0 when let go, the way a
+//   phone is tilted; the gamepad's left stick sets it directly.
+// - Up/W (right trigger), Down/S (left trigger) and Space/H (gamepad A) hold
+//   the on-screen controls "throttle", "brake" and "horn", each with a
+//   pointer of its own, as a finger would.
+// - C (gamepad Y) clicks "view"; Escape (gamepad Start) clicks "resume" while
+//   the pause panel shows it, else "pause".
+// Every key also reaches the game as a key, so Q and T toggle the lights.
+// Runs without a window, so tests drive it with a scene and ticks.
+class DesktopControls {
+public:
+    static constexpr float tiltRate = 3.0f;
+    static constexpr float stickDeadZone = 0.15f;
+    static constexpr float triggerThreshold = 0.3f;
+    static constexpr int firstControlPointer = 100;
+
+    explicit DesktopControls(Input& input);
+
+    void keyDown(Key key);
+    void keyUp(Key key);
+    void setGamepad(const GamepadState& pad);
+    // Once per frame, before the runtime's tick, with the frame's real seconds.
+    void update(double seconds);
+
+    float tilt() const { return tilt_; }
+    bool holds(std::string_view control) const;
+
+private:
+    struct HeldControl {
+        const char* name;
+        int pointer;
+        bool pressed;
+    };
+    enum Control { Throttle, Brake, Horn };
+
+    bool wants(Control control) const;
+    void updateTilt(float seconds);
+    void updateHeld(HeldControl& control, bool wanted);
+    void click(std::string_view name);
+    void togglePause();
+    bool keyHeld(Key key) const;
+
+    Input& input_;
+    GamepadState pad_{};
+    GamepadState previousPad_{};
+    float tilt_ = 0.0f;
+    std::array<HeldControl, 3> held_{{{"throttle", firstControlPointer, false},
+                                      {"brake", firstControlPointer + 1, false},
+                                      {"horn", firstControlPointer + 2, false}}};
+    int clickPointer_ = firstControlPointer + 3;
+};
+
+}  // namespace motolane

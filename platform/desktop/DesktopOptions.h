@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "render/FontSet.h"
+
+namespace motolane {
+
+// How the desktop app runs a game session.
+struct DesktopOptions {
+    // Window size at start, and the size of screenshots and benchmark frames.
+    int width = 1280;
+    int height = 720;
+    std::string title = "motolane";
+    // Multisampling of the window and of screenshots (0 for none).
+    int samples = 4;
+    bool vsync = true;
+
+    // Screenshot: runs `screenshotSeconds` of the game at fixedFrameTime,
+    // draws the last frame into `screenshotPath` as PNG and returns.
+    std::optional<std::string> screenshotPath;
+    double screenshotSeconds = 0.0;
+    // Benchmark: runs this many frames at fixedFrameTime, drawing each one,
+    // and prints the mean and worst time of simulation plus drawing.
+    std::optional<int> benchFrames;
+    double fixedFrameTime = 1.0 / 60.0;
+
+    // Called before every tick with the game seconds run so far; the app
+    // feeds scripted inputs here.
+    std::function<void(double)> beforeFrame;
+    std::string fontDirectory = FontSet::defaultDirectory;
+};
+
+}  // namespace motolane

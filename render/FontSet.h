@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "render/AtlasBitmap.h"
+#include "render/FontFace.h"
+
+namespace motolane {
+
+// The game's two faces, DejaVu Sans and DejaVu Sans Bold, baked together into
+// one distance-field atlas. A missing font file is said once in the log and
+// the set then draws no text.
+class FontSet {
+public:
+    static constexpr const char* defaultDirectory = "/usr/share/fonts/truetype/dejavu";
+    static constexpr float basePixels = 40.0f;
+
+    explicit FontSet(const std::string& directory = defaultDirectory);
+
+    bool ready() const { return regular_.loaded() && bold_.loaded(); }
+    const FontFace& regular() const { return regular_; }
+    const FontFace& bold() const { return bold_; }
+    const AtlasBitmap& atlas() const { return atlas_; }
+
+    // What the atlas holds: printable ASCII, Latin-1 and a few signs HUDs use.
+    static std::vector<char32_t> characterSet();
+
+private:
+    FontFace regular_;
+    FontFace bold_;
+    AtlasBitmap atlas_;
+};
+
+}  // namespace motolane

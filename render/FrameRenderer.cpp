@@ -1,0 +1,37 @@
+#include "render/FrameRenderer.h"
+
+#include "engine/core/Runtime.h"
+#include "render/EnvironmentLook.h"
+
+namespace motolane {
+
+FrameRenderer::FrameRenderer(const std::string& fontDirectory) : ui_(fontDirectory) {}
+
+void FrameRenderer::render(Runtime& runtime, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    stats_ = {};
+    const EnvironmentLook look = EnvironmentLook::of(runtime);
+    stats_.environment = look.name;
+    glViewport(0, 0, width, height);
+    const auto cameras = SceneCollector::cameras(runtime, static_cast<float>(width) / static_cast<float>(height));
+    if (cameras.empty()) {
+        // Nothing looks at the world yet (the race camera comes on a moment
+        // after the start): the fog colour is the calmest backdrop for the UI.
+        glClearColor(look.fog.x, look.fog.y, look.fog.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    const auto time = static_cast<float>(runtime.preciseTime());
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        collector_.collect(runtime, cameras[i], list_, look.fogEnd);
+        scene_.draw(list_, look, time, i == 0);
+        stats_.culled += list_.culled;
+    }
+    stats_.cameras = static_cast<int>(cameras.size());
+    stats_.drawCalls = scene_.stats().drawCalls;
+    stats_.instances = scene_.stats().instances;
+    stats_.triangles = scene_.stats().triangles;
+    ui_.draw(runtime, width, height, cameras.empty() ? nullptr : &cameras.back());
+    stats_.drawCalls += ui_.drawCalls();
+}
+
+}  // namespace motolane

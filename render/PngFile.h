@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace motolane {
+
+// Reads and writes RGBA pictures (rows from the top down) as PNG files with stb.
+class PngFile {
+public:
+    struct Image {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+
+    static bool write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
+    // An empty image when the file cannot be read.
+    static Image read(const std::string& path);
+};
+
+}  // namespace motolane

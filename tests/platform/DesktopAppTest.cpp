@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "platform/desktop/DesktopApp.h"
+#include "render/demo/DemoScene.h"
+#include "tests/platform/DisplayEnvironment.h"
+#include "tests/render/MesaDrivers.h"
+
+using namespace motolane;
+
+TEST(DesktopApp, WithoutADisplayItFailsAndSaysWhy) {
+    const motolane::testing::WithoutEnvironment noX("DISPLAY");
+    const motolane::testing::WithoutEnvironment noWayland("WAYLAND_DISPLAY");
+    ASSERT_TRUE(DesktopApp::displayProblem().has_value());
+    Runtime runtime;
+    Input input(runtime);
+    runtime.services().input = &input;
+    ::testing::internal::CaptureStderr();
+    const int result = DesktopApp::run(runtime, {});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    runtime.services().input = nullptr;
+}
+
+TEST(DesktopApp, NeedsAnInputServiceToFeed) {
+    Runtime runtime;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(DesktopApp::run(runtime, {}), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("input service"), std::string::npos);
+}
+
+TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
+    if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
+    motolane::testing::keepMesaDriversLoaded();
+    Runtime runtime;
+    Input input(runtime);
+    runtime.services().input = &input;
+    DemoScene::build(runtime, {.environment = "city", .vehicles = 40});
+    DesktopOptions options;
+    options.width = 320;
+    options.height = 180;
+    options.benchFrames = 6;
+    int framesSeen = 0;
+    options.beforeFrame = [&framesSeen](double) { ++framesSeen; };
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(DesktopApp::run(runtime, options), 0);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const auto& bench = DesktopApp::lastBench();
+    EXPECT_EQ(framesSeen, 6);
+    EXPECT_EQ(bench.frame.frames, 6);
+    EXPECT_GE(bench.frame.worst, bench.frame.mean);
+    EXPECT_GT(bench.frame.mean, 0.0);
+    EXPECT_GT(bench.instances, 40);
+    EXPECT_NE(printed.find("bench: 6 frames"), std::string::npos) << printed;
+    EXPECT_NEAR(runtime.preciseTime(), 6.0 / 60.0, 1e-9);
+    runtime.services().input = nullptr;
+}
