@@ -98,9 +98,9 @@ vec3 roadSurface(vec3 base, vec3 n, inout float wetMirror) {
     float x = vLocal.x * 42.0;
     float z = vWorld.z;
     float aa = fwidth(x) * 0.8 + 0.002;
-    // Patches of wear, plus a cheap per-cell speckle for the asphalt's grit.
-    float grain = noise(vWorld.xz * 0.09) * 0.6 + hash12(floor(vWorld.xz * 3.0)) * 0.4;
-    vec3 colour = base * (0.86 + 0.2 * grain);
+    // Patches of wear and the asphalt's grit.
+    float grain = noise(vWorld.xz * 0.09) * 0.6 + noise(vWorld.xz * 1.9) * 0.4;
+    vec3 colour = base * (0.87 + 0.18 * grain);
     // Darker tyre tracks either side of each lane's middle.
     float lane = x < -10.9 ? -15.7 : (x < 0.19 ? -6.1 : (x < 11.1 ? 6.48 : 15.71));
     colour *= 1.0 - 0.07 * band(abs(x - lane) - 1.6, 0.6, 0.5);
@@ -150,8 +150,8 @@ vec3 lamps(vec3 n, vec3 albedo, vec3 view, float shininess) {
             cone = smoothstep(uLampDirection[i].w, uLampDirection[i].w + 0.08, dot(-l, uLampDirection[i].xyz));
         }
         float lambert = max(dot(n, l), 0.0);
-        float spec = pow(max(dot(n, normalize(l + view)), 0.0), shininess);
-        sum += uLampColour[i].rgb * reach * reach * cone * (albedo * lambert + spec * 0.5);
+        float specular = pow(max(dot(n, normalize(l + view)), 0.0), shininess);
+        sum += uLampColour[i].rgb * reach * reach * cone * (albedo * lambert + specular * 0.5);
     }
     return sum;
 }
@@ -176,8 +176,8 @@ void main() {
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         float strength = uMaterial.x + wetMirror * 0.8;
         float shininess = mix(uMaterial.y, 90.0, wetMirror);
-        float spec = pow(max(dot(n, normalize(uSunDirection + view)), 0.0), shininess) * strength;
-        colour = albedo * (ambient + uSun * wrap) + uSun * spec;
+        float specular = pow(max(dot(n, normalize(uSunDirection + view)), 0.0), shininess) * strength;
+        colour = albedo * (ambient + uSun * wrap) + uSun * specular;
         colour += lamps(n, albedo, view, shininess);
         float rim = 1.0 - max(dot(n, view), 0.0);
         float fresnel = (rim * rim) * (rim * rim);

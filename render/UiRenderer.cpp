@@ -135,13 +135,16 @@ void UiRenderer::drawImage(const Image& image, const Rect& screen, const Look& l
 
 void UiRenderer::drawButton(const Button& button, const Rect& screen, const Look& look) {
     const Rect placed = look.place(screen);
-    const float radius = button.sprite == "square" ? 0.0f : std::min(buttonRadius * look.scale, radiusFor("pill", placed, 1.0f));
-    const float r = button.sprite == "circle" || button.sprite == "round" ? radiusFor("circle", placed, 1.0f) : radius;
+    // Buttons are rounded unless their sprite asks for square corners or a disc.
+    const float half = std::min(placed.width(), placed.height()) * 0.5f;
+    float radius = std::min(buttonRadius * look.scale, half);
+    if (button.sprite == "square") radius = 0.0f;
+    if (button.sprite == "circle" || button.sprite == "round" || button.sprite == "pill") radius = half;
     if (look.pressOffset == 0.0f && button.colour.a > 0.0f) {
         const Rect shadow{{screen.min.x + 1.0f, screen.min.y - 3.0f * look.scale}, {screen.max.x - 1.0f, screen.max.y - 1.0f}};
-        batch_.rect(shadow, {0, 0, 0, 0.35f * button.colour.a * look.fade}, r, UiQuadMode::Shadow, 4.0f * look.scale);
+        batch_.rect(shadow, {0, 0, 0, 0.35f * button.colour.a * look.fade}, radius, UiQuadMode::Shadow, 4.0f * look.scale);
     }
-    batch_.rect(placed, look.apply(button.colour), r, UiQuadMode::ButtonFace, 2.0f * look.scale);
+    batch_.rect(placed, look.apply(button.colour), radius, UiQuadMode::ButtonFace, 2.0f * look.scale);
 }
 
 void UiRenderer::drawSlider(const Slider& slider, const Rect& screen, const Look& base) {

@@ -64,6 +64,9 @@ private:
     friend struct WaitSeconds;
     void refreshActivation() override;
     void runActivationHooks();
+    // Enabled on an active object with onEnable run: what the frame loop asks,
+    // kept as a flag so the loop need not walk to the object for it.
+    bool takesPart() const { return enabledHookDone_; }
 
     std::vector<std::unique_ptr<RoutineState>> routines_;
     std::vector<std::pair<std::string, std::function<void()>>> answers_;

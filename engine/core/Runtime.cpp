@@ -45,7 +45,7 @@ void Runtime::physicsPhase() {
         const std::size_t count = behaviours_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleFixedUpdate) && b->started_ && b->isActiveAndEnabled()) {
+            if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleFixedUpdate) && b->started_ && b->takesPart()) {
                 b->fixedUpdate();
             }
         }
@@ -60,7 +60,7 @@ void Runtime::runPendingStarts() {
     const std::size_t count = unstarted_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = unstarted_[i].get();
-        if (b != nullptr && !b->started_ && b->isActiveAndEnabled()) {
+        if (b != nullptr && !b->started_ && b->takesPart()) {
             b->started_ = true;
             b->start();
         }
@@ -73,7 +73,7 @@ void Runtime::updatePhase() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleUpdate) && b->started_ && b->isActiveAndEnabled()) {
+        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleUpdate) && b->started_ && b->takesPart()) {
             b->update();
         }
     }
@@ -83,7 +83,7 @@ void Runtime::lateUpdatePhase() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleLateUpdate) && b->started_ && b->isActiveAndEnabled()) {
+        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleLateUpdate) && b->started_ && b->takesPart()) {
             b->lateUpdate();
         }
     }

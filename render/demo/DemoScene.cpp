@@ -1,5 +1,6 @@
 #include "render/demo/DemoScene.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Light.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
 #include "render/demo/DemoBehaviours.h"
 
 namespace motolane {
@@ -194,6 +196,14 @@ void DemoScene::traffic(Runtime& runtime, const Options& options) {
             }
         }
         moving.push_back(&car.transform());
+    }
+    // A close-call award floating over the first vehicle, as the race shows them.
+    if (!moving.empty()) {
+        GameObject& award = runtime.createObject("closecallaward", &moving.front()->gameObject());
+        award.transform().setLocalPosition({0.0f, 6.0f, 0.0f});
+        auto& text = award.addComponent<Text3D>("+50");
+        text.size = 3.0f;
+        text.colour = {1.0f, 0.85f, 0.2f, 1.0f};
     }
     if (GameObject* bike = runtime.find("small_truck")) {
         if (auto* ride = bike->getComponent<DemoRide>()) ride->vehicles = moving;
