@@ -177,8 +177,9 @@ void UiRenderer::drawString(const std::string& text, const FontFace& face, float
                             TextAlignment alignment, const Colour& colour, bool wrap, bool atPoint) {
     const TextBlock block = atPoint ? TextLayout::atPoint(text, face, pixels, box.min, alignment)
                                     : TextLayout::inBox(text, face, pixels, box, alignment, wrap);
-    // Thin outlines on small text would only muddy it.
-    const float outline = pixels < 14.0f ? 0.0f : 0.16f;
+    // A dark rim keeps text readable over snow and sky; small text gets a
+    // relatively wider one (in distance-field units), the smallest none.
+    const float outline = pixels < 10.0f ? 0.0f : (pixels < 20.0f ? 0.24f : 0.16f);
     for (const PlacedGlyph& g : block.glyphs) {
         const GlyphQuad* q = face.quad(g.codepoint);
         if (q == nullptr || q->width <= 0.0f) continue;

@@ -73,17 +73,18 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
     GameObject& body = runtime.createObject("body", &bike);
     body.setTag("body");
     GameObject& chassis = runtime.createObject("chassis", &body);
-    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.6f, 0.0f}, {1.6f, 3.2f, 4.6f}, look.colour);
+    // The bike meshes share one frame; at twice its size the wheels sit at +-1.48.
+    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f, 0.0f}, {1.92f, 3.9f, 4.48f}, look.colour);
     pitchAnimation(body, chassis.transform(), "brake dive", 4.0f);
     GameObject& speedb = runtime.createObject("speedb", &chassis);
     pitchAnimation(speedb, chassis.transform(), "throttle squat", -3.0f);
 
     std::vector<Transform*> wheels;
-    for (float z : {1.75f, -1.75f}) {
+    for (float z : {1.48f, -1.48f}) {
         GameObject& wheel = SceneParts::prop(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.0f, z},
-                                             {0.5f, 1.3f, 1.3f}, tyre);
+                                             {0.36f, 1.36f, 1.36f}, tyre);
         wheel.getComponent<Renderer>()->localBounds.centre = {0.0f, 0.0f, 0.0f};
-        wheel.transform().setLocalPosition({0.0f, 0.65f, z});
+        wheel.transform().setLocalPosition({0.0f, 0.68f, z});
         wheels.push_back(&wheel.transform());
     }
     lamps(bike, chassis, index);

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <unistd.h>
+
+#include "engine/audio/NullAudioService.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Text.h"
+#include "game/race/RaceRecord.h"
+#include "game/race/RideChoice.h"
+#include "game/rider/BikeStatics.h"
+#include "platform/desktop/DesktopApp.h"
+#include "render/PngFile.h"
+#include "scenes/SceneList.h"
+#include "tests/render/MesaDrivers.h"
+#include "tests/render/ScreenshotProbe.h"
+
+using namespace motolane;
+using motolane::testing::statsOf;
+
+namespace {
+
+// Pictures of real rides, 3 s in, through the game's --screenshot path.
+class RaceScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
+        motolane::testing::keepMesaDriversLoaded();
+        directory = std::filesystem::temp_directory_path() /
+                    ("motolane-race-shots-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(directory);
+    }
+    void TearDown() override {
+        if (!HasFailure() && !directory.empty()) std::filesystem::remove_all(directory);
+    }
+
+    PngFile::Image ride(const char* location, const std::function<void(Runtime&)>& change = {}) {
+        RaceRecord::resetForTests();
+        BikeStatics::resetForTests();
+        Random::seed(1);
+        MemoryPreferenceStore prefs;
+        NullAudioService audio;
+        Runtime runtime;
+        ScriptedInput input(runtime);
+        runtime.services().prefs = &prefs;
+        runtime.services().audio = &audio;
+        runtime.services().input = &input;
+        SceneList::addTo(runtime.scenes());
+        RideChoice::menuStart(prefs);
+        RideChoice::modeButton("single", prefs);
+        RideChoice::locationButton(location, prefs);
+        runtime.loadSceneNow(SceneList::race);
+        DesktopOptions options;
+        options.samples = 0;
+        const std::string path = (directory / (std::string(location) + std::to_string(++shots) + ".png")).string();
+        options.screenshotPath = path;
+        options.screenshotSeconds = 3.0;
+        options.beforeFrame = [&](double) {
+            if (change) change(runtime);
+        };
+        EXPECT_EQ(DesktopApp::run(runtime, options), 0);
+        PngFile::Image image = PngFile::read(path);
+        EXPECT_EQ(image.width, options.width);
+        return image;
+    }
+
+    std::filesystem::path directory;
+    int shots = 0;
+};
+
+}  // namespace
+
+TEST_F(RaceScreenshotTest, CityDesertAndSnowShowTheRoadTheSpeedAndTheirOwnLook) {
+    const PngFile::Image city = ride("grass");
+    const PngFile::Image desert = ride("desert");
+    const PngFile::Image snow = ride("snow");
+    for (const PngFile::Image* image : {&city, &desert, &snow}) {
+        ASSERT_FALSE(image->rgba.empty());
+        // Grey asphalt with white paint in the lower middle, between the controls.
+        const auto road = statsOf(*image, 0.3, 0.55, 0.7, 0.75);
+        EXPECT_LT(road.saturation, 0.12);
+        EXPECT_GT(road.white, 0.01);
+        EXPECT_GT(motolane::testing::distinctColours(*image), 2000u);
+    }
+    const auto desertVerge = statsOf(desert, 0.0, 0.3, 0.2, 0.7);
+    const auto snowVerge = statsOf(snow, 0.0, 0.3, 0.2, 0.7);
+    const auto cityVerge = statsOf(city, 0.0, 0.3, 0.2, 0.7);
+    EXPECT_GT(desertVerge.red - desertVerge.blue, cityVerge.red - cityVerge.blue + 0.1) << "sand beside the road";
+    EXPECT_GT(snowVerge.brightness(), cityVerge.brightness() + 0.1) << "snow beside the road";
+    const auto quarter = static_cast<std::size_t>(city.width * city.height / 4);
+    EXPECT_GT(motolane::testing::changedPixels(city, desert, 0, 0, 1, 1), quarter);
+    EXPECT_GT(motolane::testing::changedPixels(city, snow, 0, 0, 1, 1), quarter);
+    EXPECT_GT(motolane::testing::changedPixels(desert, snow, 0, 0, 1, 1), quarter);
+}
+
+TEST_F(RaceScreenshotTest, TheSpeedIsDrawnAtTheBottomOfTheHud) {
+    const PngFile::Image with = ride("grass");
+    const PngFile::Image without = ride("grass", [](Runtime& runtime) {
+        if (GameObject* speed = runtime.findWithTag("spe")) speed->getComponent<Text>()->colour.a = 0.0f;
+    });
+    ASSERT_FALSE(with.rgba.empty());
+    EXPECT_GT(motolane::testing::changedPixels(with, without, 0.4, 0.85, 0.6, 1.0), 1000u);
+    EXPECT_EQ(motolane::testing::changedPixels(with, without, 0.0, 0.0, 1.0, 0.8), 0u);
+}
