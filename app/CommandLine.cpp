@@ -123,6 +123,11 @@ std::map<std::string, ValueFlag> valueFlags() {
              if (!parseInteger(v, o.height) || o.height < 64 || o.height > 4320) return "--height needs pixels from 64 to 4320, got '" + v + "'";
              return std::nullopt;
          }},
+        {"--samples",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (!parseInteger(v, o.samples) || o.samples < 0 || o.samples > 16) return "--samples needs 0 to 16, got '" + v + "'";
+             return std::nullopt;
+         }},
         {"--every",
          [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
              double every = 0;
@@ -199,6 +204,7 @@ std::string CommandLine::usage() {
            "  --at S         seconds to ride before the screenshot (default 3)\n"
            "  --bench-frames N  time N frames of render and simulation and exit (play)\n"
            "  --width W, --height H  window or picture size (default 1280x720)\n"
+           "  --samples N    multisampling, 0 for none (default 4)\n"
            "  --script FILE  timed inputs, one per line: <seconds> <action> [argument]\n"
            "                 actions: tilt <x>, press|release <throttle|brake|horn>,\n"
            "                 click <button name>, key <K>\n";

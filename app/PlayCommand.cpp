@@ -22,6 +22,7 @@ DesktopOptions desktopOptions(const RunOptions& options) {
     DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
+    desktop.samples = options.samples;
     desktop.screenshotPath = options.screenshotPath;
     desktop.screenshotSeconds = options.at;
     desktop.benchFrames = options.benchFrames;

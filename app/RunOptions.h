@@ -31,6 +31,8 @@ struct RunOptions {
     std::optional<int> benchFrames;
     int width = 1280;
     int height = 720;
+    // Multisampling of the window and pictures; 0 turns it off.
+    int samples = 4;
 };
 
 }  // namespace motolane
