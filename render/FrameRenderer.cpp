@@ -13,6 +13,12 @@ void FrameRenderer::render(Runtime& runtime, int width, int height) {
     const EnvironmentLook look = EnvironmentLook::of(runtime);
     stats_.environment = look.name;
     glViewport(0, 0, width, height);
+    if (!warmedUp_) {
+        scene_.warmUp(look);
+        warmedUp_ = true;
+        glClearColor(look.fog.x, look.fog.y, look.fog.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     const auto cameras = SceneCollector::cameras(runtime, static_cast<float>(width) / static_cast<float>(height));
     if (cameras.empty()) {
         // Nothing looks at the world yet (the race camera comes on a moment

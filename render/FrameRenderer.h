@@ -38,6 +38,7 @@ private:
     SceneCollector collector_;
     SceneDrawList list_;
     SceneRenderer scene_;
+    bool warmedUp_ = false;
     UiRenderer ui_;
     FrameStats stats_;
 };

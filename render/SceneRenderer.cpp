@@ -1,7 +1,9 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -32,16 +34,40 @@ std::array<float, 4> materialOf(const std::string& kind, const MeshKindInfo& inf
     return {0.06f, 12.0f, snow, 0.0f};
 }
 
+// How near the camera comes to any copy, each taken as its box: meshes fill
+// the unit box, so the model matrix gives the box's centre and extent.
+float nearestDistance(const std::vector<InstanceData>& instances, const Vec3& camera) {
+    float nearest = std::numeric_limits<float>::max();
+    const float eye[3] = {camera.x, camera.y, camera.z};
+    for (const InstanceData& instance : instances) {
+        const auto& m = instance.model;
+        float squared = 0.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float extent = 0.5f * (std::abs(m[static_cast<std::size_t>(axis)]) +
+                                         std::abs(m[static_cast<std::size_t>(4 + axis)]) +
+                                         std::abs(m[static_cast<std::size_t>(8 + axis)]));
+            const float outside = std::max(std::abs(eye[axis] - m[static_cast<std::size_t>(12 + axis)]) - extent, 0.0f);
+            squared += outside * outside;
+        }
+        nearest = std::min(nearest, squared);
+    }
+    return std::sqrt(nearest);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-    scene_ = std::make_unique<ShaderProgram>("scene", Shaders::sceneVertex, Shaders::sceneFragment);
+    for (std::size_t surface = 0; surface < scene_.size(); ++surface) {
+        const std::string fragment = Shaders::sceneFragmentFor(static_cast<int>(surface));
+        scene_[surface] = std::make_unique<ShaderProgram>("scene", Shaders::sceneVertex, fragment.c_str());
+        if (!scene_[surface]->valid() && error_.empty()) error_ = scene_[surface]->error();
+    }
     sky_ = std::make_unique<ShaderProgram>("sky", Shaders::skyVertex, Shaders::skyFragment);
     ground_ = std::make_unique<ShaderProgram>("ground", Shaders::groundVertex, Shaders::groundFragment);
     halo_ = std::make_unique<ShaderProgram>("halo", Shaders::haloVertex, Shaders::haloFragment);
     shadow_ = std::make_unique<ShaderProgram>("shadow", Shaders::shadowVertex, Shaders::shadowFragment);
     rain_ = std::make_unique<ShaderProgram>("rain", Shaders::rainVertex, Shaders::rainFragment);
-    for (const ShaderProgram* p : {scene_.get(), sky_.get(), ground_.get(), halo_.get(), shadow_.get(), rain_.get()}) {
+    for (const ShaderProgram* p : {sky_.get(), ground_.get(), halo_.get(), shadow_.get(), rain_.get()}) {
         if (!p->valid() && error_.empty()) error_ = p->error();
     }
     glGenVertexArrays(1, &emptyVao_);
@@ -133,6 +159,20 @@ void SceneRenderer::draw(const SceneDrawList& list, const EnvironmentLook& look,
     if (list.rain) drawRain(list, time, look);
 }
 
+void SceneRenderer::warmUp(const EnvironmentLook& look) {
+    if (!valid()) return;
+    SceneDrawList list;
+    // A zero projection puts every vertex out of view; the draws still make
+    // the driver build what it needs for them.
+    list.camera.viewProjection.m.fill(0.0f);
+    for (const char* kind : {"box", "road", "building"}) list.batches[kind].push_back({Mat4::identity().m, {1, 1, 1, 1}});
+    list.shadows.push_back({{0, 0, 0}, 0.0f, {1, 0}, {0, 1}});
+    list.halos.push_back({{0, 0, 0}, 0.0f, {0, 0, 0, 0}});
+    list.rain = true;
+    draw(list, look, 0.0f, true);
+    stats_ = {};
+}
+
 void SceneRenderer::drawSky(const SceneDrawList& list, const EnvironmentLook& look, float time) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -179,7 +219,7 @@ void SceneRenderer::drawGround(const SceneDrawList& list, const EnvironmentLook&
     ++stats_.drawCalls;
 }
 
-void SceneRenderer::setLamps(const SceneDrawList& list) {
+void SceneRenderer::setLamps(ShaderProgram& program, const SceneDrawList& list) {
     std::vector<float> positions;
     std::vector<float> colours;
     std::vector<float> directions;
@@ -189,10 +229,26 @@ void SceneRenderer::setLamps(const SceneDrawList& list) {
         directions.insert(directions.end(), {l.direction.x, l.direction.y, l.direction.z, l.cosCutoff});
     }
     const int count = static_cast<int>(list.lights.size());
-    scene_->set("uLampCount", count);
-    scene_->setVec4Array("uLampPosition", positions.data(), count);
-    scene_->setVec4Array("uLampColour", colours.data(), count);
-    scene_->setVec4Array("uLampDirection", directions.data(), count);
+    program.set("uLampCount", count);
+    program.setVec4Array("uLampPosition", positions.data(), count);
+    program.setVec4Array("uLampColour", colours.data(), count);
+    program.setVec4Array("uLampDirection", directions.data(), count);
+}
+
+void SceneRenderer::setSceneUniforms(ShaderProgram& program, const SceneDrawList& list, const EnvironmentLook& look) {
+    program.use();
+    program.set("uViewProjection", list.camera.viewProjection);
+    program.set("uCamera", list.camera.position);
+    program.set("uSunDirection", look.sunDirection);
+    program.set("uSun", look.sun);
+    program.set("uSkyAmbient", look.skyAmbient);
+    program.set("uGroundAmbient", look.groundAmbient);
+    program.set("uReflection", (look.fog + look.zenith) * 0.5f);
+    program.set("uWetness", look.wetness);
+    program.set("uSnowCover", look.snowCover);
+    program.set("uLitWindows", look.litWindows);
+    setFog(program, look);
+    setLamps(program, list);
 }
 
 void SceneRenderer::drawBatches(const SceneDrawList& list, const EnvironmentLook& look) {
@@ -205,31 +261,38 @@ void SceneRenderer::drawBatches(const SceneDrawList& list, const EnvironmentLook
     // space, so outward faces reach the screen clockwise.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    scene_->use();
-    scene_->set("uViewProjection", list.camera.viewProjection);
-    scene_->set("uCamera", list.camera.position);
-    scene_->set("uSunDirection", look.sunDirection);
-    scene_->set("uSun", look.sun);
-    scene_->set("uSkyAmbient", look.skyAmbient);
-    scene_->set("uGroundAmbient", look.groundAmbient);
-    scene_->set("uReflection", (look.fog + look.zenith) * 0.5f);
-    scene_->set("uWetness", look.wetness);
-    scene_->set("uSnowCover", look.snowCover);
-    scene_->set("uLitWindows", look.litWindows);
-    setFog(*scene_, look);
-    setLamps(list);
-    std::vector<const std::string*> kinds;
+    struct Batch {
+        const std::string* kind;
+        MeshKindInfo info;
+        float distance;
+    };
+    std::vector<Batch> batches;
     for (const auto& [kind, instances] : list.batches) {
-        if (!instances.empty()) kinds.push_back(&kind);
+        if (!instances.empty()) {
+            batches.push_back({&kind, MeshLibrary::info(kind), nearestDistance(instances, list.camera.position)});
+        }
     }
-    std::sort(kinds.begin(), kinds.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
-    for (const std::string* kind : kinds) {
-        const MeshKindInfo info = MeshLibrary::info(*kind);
-        const auto material = materialOf(*kind, info);
-        scene_->set("uMaterial", material[0], material[1], material[2], material[3]);
-        scene_->set("uSurface", static_cast<int>(info.surface));
-        const auto& instances = list.batches.at(*kind);
-        GpuMesh& mesh = meshFor(*kind);
+    // Nearest first: what lies behind then fails the depth test before it is
+    // shaded, which is most of the cost on a software renderer (the road
+    // hides the wide ground slab under it, for one).
+    std::sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return *a.kind < *b.kind;
+    });
+    std::array<bool, 3> ready{};
+    for (const Batch& batch : batches) {
+        const auto surface = static_cast<std::size_t>(batch.info.surface);
+        ShaderProgram& program = *scene_[surface];
+        if (ready[surface]) {
+            program.use();
+        } else {
+            setSceneUniforms(program, list, look);
+            ready[surface] = true;
+        }
+        const auto material = materialOf(*batch.kind, batch.info);
+        program.set("uMaterial", material[0], material[1], material[2], material[3]);
+        const auto& instances = list.batches.at(*batch.kind);
+        GpuMesh& mesh = meshFor(*batch.kind);
         mesh.drawInstances(instances);
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(instances.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +36,10 @@ public:
     // Clears colour (with the sky) only for the first camera of a frame.
     void draw(const SceneDrawList& list, const EnvironmentLook& look, float time, bool firstCamera);
     const SceneStats& stats() const { return stats_; }
+    // Runs every pass once with nothing on screen, so the driver builds its
+    // shader variants now rather than in the middle of a ride. Leaves the
+    // colour and depth buffers to be cleared by the caller.
+    void warmUp(const EnvironmentLook& look);
 
 private:
     void drawSky(const SceneDrawList& list, const EnvironmentLook& look, float time);
@@ -43,11 +48,13 @@ private:
     void drawShadows(const SceneDrawList& list, const EnvironmentLook& look);
     void drawHalos(const SceneDrawList& list, const EnvironmentLook& look);
     void drawRain(const SceneDrawList& list, float time, const EnvironmentLook& look);
-    void setLamps(const SceneDrawList& list);
+    void setSceneUniforms(ShaderProgram& program, const SceneDrawList& list, const EnvironmentLook& look);
+    void setLamps(ShaderProgram& program, const SceneDrawList& list);
     GpuMesh& meshFor(const std::string& kind);
     void setupQuadBatch(GLuint& vao, GLuint& instances, int attributes);
 
-    std::unique_ptr<ShaderProgram> scene_;
+    // Indexed by MeshSurface.
+    std::array<std::unique_ptr<ShaderProgram>, 3> scene_;
     std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShaderProgram> ground_;
     std::unique_ptr<ShaderProgram> halo_;

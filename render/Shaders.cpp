@@ -64,6 +64,11 @@ void main() {
 
 const char* const Shaders::sceneFragment = "#version 300 es\n"
                                            "precision highp float;\n" GLSL_NOISE GLSL_FOG R"(
+// One program per surface: a software renderer runs both sides of every
+// branch, so the road and window patterns must not cost the other meshes.
+#ifndef SURFACE
+#define SURFACE 0
+#endif
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vAlbedo;
@@ -76,7 +81,6 @@ uniform vec3 uSun;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uReflection;
-uniform int uSurface;
 // x: specular strength, y: exponent, z: snow may settle, w: unlit.
 uniform vec4 uMaterial;
 uniform float uWetness;
@@ -162,8 +166,11 @@ void main() {
     vec3 albedo = vAlbedo;
     vec3 glow = albedo * vEmissive;
     float wetMirror = 0.0;
-    if (uSurface == 1) albedo = roadSurface(albedo, n, wetMirror);
-    if (uSurface == 2) albedo = buildingSurface(albedo, n, glow);
+#if SURFACE == 1
+    albedo = roadSurface(albedo, n, wetMirror);
+#elif SURFACE == 2
+    albedo = buildingSurface(albedo, n, glow);
+#endif
     if (uMaterial.z > 0.5 && uSnowCover > 0.0) {
         float settle = smoothstep(0.35, 0.8, n.y) * uSnowCover;
         albedo = mix(albedo, vec3(0.93, 0.95, 0.98), settle);
@@ -434,5 +441,12 @@ void main() {
     fragColour = vec4(colour, vColour.a * coverage);
 }
 )";
+
+std::string Shaders::sceneFragmentFor(int surface) {
+    std::string source = sceneFragment;
+    const std::size_t afterVersion = source.find('\n') + 1;
+    source.insert(afterVersion, "#define SURFACE " + std::to_string(surface) + "\n");
+    return source;
+}
 
 }  // namespace motolane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace motolane {
 
 // The GLSL ES 3.00 sources of the renderer, kept in code so the game ships no
@@ -7,6 +9,8 @@ namespace motolane {
 struct Shaders {
     static const char* const sceneVertex;
     static const char* const sceneFragment;
+    // The scene fragment shader built for one MeshSurface only.
+    static std::string sceneFragmentFor(int surface);
     static const char* const skyVertex;
     static const char* const skyFragment;
     static const char* const groundVertex;

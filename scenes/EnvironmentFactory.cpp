@@ -11,7 +11,8 @@ namespace motolane {
 
 namespace {
 
-// Scenery repeats every period and reaches from one period behind the camera
+// The renderer lays the ground of each look itself, so the roots hold only
+// what stands on it. Scenery repeats every period and reaches from one period behind the camera
 // to well past the far plane ahead.
 constexpr float period = 400.0f;
 constexpr int periodsAhead = 7;
@@ -30,11 +31,6 @@ void alongTheRoad(float spacing, Place place) {
 
 float roadsideOffset(float side, float distance) { return RaceTuning::roadCentreX + side * (roadsideX + distance); }
 
-void ground(GameObject& root, Colour colour) {
-    const float length = period * (periodsAhead + 1);
-    SceneParts::prop(root, "ground", "box", {RaceTuning::roadCentreX, -0.6f, length * 0.5f - period},
-                     {1200.0f, 0.4f, length}, colour);
-}
 
 }  // namespace
 
@@ -61,7 +57,6 @@ GameObject& EnvironmentFactory::root(Runtime& runtime, const std::string& name) 
 }
 
 void EnvironmentFactory::city(GameObject& root, bool wet) {
-    ground(root, wet ? Colour{0.16f, 0.18f, 0.2f, 1.0f} : Colour{0.36f, 0.38f, 0.36f, 1.0f});
     constexpr std::array<Colour, 5> facades{{{0.62f, 0.58f, 0.52f, 1.0f},
                                               {0.45f, 0.5f, 0.58f, 1.0f},
                                               {0.7f, 0.46f, 0.36f, 1.0f},
@@ -79,7 +74,6 @@ void EnvironmentFactory::city(GameObject& root, bool wet) {
 }
 
 void EnvironmentFactory::desert(GameObject& root) {
-    ground(root, {0.86f, 0.7f, 0.45f, 1.0f});
     alongTheRoad(80.0f, [&](float side, float z, int i) {
         const float size = 40.0f + static_cast<float>((i * 29) % 50);
         SceneParts::prop(root, "dune", "dune", {roadsideOffset(side, size * 0.8f + 8.0f), 0.0f, z},
@@ -92,7 +86,6 @@ void EnvironmentFactory::desert(GameObject& root) {
 }
 
 void EnvironmentFactory::snow(GameObject& root) {
-    ground(root, {0.92f, 0.94f, 0.97f, 1.0f});
     alongTheRoad(25.0f, [&](float side, float z, int i) {
         const float height = 16.0f + static_cast<float>((i * 7) % 14);
         SceneParts::prop(root, "pine", "pine", {roadsideOffset(side, 6.0f + static_cast<float>((i * 11) % 30)), 0.0f, z},
@@ -105,7 +98,6 @@ void EnvironmentFactory::snow(GameObject& root) {
 }
 
 void EnvironmentFactory::autumn(GameObject& root) {
-    ground(root, {0.48f, 0.42f, 0.22f, 1.0f});
     constexpr std::array<Colour, 4> leaves{{{0.9f, 0.45f, 0.1f, 1.0f},
                                              {0.8f, 0.2f, 0.1f, 1.0f},
                                              {0.95f, 0.72f, 0.15f, 1.0f},

@@ -1,8 +1,12 @@
 #include "platform/desktop/GlfwWindow.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include <GLFW/glfw3.h>
+
+#include "engine/services/Log.h"
+#include "render/Gl.h"
 
 namespace motolane {
 
@@ -15,6 +19,14 @@ void recordError(int /*code*/, const char* description) { lastGlfwError = descri
 bool hasEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] != '\0';
+}
+
+// Mesa's CPU rasterisers: multisampling there costs more than it shows.
+bool softwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (name == nullptr) return false;
+    return std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
+           std::strstr(name, "swrast") != nullptr;
 }
 
 GLFWwindow* tryCreate(const GlfwWindow::Settings& s, int contextApi) {
@@ -55,8 +67,18 @@ GlfwWindow::GlfwWindow(const Settings& settings) : vsync_(settings.vsync) {
         glfwTerminate();
         return;
     }
-    glfwSetWindowUserPointer(window_, this);
     glfwMakeContextCurrent(window_);
+    if (settings.samples > 0 && softwareRenderer()) {
+        Settings single = settings;
+        single.samples = 0;
+        if (GLFWwindow* plain = tryCreate(single, glfwGetWindowAttrib(window_, GLFW_CONTEXT_CREATION_API))) {
+            glfwDestroyWindow(window_);
+            window_ = plain;
+            glfwMakeContextCurrent(window_);
+            Log::line("desktop: software renderer, multisampling off");
+        }
+    }
+    glfwSetWindowUserPointer(window_, this);
     glfwSwapInterval(vsync_ ? 1 : 0);
     glfwSetKeyCallback(window_, keyCallback);
     glfwSetMouseButtonCallback(window_, mouseButtonCallback);
