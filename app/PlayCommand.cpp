@@ -7,6 +7,7 @@
 #include "app/RideSetup.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimCommand.h"
+#include "engine/device/DesktopDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/race/RaceRecord.h"
 #include "platform/desktop/DesktopApp.h"
@@ -51,6 +52,7 @@ int PlayCommand::run(const RunOptions& options) {
     }
     GameSession session(options);
     session.useAudio(DesktopAudio::create());
+    session.useDevice(std::make_unique<DesktopDeviceServices>());
     RideSetup::apply(options, session.prefs());
     Runtime& runtime = session.runtime();
     runtime.loadSceneNow(SceneList::race);
