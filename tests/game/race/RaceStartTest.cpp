@@ -189,3 +189,17 @@ TEST_F(RaceStart, FirstFreeRideAfterLaunchTakesItsPeriodFromTheSlider) {
 }
 
 }  // namespace motolane::testing
+
+namespace motolane::testing {
+
+TEST_F(RaceStart, TwoWayRidesCountTheOncomingCounterEveryFortySeconds) {
+    RaceRecord::twoway = true;
+    startRace();
+    runFor(1.1);
+    EXPECT_EQ(race->oppDir->text, "1");
+    runFor(40.0);
+    EXPECT_EQ(race->oposite, 2);
+    EXPECT_EQ(race->oppDir->text, "2");
+}
+
+}  // namespace motolane::testing
