@@ -100,10 +100,10 @@ nlohmann::json RunSummary::of(Runtime& runtime) {
         if (object->activeInHierarchy()) ++byTag[object->tag()];
     }
     summary["texts"] = textsOf(race);
+    const playerBIKEControl* bike = rideBike(race);
     summary["race"] = raceOf(race);
-    summary["race"]["gameover"] = false;
-    summary["bike"] = bikeOf(rideBike(race));
-    if (summary["bike"].contains("gameover")) summary["race"]["gameover"] = summary["bike"]["gameover"];
+    summary["race"]["gameover"] = bike != nullptr && bike->gameover;
+    summary["bike"] = bikeOf(bike);
     summary["objects"] = byTag;
     summary["traffic"] = trafficOf(runtime);
     return summary;

@@ -81,10 +81,8 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
 
     std::vector<Transform*> wheels;
     for (float z : {1.48f, -1.48f}) {
-        GameObject& wheel = SceneParts::prop(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.0f, z},
-                                             {0.36f, 1.36f, 1.36f}, tyre);
-        wheel.getComponent<Renderer>()->localBounds.centre = {0.0f, 0.0f, 0.0f};
-        wheel.transform().setLocalPosition({0.0f, 0.68f, z});
+        GameObject& wheel = SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel",
+                                                    {0.0f, 0.68f, z}, {0.36f, 1.36f, 1.36f}, tyre);
         wheels.push_back(&wheel.transform());
     }
     lamps(bike, chassis, index);

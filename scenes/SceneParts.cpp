@@ -21,4 +21,12 @@ GameObject& SceneParts::prop(GameObject& parent, const std::string& name, const 
     return object;
 }
 
+GameObject& SceneParts::centredProp(GameObject& parent, const std::string& name, const std::string& mesh,
+                                    Vec3 position, Vec3 size, Colour colour) {
+    GameObject& object = parent.runtime().createObject(name, &parent);
+    object.transform().setLocalPosition(position);
+    renderer(object, mesh, {}, size, colour);
+    return object;
+}
+
 }  // namespace motolane

@@ -18,6 +18,9 @@ public:
     // A child object that only shows a mesh.
     static GameObject& prop(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position,
                             Vec3 size, Colour colour);
+    // A child whose mesh is centred on its position, such as a wheel that spins about it.
+    static GameObject& centredProp(GameObject& parent, const std::string& name, const std::string& mesh,
+                                   Vec3 position, Vec3 size, Colour colour);
 };
 
 }  // namespace motolane

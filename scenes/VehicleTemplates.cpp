@@ -85,11 +85,9 @@ GameObject& VehicleTemplates::vehicle(Runtime& runtime, int index) {
     const float wheelSize = k.truck ? 2.0f : 1.5f;
     for (float side : {-1.0f, 1.0f}) {
         for (float end : {-1.0f, 1.0f}) {
-            GameObject& wheel = SceneParts::prop(car, "wheel", "wheel",
-                                                 {side * (k.width * 0.5f - 0.2f), 0.0f, end * (k.length * 0.5f - 1.8f)},
-                                                 {0.6f, wheelSize, wheelSize}, {0.07f, 0.07f, 0.08f, 1.0f});
-            wheel.getComponent<Renderer>()->localBounds.centre = {};
-            wheel.transform().setLocalPosition({side * (k.width * 0.5f - 0.2f), wheelSize * 0.5f, end * (k.length * 0.5f - 1.8f)});
+            GameObject& wheel = SceneParts::centredProp(
+                car, "wheel", "wheel", {side * (k.width * 0.5f - 0.2f), wheelSize * 0.5f, end * (k.length * 0.5f - 1.8f)},
+                {0.6f, wheelSize, wheelSize}, {0.07f, 0.07f, 0.08f, 1.0f});
             driver.wheelObjs.push_back(&wheel.transform());
         }
     }
