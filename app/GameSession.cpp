@@ -10,6 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/Log.h"
+#include "game/state/GameState.h"
 #include "engine/services/Random.h"
 #include "engine/services/StreamLogSink.h"
 #include "scenes/SceneList.h"
@@ -38,7 +39,8 @@ std::unique_ptr<LogSink> makeLogSink(const RunOptions& options) {
 }  // namespace
 
 GameSession::GameSession(const RunOptions& options)
-    : logSink_(makeLogSink(options)),
+    : state_(std::make_unique<GameState>()),
+      logSink_(makeLogSink(options)),
       audio_(std::make_unique<NullAudioService>()),
       device_(std::make_unique<TestDeviceServices>()),
       displayAds_(std::make_unique<OfflineDisplayAdService>()),
@@ -55,6 +57,7 @@ GameSession::GameSession(const RunOptions& options)
     services.displayAds = displayAds_.get();
     services.videoAds = videoAds_.get();
     services.input = input_.get();
+    services.session = state_.get();
     SceneList::addTo(runtime_->scenes());
 }
 

@@ -12,6 +12,7 @@ namespace motolane {
 class AudioService;
 class DeviceServices;
 class DisplayAdService;
+class GameState;
 class Input;
 class VideoAdService;
 
@@ -29,12 +30,15 @@ public:
     Runtime& runtime() { return *runtime_; }
     PreferenceStore& prefs() { return *prefs_; }
     Input& input() { return *input_; }
+    GameState& state() { return *state_; }
     // Replaces a headless backend with a platform one; the session keeps it alive.
     void useAudio(std::unique_ptr<AudioService> audio);
     void useInput(std::unique_ptr<Input> input);
     void useDevice(std::unique_ptr<DeviceServices> device);
 
 private:
+    // Declared first: it outlives the scene whose behaviours read it.
+    std::unique_ptr<GameState> state_;
     std::unique_ptr<LogSink> logSink_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<AudioService> audio_;

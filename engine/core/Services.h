@@ -8,6 +8,7 @@ class AudioService;
 class DeviceServices;
 class DisplayAdService;
 class VideoAdService;
+class SessionState;
 
 // The platform services the game reaches through the runtime. The platform
 // layer fills them in at start-up; none is owned here.
@@ -18,6 +19,8 @@ struct Services {
     DeviceServices* device = nullptr;
     DisplayAdService* displayAds = nullptr;
     VideoAdService* videoAds = nullptr;
+    // The game's own state for the session; owned by whoever runs the session.
+    SessionState* session = nullptr;
 };
 
 }  // namespace motolane
