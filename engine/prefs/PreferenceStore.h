@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,6 +29,10 @@ public:
     virtual void setString(std::string_view key, std::string_view value) = 0;
     // Every stored key with its value, sorted by key (for summaries and tests).
     virtual std::vector<PreferenceEntry> entries() = 0;
+    // Adds amount to a whole number in one step and returns the new value, held
+    // within [low, high] instead of overflowing. A store shared with other
+    // processes makes the step atomic; this one suits a store of one process.
+    virtual int addInt(std::string_view key, int amount, int low = INT_MIN, int high = INT_MAX);
 };
 
 }  // namespace motolane
