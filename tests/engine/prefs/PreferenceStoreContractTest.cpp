@@ -97,5 +97,20 @@ TYPED_TEST(PreferenceStoreContract, EntriesListEachKeyOnceSortedWithItsLatestVal
     EXPECT_EQ(store.entries(), expected);
 }
 
+TYPED_TEST(PreferenceStoreContract, AddingHoldsTheSumWithinItsBoundsAndReturnsIt) {
+    PreferenceStore& store = *this->store;
+    EXPECT_EQ(store.addInt("lastscore", 40), 40);
+    EXPECT_EQ(store.addInt("lastscore", INT_MAX), INT_MAX);
+    EXPECT_EQ(store.addInt("lastscore", -INT_MAX, 5, INT_MAX), 5);
+    EXPECT_EQ(store.addInt("lastscore", -100, 0, INT_MAX), 0);
+    EXPECT_EQ(store.addInt("lastscore", INT_MIN), INT_MIN);
+    EXPECT_EQ(store.addInt("lastscore", -1), INT_MIN);
+    EXPECT_EQ(store.getInt("lastscore"), INT_MIN);
+    // A string where the number belongs counts as 0 and is replaced.
+    store.setString("carno", "three");
+    EXPECT_EQ(store.addInt("carno", 3), 3);
+    EXPECT_EQ(store.getInt("carno"), 3);
+}
+
 }  // namespace
 }  // namespace motolane

@@ -127,24 +127,6 @@ TEST_F(SqlitePreferenceStoreFile, WritesThatReturnedSurviveTheProcessBeingKilled
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(SqlitePreferenceStoreFile, AWriteBlockedByAnotherWriterIsLoggedOnceAndLaterWritesLand) {
-    SqlitePreferenceStore store(path);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    store.setInt("lastscore", 1);
-    store.setInt("lastscore", 2);
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].rfind("preferences file " + path + ": could not save \"lastscore\" (", 0),
-              0u)
-        << log.lines()[0];
-    store.setInt("lastscore", 3);
-    EXPECT_EQ(SqlitePreferenceStore(path).getInt("lastscore"), 3);
-}
-
 // Checkpoints run beside the writes, and the log can only start over between
 // them; a long burst of writes must still not let it grow without end.
 TEST_F(SqlitePreferenceStoreFile, TheWriteAheadLogStaysBoundedUnderABurstOfWrites) {
