@@ -50,6 +50,10 @@ int PlayCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
+    if (auto problem = GameSession::logPathProblem(options)) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
     GameSession session(options);
     session.useAudio(DesktopAudio::create());
     session.useDevice(std::make_unique<DesktopDeviceServices>());
@@ -62,7 +66,12 @@ int PlayCommand::run(const RunOptions& options) {
         ScriptPlayer::performDue(script, seconds, input);
         if (options.density) RaceRecord::trafficdensity = *options.density;
     };
-    return DesktopApp::run(runtime, desktop);
+    const int exitCode = DesktopApp::run(runtime, desktop);
+    if (auto problem = session.logWriteProblem()) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
+    return exitCode;
 }
 
 }  // namespace motolane

@@ -44,6 +44,10 @@ int SimCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
+    if (auto problem = GameSession::logPathProblem(options)) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
     GameSession session(options);
     Runtime& runtime = session.runtime();
     auto& input = static_cast<ScriptedInput&>(session.input());
@@ -59,9 +63,17 @@ int SimCommand::run(const RunOptions& options) {
         if (options.density) RaceRecord::trafficdensity = *options.density;
         runtime.tick(frameTime);
         audio->advance(frameTime);
+        if (auto problem = session.logWriteProblem()) {
+            std::cerr << "motolane: " << *problem << '\n';
+            return 2;
+        }
         if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
             std::cout << RunSummary::of(runtime).dump() << '\n';
         }
+    }
+    if (auto problem = session.logWriteProblem()) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
     }
     const nlohmann::json summary = RunSummary::of(runtime);
     std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
