@@ -188,11 +188,15 @@ TEST_F(SharedPreferencesFile, TwoCopiesOpeningANewFileBothSaveAndNoAddIsLost) {
                 char go = 0;
                 if (read(start[0], &go, 1) < 0) _exit(3);
                 Log::setSink(nullptr);
-                SqlitePreferenceStore store(file);
-                if (!store.persistent()) _exit(1);
-                for (int add = 0; add < kAdds; ++add) store.addInt("lastscore", 1);
-                store.setInt("finalscore", copy);
-                _exit(0);
+                bool persistent = false;
+                {
+                    // Closed before _exit: what waits for the other copy's lock lands on close.
+                    SqlitePreferenceStore store(file);
+                    persistent = store.persistent();
+                    for (int add = 0; add < kAdds; ++add) store.addInt("lastscore", 1);
+                    store.setInt("finalscore", copy);
+                }
+                _exit(persistent ? 0 : 1);
             }
             children.push_back(child);
         }
