@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/RunBinary.h"
 
 // What the command line and a script refuse, each with one line on standard
 // error and exit code 2, and what they accept although it looks odd.
@@ -20,14 +21,8 @@ struct Outcome {
 
 // Runs the motolane binary; standard output is dropped, standard error kept.
 Outcome motolane(const std::string& arguments) {
-    const std::string command = std::string(MOTOLANE_BINARY) + " " + arguments + " 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    std::string err;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) err.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+    auto [exitCode, err] = test_support::runMotolane(arguments, " 2>&1 >/dev/null");
+    return {exitCode, err};
 }
 
 class BadInput : public ::testing::Test {
