@@ -12,6 +12,7 @@
 #include "engine/ui/Light.h"
 #include "game/rider/car_light_control.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/traffic/raycasttrest.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SoundBank.h"
@@ -93,6 +94,7 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
                                           {0.3f, 0.6f, 1.0f, 1.0f});
     effect.setActive(false);
 
+    hornDriver(bike);
     auto& control = bike.addComponent<playerBIKEControl>();
     control.hitwalls = bank.clip("wall");
     control.carDestroysound = bank.clip("crash");
@@ -110,6 +112,15 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
     control.Back_RotationTarget = Quat::fromEuler(-8.0f, 0.0f, 0.0f);
     bike.setActive(false);
     return bike;
+}
+
+GameObject& BikeFactory::hornDriver(GameObject& bike) {
+    // In front of the bike's box, so the ray starts outside the bike.
+    GameObject& driver = bike.runtime().createObject("horn driver", &bike);
+    driver.setTag("hornLR");
+    driver.transform().setLocalPosition(RaceTuning::hornDriverOffset);
+    driver.addComponent<raycasttrest>().target_hieght = RaceTuning::hornRayLength;
+    return driver;
 }
 
 void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index) {

@@ -58,6 +58,8 @@ GameObject& PickupTemplates::coinGroup(Runtime& runtime, int coins, float spacin
         auto& trigger = coin.addComponent<BoxCollider>();
         trigger.isTrigger = true;
         trigger.size = {2.2f, 2.2f, 2.2f};
+        // Pickups do not hide the traffic behind them from the horn.
+        trigger.layer = PhysicsLayers::ignoreRaycast;
         upright(coin, "coin", {0.35f, 2.0f, 2.0f}, gold);
     }
     return group;
@@ -78,6 +80,7 @@ GameObject& PickupTemplates::powerUp(Runtime& runtime, const char* name, const c
     auto& trigger = pickup.addComponent<BoxCollider>();
     trigger.isTrigger = true;
     trigger.size = {3.0f, 3.0f, 3.0f};
+    trigger.layer = PhysicsLayers::ignoreRaycast;
     upright(pickup, mesh, {2.2f, 2.6f, 1.0f}, colour);
     return holder;
 }

@@ -39,6 +39,11 @@ struct RaceTuning {
     static constexpr float cameraFieldOfView = 60.0f;
     static constexpr float cameraFar = 2400.0f;
 
+    // The horn's look down the road, from just in front of the bike. Traffic is
+    // spawned 530 ahead, so a longer look would grab vehicles as they appear.
+    static constexpr float hornRayLength = 200.0f;
+    static constexpr Vec3 hornDriverOffset{0.0f, 1.5f, 3.0f};
+
     // The time trial lasts a minute.
     static constexpr int timerCount = 60;
 };

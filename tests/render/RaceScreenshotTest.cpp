@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "tests/support/FreshGameState.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
@@ -46,8 +47,10 @@ protected:
         Random::seed(1);
         MemoryPreferenceStore prefs;
         NullAudioService audio;
+        const auto state = motolane::testing::freshGameState();
         Runtime runtime;
         ScriptedInput input(runtime);
+        runtime.services().session = state.get();
         runtime.services().prefs = &prefs;
         runtime.services().audio = &audio;
         runtime.services().input = &input;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneList.h"
+#include "tests/support/FreshGameState.h"
 
 namespace motolane {
 
@@ -27,6 +28,7 @@ class RaceSceneTest : public ::testing::Test {
 protected:
     MemoryPreferenceStore prefs;
     NullAudioService audio;
+    std::unique_ptr<SessionState> state = motolane::testing::freshGameState();
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);
     double fps = 60.0;
@@ -36,6 +38,7 @@ protected:
         BikeStatics::resetForTests();
         Random::seed(3);
         runtime->services().prefs = &prefs;
+        runtime->services().session = state.get();
         runtime->services().audio = &audio;
         runtime->services().input = input.get();
         SceneList::addTo(runtime->scenes());

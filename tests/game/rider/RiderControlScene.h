@@ -18,7 +18,7 @@
 #include "game/rider/carhorn.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/rider/speeddown.h"
-#include "game/traffic/raycasttrest.h"
+#include "tests/support/FreshGameState.h"
 
 namespace motolane::testing {
 
@@ -31,8 +31,8 @@ struct RiderControlScene {
     RiderControlScene() {
         RaceRecord::resetForTests();
         BikeStatics::resetForTests();
-        raycasttrest::carhorns = false;
         RaceRecord::speed = 40.0f;
+        runtime.services().session = state.get();
         Log::setSink(&log);
         runtime.services().audio = &audio;
         runtime.services().input = &input;
@@ -40,7 +40,6 @@ struct RiderControlScene {
     }
     ~RiderControlScene() {
         Log::setSink(nullptr);
-        raycasttrest::carhorns = false;
         RaceRecord::resetForTests();
         BikeStatics::resetForTests();
     }
@@ -57,6 +56,8 @@ struct RiderControlScene {
     // The audio service outlives the runtime, whose sources hold its voices.
     NullAudioService audio;
     CapturingLogSink log;
+    // Outlives the runtime, whose behaviours read it.
+    std::unique_ptr<SessionState> state = freshGameState();
     Runtime runtime;
     ScriptedInput input{runtime};
 

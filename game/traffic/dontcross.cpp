@@ -1,0 +1,23 @@
+#include "game/traffic/dontcross.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/services/Log.h"
+#include "game/state/GameState.h"
+
+namespace motolane {
+
+void dontcross::onTriggerEnter(Collider& other) { zoneTest(other); }
+
+void dontcross::onTriggerStay(Collider& other) { zoneTest(other); }
+
+void dontcross::zoneTest(const Collider& other) const {
+    if (other.gameObject().compareTag("dontcross")) Log::line("dont cross");
+}
+
+void dontcross::onTriggerExit(Collider& /*other*/) {
+    Log::line("car can cross now");
+    gameState(*this).lanes.dontcros = false;
+}
+
+}  // namespace motolane
