@@ -100,7 +100,8 @@ nlohmann::json laneOf(const std::string& xText) {
 nlohmann::json vehicleOf(const GameObject& vehicle) {
     const Vec3 p = vehicle.transform().position();
     const std::string xText = NumberFormat::general(p.x);
-    return {{"x", p.x},
+    return {{"id", vehicle.id()},
+            {"x", p.x},
             {"laneText", xText},
             {"lane", laneOf(xText)},
             {"z", p.z},
