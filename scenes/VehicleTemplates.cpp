@@ -130,11 +130,14 @@ void VehicleTemplates::sensors(GameObject& vehicle, const Kind& kind) {
 void VehicleTemplates::indicators(GameObject& vehicle, const Kind& kind) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& lamp = vehicle.runtime().createObject(side < 0 ? "yellowl" : "yellowr", &vehicle);
-        lamp.transform().setLocalPosition({side * (kind.width * 0.5f + 0.05f), 1.4f, kind.length * 0.5f - 0.6f});
+        // On the rear corner, standing out of the back and the side a little:
+        // the rider mostly sees traffic from behind and above, and must read
+        // the blinking from a hundred units back.
+        lamp.transform().setLocalPosition({side * (kind.width * 0.5f - 0.2f), 1.6f, -(kind.length * 0.5f - 0.25f)});
         auto& sprite = lamp.addComponent<Sprite>();
         sprite.mesh = "lamp";
         sprite.colour = {1.0f, 0.62f, 0.05f, 1.0f};
-        sprite.localBounds = {{}, {0.3f, 0.4f, 0.6f}};
+        sprite.localBounds = {{}, {0.7f, 0.6f, 0.6f}};
         sprite.setShown(false);
         auto& blink = lamp.addComponent<AnimationPlayer>("blink", 0.5f, true);
         blink.animate = [&sprite](AnimationPlayer& p) { sprite.setShown(p.normalizedTime() < 0.5f); };
