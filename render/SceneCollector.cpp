@@ -75,7 +75,10 @@ std::vector<CameraView> SceneCollector::cameras(Runtime& runtime, float framebuf
         if (!camera->isActiveAndEnabled()) continue;
         const Transform& t = camera->transform();
         const float aspect = camera->aspect > 0.0f ? camera->aspect : framebufferAspect;
-        CameraView v = viewOf(t.position(), t.rotation(), camera->fieldOfView, camera->nearClip, camera->farClip, aspect);
+        CameraView v = camera->shot ? viewOf(camera->shot->position, camera->shot->rotation, camera->shot->fieldOfView,
+                                             camera->nearClip, camera->farClip, aspect)
+                                    : viewOf(runtime.drawnPosition(camera->gameObject()), t.rotation(),
+                                             camera->fieldOfView, camera->nearClip, camera->farClip, aspect);
         v.depth = camera->depth;
         views.push_back(v);
     }
@@ -86,7 +89,9 @@ const Mat4& SceneCollector::worldMatrix(const GameObject& object) {
     const auto found = worldCache_.find(&object);
     if (found != worldCache_.end()) return found->second;
     const Transform& t = object.transform();
-    const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+    // Top-level objects carry the easing between physics steps to their children.
+    const Vec3 eased = object.parent() == nullptr && runtime_ != nullptr ? runtime_->drawOffset(object) : Vec3{};
+    const Mat4 local = Mat4::trs(t.localPosition() + eased, t.localRotation(), t.localScale());
     const Mat4 world = object.parent() != nullptr ? worldMatrix(*object.parent()) * local : local;
     return worldCache_.emplace(&object, world).first->second;
 }
@@ -94,6 +99,7 @@ const Mat4& SceneCollector::worldMatrix(const GameObject& object) {
 void SceneCollector::collect(Runtime& runtime, const CameraView& camera, SceneDrawList& out, float fogEnd) {
     out.clear();
     out.camera = camera;
+    runtime_ = &runtime;
     worldCache_.clear();
     const Frustum frustum = Frustum::perspective(camera.position, camera.rotation, camera.fieldOfView, camera.aspect,
                                                  camera.nearClip, camera.farClip);

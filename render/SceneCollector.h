@@ -42,6 +42,7 @@ private:
     const std::string& batchFor(const std::string& kind, bool far);
     void collectLights(Runtime& runtime, const CameraView& camera, SceneDrawList& out);
 
+    const Runtime* runtime_ = nullptr;
     std::unordered_map<const GameObject*, Mat4> worldCache_;
     std::unordered_map<std::string, std::string> farNames_;
 };

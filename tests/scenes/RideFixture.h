@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/audio/NullAudioService.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/services/Random.h"
+#include "game/race/GamePlayController.h"
+#include "game/race/RideChoice.h"
+#include "game/rider/BikeStatics.h"
+#include "game/rider/playerBIKEControl.h"
+#include "scenes/SceneList.h"
+
+namespace motolane::testing {
+
+// The race scene as the game builds it, ridden headless at a fixed frame time.
+class RideFixture : public ::testing::Test {
+protected:
+    MemoryPreferenceStore prefs;
+    NullAudioService audio;
+    std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
+    std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);
+    double fps = 60.0;
+
+    void SetUp() override {
+        RaceRecord::resetForTests();
+        BikeStatics::resetForTests();
+        Random::seed(3);
+        runtime->services().prefs = &prefs;
+        runtime->services().audio = &audio;
+        runtime->services().input = input.get();
+        SceneList::addTo(runtime->scenes());
+    }
+
+    void TearDown() override {
+        runtime.reset();
+        input.reset();
+    }
+
+    void ride(const char* mode, const char* location = "grass") {
+        RideChoice::menuStart(prefs);
+        RideChoice::modeButton(mode, prefs);
+        RideChoice::locationButton(location, prefs);
+        runtime->loadSceneNow(SceneList::race);
+    }
+
+    void tick() { runtime->tick(1.0 / fps); }
+    void runFor(double seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * fps)); ++i) tick();
+    }
+
+    GamePlayController& race() const {
+        for (GameObject* o : runtime->objects()) {
+            if (auto* g = o->getComponent<GamePlayController>()) return *g;
+        }
+        throw std::runtime_error("no race controller");
+    }
+    GameObject& bikeObject() const { return *race().playerObj; }
+    playerBIKEControl& bike() const { return *bikeObject().getComponent<playerBIKEControl>(); }
+};
+
+}  // namespace motolane::testing
