@@ -6,7 +6,10 @@
 
 namespace motolane {
 
-Runtime::Runtime() = default;
+Runtime::Runtime() {
+    services_.log = &ownLog_;
+    services_.random = &ownRandom_;
+}
 
 Runtime::~Runtime() {
     // Objects leave through the same hooks as at a scene change.

@@ -12,6 +12,8 @@
 #include "engine/core/Template.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
 #include "engine/time/TimerQueue.h"
 
 namespace motolane {
@@ -66,6 +68,9 @@ public:
     PhysicsWorld& physics() { return physics_; }
     VisibilitySystem& visibility() { return visibility_; }
     Services& services() { return services_; }
+    // The services' log and random generator, for game code.
+    const Log& log() const { return *services_.log; }
+    Random& random() { return *services_.random; }
 
     // Builds a scene at once (start-up); later loads go through scenes().load().
     void loadSceneNow(int index);
@@ -105,6 +110,9 @@ private:
     SceneManager scenes_;
     PhysicsWorld physics_;
     VisibilitySystem visibility_;
+    // Stand-ins until a session hands over its own: a log without a sink, seed 0.
+    Log ownLog_;
+    Random ownRandom_;
     Services services_;
     double time_ = 0.0;
     double physicsAccumulator_ = 0.0;
