@@ -53,6 +53,8 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     RideChoice::modeButton("single", prefs, session.state.race);
     RideChoice::locationButton("grass", prefs);
     runtime.loadSceneNow(SceneList::race);
+    // Past the start cover, once the race camera is on.
+    for (int i = 0; i < 30; ++i) runtime.tick(1.0 / 60);
     DesktopOptions options;
     options.width = 320;
     options.height = 180;
@@ -69,6 +71,6 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     EXPECT_GT(bench.frame.mean, 0.0);
     EXPECT_GT(bench.instances, 40);
     EXPECT_NE(printed.find("bench: 6 frames"), std::string::npos) << printed;
-    EXPECT_NEAR(runtime.preciseTime(), 6.0 / 60.0, 1e-9);
+    EXPECT_NEAR(runtime.preciseTime(), 36.0 / 60.0, 1e-9);
     runtime.services().input = nullptr;
 }
