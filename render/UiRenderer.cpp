@@ -60,8 +60,8 @@ float radiusFor(const std::string& sprite, const Rect& screen, float scale) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(const std::string& fontDirectory)
-    : fonts_(fontDirectory), shader_(std::make_unique<ShaderProgram>("ui", Shaders::uiVertex, Shaders::uiFragment)) {
+UiRenderer::UiRenderer(const std::string& fontDirectory, Log log)
+    : fonts_(fontDirectory, log), shader_(std::make_unique<ShaderProgram>("ui", Shaders::uiVertex, Shaders::uiFragment)) {
     glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

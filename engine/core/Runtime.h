@@ -13,6 +13,8 @@
 #include "engine/core/Template.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
 #include "engine/time/TimerQueue.h"
 
 namespace motolane {
@@ -74,6 +76,9 @@ public:
     PhysicsWorld& physics() { return physics_; }
     VisibilitySystem& visibility() { return visibility_; }
     Services& services() { return services_; }
+    // The services' log and random generator, for game code.
+    const Log& log() const { return *services_.log; }
+    Random& random() { return *services_.random; }
 
     // Builds a scene at once (start-up); later loads go through scenes().load().
     void loadSceneNow(int index);
@@ -87,14 +92,15 @@ public:
     void registerBehaviour(Behaviour& behaviour);
     void unregisterBehaviour(Behaviour& behaviour);
     void refreshActivation(GameObject& object);
+    void hierarchyChanged() { physics_.hierarchyChanged(); }
     // Runs a leaving component's last hooks and frees it at the end of the frame.
     void retire(std::unique_ptr<Component> component);
 
 private:
     void runPendingStarts();
     void physicsPhase();
-    void updatePhase();
-    void lateUpdatePhase();
+    template <void (Behaviour::*Hook)()>
+    void runHook(unsigned char hook);
     void endOfFrame();
     void applyPendingLoad();
     void destroySubtree(GameObject& object);
@@ -113,6 +119,9 @@ private:
     SceneManager scenes_;
     PhysicsWorld physics_;
     VisibilitySystem visibility_;
+    // Stand-ins until a session hands over its own: a log without a sink, seed 0.
+    Log ownLog_;
+    Random ownRandom_;
     Services services_;
     StepMotion motion_;
     int stepsThisFrame_ = 0;

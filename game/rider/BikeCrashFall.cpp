@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -32,9 +33,9 @@ void BikeCrashFall::update() {
     if (bike == nullptr) return;
     if (bike->currentState == playerstates::playerLive) {
         // The side it leans to and how fast it goes, for the moment it falls.
-        const float sideways = playerBIKEControl::movementstatic.x;
+        const float sideways = gameState(*this).bike.movementstatic.x;
         if (sideways != 0.0f) side_ = sideways > 0.0f ? 1.0f : -1.0f;
-        speed_ = bike->carSpeed * playerBIKEControl::isDoubleSpeed * bike->turnSpeed;
+        speed_ = bike->carSpeed * gameState(*this).bike.isDoubleSpeed * bike->turnSpeed;
         return;
     }
     if (!crashed_) {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -23,7 +24,7 @@ const playerBIKEControl* bikeOf(const BIKECamera& views) {
 float ChaseFeel::targetFieldOfView() const {
     const playerBIKEControl* bike = views != nullptr ? bikeOf(*views) : nullptr;
     if (bike == nullptr || bike->currentState != playerstates::playerLive) return restFieldOfView;
-    const float boost = playerBIKEControl::isDoubleSpeed;
+    const float boost = gameState(*this).bike.isDoubleSpeed;
     const float pace = std::clamp((bike->carSpeed * boost - idleSpeed) / (topSpeed - idleSpeed), 0.0f, 1.0f);
     return restFieldOfView + (fastFieldOfView - restFieldOfView) * pace + (boost > 1.0f ? boostWidening : 0.0f);
 }

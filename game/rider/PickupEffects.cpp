@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -23,13 +24,13 @@ bool contains(const std::string& text, std::string_view part) { return text.find
 void PickupEffects::awake() {
     // The events outlive the bike, so the listeners hold the behaviour weakly.
     Handle<PickupEffects> self = handleTo(*this);
-    playerBIKEControl::switchOnMagnetPower.push_back([self] {
+    gameState(*this).bike.switchOnMagnetPower.push_back([self] {
         if (PickupEffects* effects = self.get()) {
             ++effects->magnets_;
             effects->play(effects->magnetsound);
         }
     });
-    playerBIKEControl::switchOFFMagnetPower.push_back([self] {
+    gameState(*this).bike.switchOFFMagnetPower.push_back([self] {
         if (PickupEffects* effects = self.get(); effects != nullptr && effects->magnets_ > 0) --effects->magnets_;
     });
 }
@@ -55,7 +56,7 @@ void PickupEffects::collectCoin(GameObject& coin) {
 void PickupEffects::startBoost() {
     const auto* bike = gameObject().getComponent<playerBIKEControl>();
     if (bike == nullptr || bike->currentState != playerstates::playerLive) return;
-    playerBIKEControl::isDoubleSpeed = boostMultiplier;
+    gameState(*this).bike.isDoubleSpeed = boostMultiplier;
     // A second boost within the first runs on to its own end.
     boostEnds_ = runtime().preciseTime() + static_cast<double>(boostSeconds);
     invoke([this] { endBoost(); }, boostSeconds);
@@ -67,7 +68,7 @@ void PickupEffects::endBoost() {
     if (runtime().preciseTime() + tolerance < boostEnds_) return;
     // A crash has already put the multiplier back.
     const auto* bike = gameObject().getComponent<playerBIKEControl>();
-    if (bike != nullptr && bike->currentState == playerstates::playerLive) playerBIKEControl::isDoubleSpeed = 1.0f;
+    if (bike != nullptr && bike->currentState == playerstates::playerLive) gameState(*this).bike.isDoubleSpeed = 1.0f;
 }
 
 void PickupEffects::fixedUpdate() {

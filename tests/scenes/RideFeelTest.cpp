@@ -44,14 +44,7 @@ TEST_F(RideFeelTest, ATouchedCoinVanishesWithAChimeAndScoresOnePoint) {
     int score[2] = {};
     int chimesHeard[2] = {};
     for (int withCoins = 0; withCoins < 2; ++withCoins) {
-        if (withCoins == 1) {
-            TearDown();
-            prefs = MemoryPreferenceStore();
-            audio.clearEvents();
-            runtime = std::make_unique<Runtime>();
-            input = std::make_unique<ScriptedInput>(*runtime);
-            SetUp();
-        }
+        if (withCoins == 1) relaunch();
         ride("single");
         runFor(0.5);
         GameObject* line = withCoins == 1 ? &placeAhead(race().coinsParent[0], {0.0f, 3.0f, 20.0f}) : nullptr;
@@ -76,17 +69,17 @@ TEST_F(RideFeelTest, ABoostDoublesTheForwardSpeedForThreeSeconds) {
     double boostedAt = -1.0;
     for (int frame = 0; frame < 60 && boostedAt < 0.0; ++frame) {
         tick();
-        if (BikeStatics::isDoubleSpeed == 2.0f) boostedAt = runtime->preciseTime();
+        if (state().bike.isDoubleSpeed == 2.0f) boostedAt = runtime->preciseTime();
     }
     ASSERT_GE(boostedAt, 0.0) << "the bike never touched the boost";
     runFor(0.1);
-    EXPECT_EQ(BikeStatics::movementstatic.z, bike().carSpeed * 2.0f);
+    EXPECT_EQ(state().bike.movementstatic.z, bike().carSpeed * 2.0f);
     EXPECT_TRUE(bike().usingNitrous());
     EXPECT_EQ(chimes("boost"), 1);
     while (runtime->preciseTime() < boostedAt + PickupEffects::boostSeconds - 0.05) tick();
-    EXPECT_EQ(BikeStatics::isDoubleSpeed, 2.0f);
+    EXPECT_EQ(state().bike.isDoubleSpeed, 2.0f);
     runFor(0.1);
-    EXPECT_EQ(BikeStatics::isDoubleSpeed, 1.0f);
+    EXPECT_EQ(state().bike.isDoubleSpeed, 1.0f);
     runFor(0.05);
     EXPECT_FALSE(bike().usingNitrous());
 }

@@ -10,18 +10,20 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/services/Random.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/RideChoice.h"
-#include "game/rider/BikeStatics.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
+#include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
 
 // The race scene as the game builds it, ridden headless at a fixed frame time.
 class RideFixture : public ::testing::Test {
 protected:
+    static constexpr std::uint64_t seed = 3;
+    std::unique_ptr<SessionServices> session = std::make_unique<SessionServices>(seed);
     MemoryPreferenceStore prefs;
     NullAudioService audio;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
@@ -29,9 +31,7 @@ protected:
     double fps = 60.0;
 
     void SetUp() override {
-        RaceRecord::resetForTests();
-        BikeStatics::resetForTests();
-        Random::seed(3);
+        session->handTo(*runtime);
         runtime->services().prefs = &prefs;
         runtime->services().audio = &audio;
         runtime->services().input = input.get();
@@ -43,9 +43,22 @@ protected:
         input.reset();
     }
 
+    // A new launch from the same seed, with nothing saved and nothing heard.
+    void relaunch() {
+        TearDown();
+        prefs = MemoryPreferenceStore();
+        audio.clearEvents();
+        session = std::make_unique<SessionServices>(seed);
+        runtime = std::make_unique<Runtime>();
+        input = std::make_unique<ScriptedInput>(*runtime);
+        SetUp();
+    }
+
+    GameState& state() const { return session->state; }
+
     void ride(const char* mode, const char* location = "grass") {
-        RideChoice::menuStart(prefs);
-        RideChoice::modeButton(mode, prefs);
+        RideChoice::menuStart(prefs, state().race);
+        RideChoice::modeButton(mode, prefs, state().race);
         RideChoice::locationButton(location, prefs);
         runtime->loadSceneNow(SceneList::race);
     }
