@@ -12,7 +12,7 @@
 #include "engine/audio/NullAudioService.h"
 #include "engine/input/Key.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -49,7 +49,7 @@ int SimCommand::run(const RunOptions& options) {
     Runtime& runtime = session.runtime();
     auto& input = static_cast<ScriptedInput&>(session.input());
     auto* audio = static_cast<NullAudioService*>(runtime.services().audio);
-    RideSetup::apply(options, session.prefs());
+    RideSetup::apply(options, session.prefs(), session.state());
     runtime.loadSceneNow(SceneList::race);
 
     const double frameTime = 1.0 / options.fps;
@@ -58,7 +58,7 @@ int SimCommand::run(const RunOptions& options) {
     LateralSteps steps;
     for (long long i = 0; i < frames; ++i) {
         ScriptPlayer::performDue(script, static_cast<double>(i) * frameTime, input);
-        if (options.density) RaceRecord::trafficdensity = *options.density;
+        if (options.density) session.state().race.trafficdensity = *options.density;
         runtime.tick(frameTime);
         audio->advance(frameTime);
         steps.observe(runtime);

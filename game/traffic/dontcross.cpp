@@ -1,6 +1,7 @@
 #include "game/traffic/dontcross.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Log.h"
 #include "game/state/GameState.h"
@@ -12,11 +13,11 @@ void dontcross::onTriggerEnter(Collider& other) { zoneTest(other); }
 void dontcross::onTriggerStay(Collider& other) { zoneTest(other); }
 
 void dontcross::zoneTest(const Collider& other) const {
-    if (other.gameObject().compareTag("dontcross")) Log::line("dont cross");
+    if (other.gameObject().compareTag("dontcross")) runtime().log().line("dont cross");
 }
 
 void dontcross::onTriggerExit(Collider& /*other*/) {
-    Log::line("car can cross now");
+    runtime().log().line("car can cross now");
     gameState(*this).lanes.dontcros = false;
 }
 

@@ -62,7 +62,7 @@ void raycasttrest::start() {
 }
 
 void raycasttrest::resettriggerts() {
-    Log::line("all triggers reset");
+    runtime().log().line("all triggers reset");
     lowerMoveFlags();
 }
 
@@ -92,7 +92,7 @@ void raycasttrest::update() {
     }
     decide();
     if (statecheckerBoss) {
-        Log::line("horn off");
+        runtime().log().line("horn off");
         startSequence("turnhornoff", turnhornoff());
     }
     startMovers();
@@ -108,17 +108,17 @@ void raycasttrest::decide() {
     if (moveleft) {
         statecheckerBoss = true;
         if (mover_certerR) {
-            Log::line("both states true");
-            const int r = Random::range(1, 3);
-            Log::line("rand number" + std::to_string(r));
+            runtime().log().line("both states true");
+            const int r = runtime().random().range(1, 3);
+            runtime().log().line("rand number" + std::to_string(r));
             (r == 2 ? moveleft : mover_certerR) = false;
         }
     } else if (moveright || mover_left || mover_right || mover_centerL || mover_certerR) {
         statecheckerBoss = true;
     }
     if (mover_right && mover_centerL) {
-        const int r = Random::range(1, 4);
-        Log::line("rand number" + std::to_string(r));
+        const int r = runtime().random().range(1, 4);
+        runtime().log().line("rand number" + std::to_string(r));
         (r == 1 ? mover_centerL : mover_right) = false;
     }
 }
@@ -126,8 +126,8 @@ void raycasttrest::decide() {
 void raycasttrest::startMovers() {
     for (const Mover& m : movers) {
         if (!(this->*m.flag)) continue;
-        if (m.flag == &raycasttrest::mover_centerL) Log::line("new state mover certer to left");
-        if (m.flag == &raycasttrest::mover_certerR) Log::line("new state mover certer to right");
+        if (m.flag == &raycasttrest::mover_centerL) runtime().log().line("new state mover certer to left");
+        if (m.flag == &raycasttrest::mover_certerR) runtime().log().line("new state mover certer to right");
         startSequence(m.name, mover(m));
     }
 }
@@ -169,16 +169,16 @@ void raycasttrest::hit(GameObject& vehicle) {
     if (!flags.trafraycast && !flags.rightback) {
         startSequence("wait1", wait1());
     } else {
-        Log::line("both right front and right back trigger are not false ");
+        runtime().log().line("both right front and right back trigger are not false ");
         flags.trafraycast = flags.rightback = true;
     }
     if (!flags.m_left && !flags.leftback) {
         startSequence("wait1", wait1());
     } else {
-        Log::line("both left front and left back trigger are not false ");
+        runtime().log().line("both left front and left back trigger are not false ");
         flags.m_left = flags.leftback = true;
     }
-    Log::line("car horn");
+    runtime().log().line("car horn");
 }
 
 Routine raycasttrest::wait1() {
@@ -194,7 +194,7 @@ Routine raycasttrest::wait1() {
     if (rightFree && x == "3.24") mover_right = true;
     if (leftFree && x == "12.47") mover_left = true;
     if (leftFree) {
-        Log::line("hahaha");
+        runtime().log().line("hahaha");
         if (x == "3.24") mover_centerL = true;
     }
     if (rightFree && x == "-9.34") mover_certerR = true;
@@ -226,7 +226,7 @@ Routine raycasttrest::mover(const Mover& spec) {
     if (spec.direction < 0.0f ? x >= spec.bound : x <= spec.bound) {
         blinker->setEnabled(true);
         vehicle->transform().translate({spec.direction * glideSpeed * runtime().deltaTime(), 0.0f, 0.0f}, Space::World);
-        if (spec.log != nullptr) Log::line(spec.log);
+        if (spec.log != nullptr) runtime().log().line(spec.log);
     }
     const InFlight counted(movers_);
     co_await wait(3.0f);

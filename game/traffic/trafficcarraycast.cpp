@@ -62,13 +62,13 @@ void trafficcarraycast::update() {
     LaneFlags& lanes = gameState(*this).lanes;
     for (const Check& check : checks) {
         if (!(this->*check.armed)) continue;
-        if (check.firstLog != nullptr) Log::line(check.firstLog);
+        if (check.firstLog != nullptr) runtime().log().line(check.firstLog);
         const Seen seen = look(check.direction);
         if (seen == Seen::Vehicle) {
-            Log::line(check.vehicleLog);
+            runtime().log().line(check.vehicleLog);
             lanes.*check.flag = true;
         } else if (seen == Seen::Nothing) {
-            Log::line(check.emptyLog);
+            runtime().log().line(check.emptyLog);
             clearLater(check.sequence, check.flag);
         }
         this->*check.armed = false;

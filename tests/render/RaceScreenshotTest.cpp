@@ -5,16 +5,12 @@
 
 #include <unistd.h>
 
-#include "tests/support/FreshGameState.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/services/Random.h"
 #include "engine/ui/Text.h"
-#include "game/race/RaceRecord.h"
 #include "game/race/RideChoice.h"
-#include "game/rider/BikeStatics.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
 #include "scenes/SceneList.h"
@@ -22,6 +18,7 @@
 #include "game/traffic/trafficCar.h"
 #include "tests/render/MesaDrivers.h"
 #include "tests/render/ScreenshotProbe.h"
+#include "tests/support/SessionServices.h"
 
 using namespace motolane;
 using motolane::testing::statsOf;
@@ -44,21 +41,18 @@ protected:
     }
 
     PngFile::Image ride(const char* location, const std::function<void(Runtime&)>& change = {}) {
-        RaceRecord::resetForTests();
-        BikeStatics::resetForTests();
-        Random::seed(1);
+        motolane::testing::SessionServices session{1};
         MemoryPreferenceStore prefs;
         NullAudioService audio;
-        const auto state = motolane::testing::freshGameState();
         Runtime runtime;
+        session.handTo(runtime);
         ScriptedInput input(runtime);
-        runtime.services().session = state.get();
         runtime.services().prefs = &prefs;
         runtime.services().audio = &audio;
         runtime.services().input = &input;
         SceneList::addTo(runtime.scenes());
-        RideChoice::menuStart(prefs);
-        RideChoice::modeButton("single", prefs);
+        RideChoice::menuStart(prefs, session.state.race);
+        RideChoice::modeButton("single", prefs, session.state.race);
         RideChoice::locationButton(location, prefs);
         runtime.loadSceneNow(SceneList::race);
         DesktopOptions options;
@@ -141,7 +135,7 @@ std::function<void(Runtime&)> carAhead(bool honk) {
             *placed = true;
         }
         if (honk && runtime.preciseTime() >= 1.1 && runtime.preciseTime() < 1.11) {
-            motolane::testing::hornFlag(*runtime.services().session) = true;
+            gameState(runtime).lanes.carhorns = true;
         }
     };
 }

@@ -9,9 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/CapturingLogSink.h"
-#include "engine/services/Log.h"
-#include "engine/services/Random.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Sprite.h"
 #include "game/state/GameState.h"
@@ -21,6 +18,7 @@
 #include "scenes/RaceScene.h"
 #include "scenes/RoadFactory.h"
 #include "scenes/VehicleTemplates.h"
+#include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
 
@@ -34,26 +32,22 @@ protected:
     static constexpr std::array<float, 4> lane = raycasttrest::lanePositions;
     static constexpr float bikeZ = -1250.0f;
 
-    CapturingLogSink log;
-    std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
+    std::unique_ptr<SessionServices> session;
+    GameState* state = nullptr;
+    std::unique_ptr<Runtime> runtime;
     std::vector<Template> templates = VehicleTemplates::build();
     GameObject* bike = nullptr;
     raycasttrest* driver = nullptr;
 
-    void SetUp() override {
-        Log::setSink(&log);
-        fresh(lane[1], 7);
-    }
+    void SetUp() override { fresh(lane[1], 7); }
 
     // A new scene and game state, the bike in the lane at x.
     void fresh(float bikeX, std::uint64_t seed) {
         runtime.reset();
-        state = std::make_unique<GameState>();
+        session = std::make_unique<SessionServices>(seed);
+        state = &session->state;
         runtime = std::make_unique<Runtime>();
-        log.clear();
-        Random::seed(seed);
-        runtime->services().session = state.get();
+        session->handTo(*runtime);
         RoadFactory::build(*runtime);
         RaceScene::placeholder(*runtime);
         placeBike(bikeX);
@@ -61,10 +55,7 @@ protected:
         // would cut a glide short; the next one is 10 s later.
         runFor(1.1);
     }
-    void TearDown() override {
-        runtime.reset();
-        Log::setSink(nullptr);
-    }
+    void TearDown() override { runtime.reset(); }
 
     void placeBike(float x) {
         GameObject& b = runtime->createObject("small_truck");
@@ -102,7 +93,7 @@ protected:
     static bool lit(const GameObject& v, const char* side) { return v.findChild(side)->getComponent<Sprite>()->shown(); }
     int logged(const std::string& line) const {
         int n = 0;
-        for (const std::string& l : log.lines()) n += l == line ? 1 : 0;
+        for (const std::string& l : session->log.lines()) n += l == line ? 1 : 0;
         return n;
     }
 };

@@ -6,20 +6,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/CapturingLogSink.h"
-#include "engine/services/Log.h"
-#include "game/state/GameState.h"
 #include "game/traffic/dontcross.h"
+#include "tests/support/SessionServices.h"
 
 namespace motolane {
 
 TEST(dontcrossTest, LogsInsideAZoneAndLowersTheFlagWhenAnyContactEnds) {
-    CapturingLogSink log;
-    Log::setSink(&log);
-    GameState state;
+    testing::SessionServices session;
+    GameState& state = session.state;
+    const auto& log = session.log;
     {
         Runtime runtime;
-        runtime.services().session = &state;
+        session.handTo(runtime);
         GameObject& watcher = runtime.createObject("watcher");
         watcher.addComponent<Rigidbody>().isKinematic = true;
         watcher.addComponent<BoxCollider>(Vec3{2, 2, 2});
@@ -48,7 +46,6 @@ TEST(dontcrossTest, LogsInsideAZoneAndLowersTheFlagWhenAnyContactEnds) {
         runtime.tick(Runtime::physicsStep);
         EXPECT_FALSE(state.lanes.dontcros) << "the end of any contact lowers it";
     }
-    Log::setSink(nullptr);
 }
 
 }  // namespace motolane
