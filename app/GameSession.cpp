@@ -12,10 +12,8 @@
 #include "engine/device/TestDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/services/Log.h"
-#include "game/state/GameState.h"
-#include "engine/services/Random.h"
 #include "engine/services/StreamLogSink.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -67,6 +65,8 @@ std::optional<std::string> GameSession::logWriteProblem() const {
 GameSession::GameSession(const RunOptions& options)
     : state_(std::make_unique<GameState>()),
       logSink_(makeLogSink(options)),
+      log_(logSink_.get()),
+      random_(options.seed),
       audio_(std::make_unique<NullAudioService>()),
       device_(std::make_unique<TestDeviceServices>()),
       displayAds_(std::make_unique<OfflineDisplayAdService>()),
@@ -75,12 +75,12 @@ GameSession::GameSession(const RunOptions& options)
         logFile_ = static_cast<StreamLogSink*>(logSink_.get());
         logPath_ = *options.logPath;
     }
-    Log::setSink(logSink_.get());
-    Random::seed(options.seed);
-    auto prefs = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()));
+    auto prefs = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()),
+                                                         log_);
     // The log may be a file the player never reads: losing progress is said here too.
     if (!prefs->persistent()) std::cerr << "motolane: progress will not be saved: " << prefs->notSavedReason() << '\n';
     prefs_ = std::move(prefs);
+    device_->setLog(log_);
     runtime_ = std::make_unique<Runtime>();
     input_ = std::make_unique<ScriptedInput>(*runtime_);
     Services& services = runtime_->services();
@@ -91,6 +91,8 @@ GameSession::GameSession(const RunOptions& options)
     services.videoAds = videoAds_.get();
     services.input = input_.get();
     services.session = state_.get();
+    services.log = &log_;
+    services.random = &random_;
     SceneList::addTo(runtime_->scenes());
 }
 
@@ -100,7 +102,6 @@ GameSession::~GameSession() {
     runtime_.reset();
     input_.reset();
     prefs_.reset();
-    Log::setSink(nullptr);
 }
 
 void GameSession::useAudio(std::unique_ptr<AudioService> audio) {
@@ -115,6 +116,7 @@ void GameSession::useInput(std::unique_ptr<Input> input) {
 
 void GameSession::useDevice(std::unique_ptr<DeviceServices> device) {
     device_ = std::move(device);
+    device_->setLog(log_);
     runtime_->services().device = device_.get();
 }
 

@@ -7,6 +7,8 @@
 #include "app/RunOptions.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
 #include "engine/services/LogSink.h"
 
 namespace motolane {
@@ -50,6 +52,8 @@ private:
     std::unique_ptr<LogSink> logSink_;
     StreamLogSink* logFile_ = nullptr;  // the sink above when --log names a file
     std::string logPath_;
+    Log log_;
+    Random random_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<DeviceServices> device_;

@@ -5,13 +5,14 @@
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "app/LateralSteps.h"
 #include "app/RideSetup.h"
 #include "app/RunSummary.h"
 #include "app/ScriptPlayer.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/input/Key.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -52,30 +53,32 @@ int SimCommand::run(const RunOptions& options) {
     Runtime& runtime = session.runtime();
     auto& input = static_cast<ScriptedInput&>(session.input());
     auto* audio = static_cast<NullAudioService*>(runtime.services().audio);
-    RideSetup::apply(options, session.prefs());
+    RideSetup::apply(options, session.prefs(), session.state());
     runtime.loadSceneNow(SceneList::race);
 
     const double frameTime = 1.0 / options.fps;
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
+    LateralSteps steps;
     for (long long i = 0; i < frames; ++i) {
         ScriptPlayer::performDue(script, static_cast<double>(i) * frameTime, input);
-        if (options.density) RaceRecord::trafficdensity = *options.density;
+        if (options.density) session.state().race.trafficdensity = *options.density;
         runtime.tick(frameTime);
         audio->advance(frameTime);
+        steps.observe(runtime);
         if (auto problem = session.logWriteProblem()) {
             std::cerr << "motolane: " << *problem << '\n';
             return 2;
         }
         if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
-            std::cout << RunSummary::of(runtime).dump() << '\n';
+            std::cout << RunSummary::of(runtime, &steps).dump() << '\n';
         }
     }
     if (auto problem = session.logWriteProblem()) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
-    const nlohmann::json summary = RunSummary::of(runtime);
+    const nlohmann::json summary = RunSummary::of(runtime, &steps);
     std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
     return 0;
 }

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = (folder() / "prefs.sqlite").string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
-        SqlitePreferenceStore store(path);
+        SqlitePreferenceStore store(path, motolane::Log());
         for (const char* key : {"lastscore", "finalscore", "carno", "ENV_CITY", "hint", "loc1", "Car2", "MagnetCount"}) {
             store.getInt(key);
             store.getString(key);

@@ -172,7 +172,8 @@ struct SqlitePreferenceStore::OpenAttempt {
 
 void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path) : path_(absolutePath(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, Log log)
+    : path_(absolutePath(path)), log_(log) {
     OpenAttempt attempt;
     if (path_.empty()) {
         // SQLite would open a nameless temporary file that vanishes on close.
@@ -190,7 +191,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path) : path_(ab
     } else if (!attempt.opened()) {
         closeDatabase();
         notSavedReason_ = "preferences file " + path_ + " could not be opened (" + attempt.reason + ")";
-        Log::line(notSavedReason_ + "; keeping preferences in memory for this run");
+        log_.line(notSavedReason_ + "; keeping preferences in memory for this run");
     }
 }
 
@@ -319,7 +320,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::replaceDamagedFile() {
     if (std::string problem = moveAside(path_, target); !problem.empty()) {
         return {OpenAttempt::Outcome::Failed, "it is damaged and cannot be moved aside: " + problem};
     }
-    Log::line("preferences file " + path_ + " was damaged; moved aside to " + target + "; starting with defaults");
+    log_.line("preferences file " + path_ + " was damaged; moved aside to " + target + "; starting with defaults");
     OpenAttempt fresh = openDatabase();
     // A fresh file that reads as damaged is not worth another move.
     if (fresh.outcome == OpenAttempt::Outcome::Damaged) fresh.outcome = OpenAttempt::Outcome::Failed;
@@ -354,7 +355,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::loadReadOnly(const std
         if (resultCode == SQLITE_OK) break;
     }
     if (resultCode != SQLITE_OK) notSavedReason_ += "; its values cannot be read either (" + std::string(sqlite3_errstr(resultCode)) + ")";
-    Log::line(notSavedReason_ + "; playing with its values, progress will not be saved");
+    log_.line(notSavedReason_ + "; playing with its values, progress will not be saved");
     return {};
 }
 
@@ -385,7 +386,7 @@ void SqlitePreferenceStore::saveWhatIsPending() {
     sqlite3_busy_timeout(database_.get(), kClosingBusyTimeoutMs);
     const int resultCode = table_->applyAll(left);
     if (resultCode != SQLITE_OK) {
-        Log::line("preferences file " + path_ + ": " + std::to_string(left.size()) +
+        log_.line("preferences file " + path_ + ": " + std::to_string(left.size()) +
                   " changes could not be saved before closing (" + sqlite3_errstr(resultCode) + ")");
     }
 }
@@ -536,13 +537,13 @@ void SqlitePreferenceStore::reportFailure(const std::string& action, int resultC
     if (failureReported_) return;
     failureReported_ = true;
     const bool isWrite = action.starts_with("save");
-    Log::line("preferences file " + path_ + ": could not " + action + " (" + sqlite3_errstr(resultCode) + ")" +
+    log_.line("preferences file " + path_ + ": could not " + action + " (" + sqlite3_errstr(resultCode) + ")" +
               (isWrite ? "; keeping the change and saving it as soon as the file lets us" : ""));
 }
 
 void SqlitePreferenceStore::reportForeign(std::string_view key, const StoredValue& stored, const char* wanted) {
     if (!reportedForeign_.emplace(key).second) return;
-    Log::line("preferences file " + path_ + ": \"" + std::string(key) + "\" holds " + stored.describe() +
+    log_.line("preferences file " + path_ + ": \"" + std::string(key) + "\" holds " + stored.describe() +
               ", which is not " + wanted + "; using the default, and the row is kept in table preferences_kept " +
               "when it is next written");
 }

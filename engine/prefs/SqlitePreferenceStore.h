@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PreferenceTable.h"
 #include "engine/prefs/WalCheckpointer.h"
+#include "engine/services/Log.h"
 
 struct sqlite3;
 
@@ -29,7 +30,8 @@ namespace motolane {
 // Either way the log says so once, and notSavedReason() says why.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
-    explicit SqlitePreferenceStore(const std::string& path);
+    // The log says when the file cannot be opened, was damaged or refuses a write.
+    SqlitePreferenceStore(const std::string& path, Log log);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -80,6 +82,7 @@ private:
     void reportForeign(std::string_view key, const StoredValue& stored, const char* wanted);
 
     std::string path_;
+    Log log_;
     std::unique_ptr<sqlite3, DatabaseCloser> database_;
     // Declared after the database so its statements are finalized before it closes.
     std::unique_ptr<PreferenceTable> table_;

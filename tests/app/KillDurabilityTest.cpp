@@ -18,7 +18,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "game/race/PreferenceKeys.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 #include "tests/engine/prefs/PrefsTempDirectory.h"
 
@@ -43,14 +43,14 @@ struct RideReport {
     options.prefsPath = path;
     options.density = 100.0f;
     GameSession session(options);
-    RideSetup::apply(options, session.prefs());
+    RideSetup::apply(options, session.prefs(), session.state());
     Runtime& runtime = session.runtime();
     for (int ride = 0;; ++ride) {
-        Random::seed(static_cast<std::uint64_t>(seed * 1000 + ride));
+        runtime.services().random->seed(static_cast<std::uint64_t>(seed * 1000 + ride));
         const int before = session.prefs().getInt(PreferenceKeys::lastscore);
         runtime.loadSceneNow(SceneList::race);
         for (int frame = 0; frame < 60 * 600; ++frame) {
-            RaceRecord::trafficdensity = *options.density;
+            session.state().race.trafficdensity = *options.density;
             runtime.tick(1.0 / 60);
             if (frame % 15 != 0) continue;
             const int currency = session.prefs().getInt(PreferenceKeys::lastscore);
@@ -116,15 +116,13 @@ TEST(KillDurability, SigkillDuringRidesNeverDamagesTheFileNorLosesOrRepeatsARide
 
         ASSERT_EQ(integrityOf(path), "ok");
         CapturingLogSink log;
-        Log::setSink(&log);
         int stored = 0;
         {
-            SqlitePreferenceStore store(path);
+            SqlitePreferenceStore store(path, Log(&log));
             EXPECT_TRUE(store.persistent());
             stored = store.getInt(PreferenceKeys::lastscore);
             lastFinalscore = std::max(lastFinalscore, store.getInt(PreferenceKeys::finalscore));
         }
-        Log::setSink(nullptr);
         EXPECT_TRUE(log.lines().empty()) << log.lines().front();
         // The kill may fall after a ride's add and before its report: one ride
         // more than reported, of at most the score the last report saw plus

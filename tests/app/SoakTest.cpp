@@ -20,7 +20,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "game/race/PreferenceKeys.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 #include "tests/engine/prefs/PrefsTempDirectory.h"
 
@@ -93,7 +93,7 @@ protected:
         options.density = 100.0f;
         options.prefsPath = directory.file("prefs.sqlite");
         GameSession session(options);
-        RideSetup::apply(options, session.prefs());
+        RideSetup::apply(options, session.prefs(), session.state());
         Runtime& runtime = session.runtime();
         runtime.loadSceneNow(SceneList::race);
         constexpr int kFps = 60;
@@ -104,7 +104,7 @@ protected:
         int rides = 1;
         int currency = 0;
         for (int frame = 1; frame <= 60 * kMinute; ++frame) {
-            RaceRecord::trafficdensity = *options.density;
+            session.state().race.trafficdensity = *options.density;
             runtime.tick(1.0 / kFps);
             if (frame % kFps == 0) {
                 const int now = session.prefs().getInt(PreferenceKeys::lastscore);

@@ -27,9 +27,6 @@ using prefs_tests::PrefsTempDirectory;
 
 class SharedPreferencesFile : public ::testing::Test {
 protected:
-    void SetUp() override { Log::setSink(&log); }
-    void TearDown() override { Log::setSink(nullptr); }
-
     void runSql(const std::string& sql) {
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
@@ -51,7 +48,7 @@ protected:
 // Before: every value below but the plain ones read as 0 without a word, and
 // the next write destroyed the row.
 TEST_F(SharedPreferencesFile, ForeignValuesReadExactlyOrAreKeptAsideLoggedOnceAndDefaulted) {
-    { SqlitePreferenceStore create(path); }
+    { SqlitePreferenceStore create(path, Log(&log)); }
     runSql(
         "INSERT INTO preferences (key, kind, value) VALUES"
         " ('spaced', 'int', ' 500'), ('real', 'int', 500.0), ('written', 'int', '5e2'), ('plus', 'int', '+7'),"
@@ -62,7 +59,7 @@ TEST_F(SharedPreferencesFile, ForeignValuesReadExactlyOrAreKeptAsideLoggedOnceAn
         const char* key;
         int expected;
     };
-    SqlitePreferenceStore store(path);
+    SqlitePreferenceStore store(path, Log(&log));
     for (const Case& c : {Case{"spaced", 500}, Case{"real", 500}, Case{"written", 500}, Case{"plus", 7},
                           Case{"suffixed", -1}, Case{"fraction", -1}, Case{"huge", -1}, Case{"wide", -1},
                           Case{"blob", -1}, Case{"word", -1}}) {
@@ -106,7 +103,7 @@ bool waitUntilSaved(SqlitePreferenceStore& store) {
 // Before: every write while the other connection held the lock was dropped
 // after a 200 ms stall, with one log line.
 TEST_F(SharedPreferencesFile, WritesMeetingABusyFileAreKeptReadBackAndLandOnceItIsFree) {
-    SqlitePreferenceStore store(path);
+    SqlitePreferenceStore store(path, Log(&log));
     store.setInt("lastscore", 100);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
@@ -134,7 +131,7 @@ TEST_F(SharedPreferencesFile, WritesMeetingABusyFileAreKeptReadBackAndLandOnceIt
     sqlite3_close(other);
 
     ASSERT_TRUE(waitUntilSaved(store));
-    SqlitePreferenceStore reader(path);
+    SqlitePreferenceStore reader(path, Log(&log));
     EXPECT_EQ(reader.getInt("finalscore"), 20);
     EXPECT_EQ(reader.getInt("lastscore"), 1020);
     EXPECT_EQ(reader.getString("mode"), "snow");
@@ -146,7 +143,7 @@ TEST_F(SharedPreferencesFile, WritesStillWaitingAtCloseAreSavedThen) {
     sqlite3* other = nullptr;
     std::thread release;
     {
-        SqlitePreferenceStore store(path);
+        SqlitePreferenceStore store(path, Log(&log));
         ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         store.addInt("lastscore", 75);
@@ -158,7 +155,7 @@ TEST_F(SharedPreferencesFile, WritesStillWaitingAtCloseAreSavedThen) {
     }
     release.join();
     sqlite3_close(other);
-    EXPECT_EQ(SqlitePreferenceStore(path).getInt("lastscore"), 75);
+    EXPECT_EQ(SqlitePreferenceStore(path, Log(&log)).getInt("lastscore"), 75);
 }
 
 // Runs `body` in a child process and returns its exit code.
@@ -187,11 +184,10 @@ TEST_F(SharedPreferencesFile, TwoCopiesOpeningANewFileBothSaveAndNoAddIsLost) {
                 close(start[1]);
                 char go = 0;
                 if (read(start[0], &go, 1) < 0) _exit(3);
-                Log::setSink(nullptr);
                 bool persistent = false;
                 {
                     // Closed before _exit: what waits for the other copy's lock lands on close.
-                    SqlitePreferenceStore store(file);
+                    SqlitePreferenceStore store(file, Log());
                     persistent = store.persistent();
                     for (int add = 0; add < kAdds; ++add) store.addInt("lastscore", 1);
                     store.setInt("finalscore", copy);
@@ -207,7 +203,7 @@ TEST_F(SharedPreferencesFile, TwoCopiesOpeningANewFileBothSaveAndNoAddIsLost) {
             waitpid(child, &status, 0);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "pair " << pair << " status " << status;
         }
-        EXPECT_EQ(SqlitePreferenceStore(file).getInt("lastscore"), 2 * kAdds) << "pair " << pair;
+        EXPECT_EQ(SqlitePreferenceStore(file, Log(&log)).getInt("lastscore"), 2 * kAdds) << "pair " << pair;
     }
 }
 
@@ -227,7 +223,7 @@ TEST_P(ReadOnlyPreferences, AreReadAndPlayedWithAndTheLogSaysProgressIsNotSaved)
     const std::string folder = directory.file("saves");
     const std::string file = folder + "/prefs.sqlite";
     {
-        SqlitePreferenceStore store(file);
+        SqlitePreferenceStore store(file, Log(&log));
         store.setInt("lastscore", 500);
         store.setString("mode", "snow");
     }
@@ -238,10 +234,9 @@ TEST_P(ReadOnlyPreferences, AreReadAndPlayedWithAndTheLogSaysProgressIsNotSaved)
     const int result = inChild([&] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
         CapturingLogSink childLog;
-        Log::setSink(&childLog);
         int code = 0;
         {
-            SqlitePreferenceStore store(file);
+            SqlitePreferenceStore store(file, Log(&childLog));
             if (store.persistent()) code |= 1;
             if (store.getInt("lastscore") != 500 || store.getString("mode") != "snow") code |= 2;
             store.setInt("lastscore", 620);
@@ -253,12 +248,11 @@ TEST_P(ReadOnlyPreferences, AreReadAndPlayedWithAndTheLogSaysProgressIsNotSaved)
             childLog.lines()[0].find(c.reason) == std::string::npos) {
             code |= 16;
         }
-        Log::setSink(nullptr);
         return code;
     });
     chmod(folder.c_str(), 0755);
     EXPECT_EQ(result, 0) << "1 persistent, 2 values lost, 4 write not kept, 8 no reason, 16 log";
-    EXPECT_EQ(SqlitePreferenceStore(file).getInt("lastscore"), 500);
+    EXPECT_EQ(SqlitePreferenceStore(file, Log(&log)).getInt("lastscore"), 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadOnly, ReadOnlyPreferences,

@@ -30,7 +30,7 @@ TEST(Currency, AddingSaturatesAtTheLargestValueAndAPriceStopsAtZero) {
 // "lastscore" + "finalscore" computed in int would be a signed overflow here
 // (the sanitizer build stops; a release build would store a debt).
 TEST_F(RaceFixture, ARideNearTheLargestCurrencyEndsAtTheLargestValue) {
-    RaceRecord::single = true;
+    record().single = true;
     prefs.setInt(PreferenceKeys::lastscore, INT_MAX - 1);
     startRace();
     runFor(2.0);
