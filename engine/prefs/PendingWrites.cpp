@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/prefs/PreferenceTable.h"
+#include "engine/prefs/StoredValue.h"
 
 namespace motolane {
 
@@ -19,6 +20,16 @@ constexpr auto kFirstBackoff = std::chrono::milliseconds(20);
 constexpr auto kLongestBackoff = std::chrono::milliseconds(1000);
 
 }  // namespace
+
+std::optional<int> PendingWrites::wholeOf(const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    return StoredValue::wholeFromText(std::get<std::string>(value));
+}
+
+std::string PendingWrites::textOf(const Value& value) {
+    if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+    return std::to_string(std::get<int>(value));
+}
 
 PendingWrites::PendingWrites(std::string path) : path_(std::move(path)) {}
 
@@ -53,8 +64,8 @@ std::optional<PendingWrites::Value> PendingWrites::fold(std::string_view key, st
                 value = write.text;
                 break;
             case PreferenceWrite::Kind::AddInt: {
-                const int* base = value ? std::get_if<int>(&*value) : nullptr;
-                value = PreferenceWrite::saturatedAdd(base != nullptr ? *base : 0, write.number, write.low, write.high);
+                value = PreferenceWrite::saturatedAdd(value ? wholeOf(*value).value_or(0) : 0, write.number, write.low,
+                                                      write.high);
                 break;
             }
         }

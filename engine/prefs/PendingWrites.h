@@ -39,6 +39,9 @@ public:
     // The key's value once every pending write has landed on `fileValue`.
     std::optional<Value> fold(std::string_view key, std::optional<Value> fileValue) const;
     std::vector<std::string> keys() const;
+    // A value read as the other kind, as the file's rows are read.
+    static std::optional<int> wholeOf(const Value& value);
+    static std::string textOf(const Value& value);
     // Hands every write over for a last attempt by the caller, with the thread stopped.
     std::vector<PreferenceWrite> stopAndTakeAll();
 

@@ -17,7 +17,9 @@ struct PreferenceEntry {
 };
 
 // The key-value store that keeps the player's progress. Each key holds either a
-// whole number or a string; reading a key as the other kind gives the default.
+// whole number or a string. Reading a key as the other kind gives what the
+// value says exactly (the string "3" reads as 3, the number 9 as "9"), else
+// the default.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;

@@ -104,8 +104,7 @@ int PreferenceTable::step(const PreferenceWrite& write, int* result) {
         case PreferenceWrite::Kind::AddInt: {
             std::optional<StoredValue> stored;
             if (const int resultCode = read(write.key, stored); resultCode != SQLITE_OK) return resultCode;
-            int base = 0;
-            if (stored && stored->readInt(base) != StoredValue::Reading::Exact) base = 0;
+            const int base = stored ? stored->asInt().value_or(0) : 0;
             const int sum = PreferenceWrite::saturatedAdd(base, write.number, write.low, write.high);
             if (result != nullptr) *result = sum;
             return upsertInt(write.key, sum);

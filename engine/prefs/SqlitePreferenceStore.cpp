@@ -31,15 +31,16 @@ constexpr const char* kCreateTable =
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'string')),"
     " value NOT NULL"
     ") WITHOUT ROWID";
-// A row that does not hold what its kind says (a hand edit, another program)
-// is copied here before anything overwrites it, so nothing of the user's is lost.
+// A row that does not hold what its kind says (a hand edit, another program),
+// or that is rewritten as the other kind, is copied here before it is
+// overwritten, so nothing of the user's is lost.
 constexpr const char* kCreateKeptTable =
     "CREATE TABLE IF NOT EXISTS preferences_kept (key TEXT NOT NULL, kind, value, kept TEXT NOT NULL)";
 constexpr const char* kCreateKeepTrigger =
     "CREATE TRIGGER IF NOT EXISTS preferences_keep_foreign BEFORE UPDATE ON preferences"
     " WHEN NOT ((old.kind = 'int' AND typeof(old.value) = 'integer'"
     "            AND old.value BETWEEN -2147483648 AND 2147483647)"
-    "           OR (old.kind = 'string' AND typeof(old.value) = 'text'))"
+    "           OR (old.kind = 'string' AND typeof(old.value) = 'text')) OR old.kind IS NOT new.kind"
     " BEGIN INSERT INTO preferences_kept (key, kind, value, kept)"
     " VALUES (old.key, old.kind, old.value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now')); END";
 constexpr const char* kTableShape =
@@ -341,12 +342,12 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::loadReadOnly(const std
         if (resultCode == SQLITE_OK) {
             PreferenceTable table(raw);
             resultCode = table.ok() ? table.forEachRow([this](std::string key, const StoredValue& stored) {
-                int number = 0;
-                std::string text;
-                if (stored.kind != "string" && stored.readInt(number) == StoredValue::Reading::Exact) {
-                    fallback_.setInt(key, number);
-                } else if (stored.readString(text) == StoredValue::Reading::Exact) {
-                    fallback_.setString(key, text);
+                const std::optional<int> number = stored.kind != "string" ? stored.asInt() : std::nullopt;
+                const std::optional<std::string> text = stored.asString();
+                if (number) {
+                    fallback_.setInt(key, *number);
+                } else if (text) {
+                    fallback_.setString(key, *text);
                 }
             })
                                     : table.resultCode();
@@ -402,10 +403,11 @@ std::size_t SqlitePreferenceStore::pendingWrites() {
 std::optional<PendingWrites::Value> SqlitePreferenceStore::fileValue(std::string_view key, bool wantInt) {
     std::optional<StoredValue> stored;
     if (table_->read(key, stored) != SQLITE_OK || !stored) return std::nullopt;
-    int number = 0;
-    std::string text;
-    if (wantInt && stored->readInt(number) == StoredValue::Reading::Exact) return number;
-    if (!wantInt && stored->readString(text) == StoredValue::Reading::Exact) return text;
+    if (wantInt) {
+        if (std::optional<int> number = stored->asInt()) return *number;
+    } else if (std::optional<std::string> text = stored->asString()) {
+        return *text;
+    }
     return std::nullopt;
 }
 
@@ -414,25 +416,16 @@ int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) {
     std::lock_guard lock(pending_->mutex());
     if (pending_->touches(key)) {
         const std::optional<PendingWrites::Value> value = pending_->fold(key, fileValue(key, true));
-        const int* number = value ? std::get_if<int>(&*value) : nullptr;
-        return number != nullptr ? *number : defaultValue;
+        return value ? PendingWrites::wholeOf(*value).value_or(defaultValue) : defaultValue;
     }
     std::optional<StoredValue> stored;
     if (const int resultCode = table_->read(key, stored); resultCode != SQLITE_OK) {
         reportFailure("read \"" + std::string(key) + "\"", resultCode);
         return defaultValue;
     }
-    int number = 0;
     if (!stored) return defaultValue;
-    switch (stored->readInt(number)) {
-        case StoredValue::Reading::Exact:
-            return number;
-        case StoredValue::Reading::Foreign:
-            reportForeign(key, *stored, "a whole number");
-            return defaultValue;
-        case StoredValue::Reading::OtherKind:
-            break;
-    }
+    if (std::optional<int> number = stored->asInt()) return *number;
+    reportForeign(key, *stored, "a whole number");
     return defaultValue;
 }
 
@@ -441,25 +434,16 @@ std::string SqlitePreferenceStore::getString(std::string_view key) {
     std::lock_guard lock(pending_->mutex());
     if (pending_->touches(key)) {
         const std::optional<PendingWrites::Value> value = pending_->fold(key, fileValue(key, false));
-        const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
-        return text != nullptr ? *text : std::string();
+        return value ? PendingWrites::textOf(*value) : std::string();
     }
     std::optional<StoredValue> stored;
     if (const int resultCode = table_->read(key, stored); resultCode != SQLITE_OK) {
         reportFailure("read \"" + std::string(key) + "\"", resultCode);
         return {};
     }
-    std::string text;
     if (!stored) return {};
-    switch (stored->readString(text)) {
-        case StoredValue::Reading::Exact:
-            return text;
-        case StoredValue::Reading::Foreign:
-            reportForeign(key, *stored, "a string");
-            return {};
-        case StoredValue::Reading::OtherKind:
-            break;
-    }
+    if (std::optional<std::string> text = stored->asString()) return *text;
+    reportForeign(key, *stored, "a string");
     return {};
 }
 
@@ -501,8 +485,7 @@ int SqlitePreferenceStore::submit(PreferenceWrite write) {
     const bool wantInt = write.kind != PreferenceWrite::Kind::SetString;
     pending_->add(std::move(write));
     const std::optional<PendingWrites::Value> value = pending_->fold(key, fileValue(key, wantInt));
-    const int* number = value ? std::get_if<int>(&*value) : nullptr;
-    return number != nullptr ? *number : 0;
+    return value ? PendingWrites::wholeOf(*value).value_or(0) : 0;
 }
 
 std::vector<PreferenceEntry> SqlitePreferenceStore::entries() {
@@ -510,12 +493,11 @@ std::vector<PreferenceEntry> SqlitePreferenceStore::entries() {
     std::lock_guard lock(pending_->mutex());
     std::map<std::string, PendingWrites::Value, std::less<>> values;
     const int resultCode = table_->forEachRow([&values](std::string key, const StoredValue& stored) {
-        int number = 0;
-        std::string text;
-        if (stored.kind != "string" && stored.readInt(number) == StoredValue::Reading::Exact) {
-            values.emplace(std::move(key), number);
-        } else if (stored.readString(text) == StoredValue::Reading::Exact) {
-            values.emplace(std::move(key), std::move(text));
+        const std::optional<int> number = stored.kind != "string" ? stored.asInt() : std::nullopt;
+        if (number) {
+            values.emplace(std::move(key), *number);
+        } else if (std::optional<std::string> text = stored.asString()) {
+            values.emplace(std::move(key), std::move(*text));
         }
     });
     if (resultCode != SQLITE_OK) reportFailure("list the preferences", resultCode);

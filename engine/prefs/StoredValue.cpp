@@ -10,8 +10,6 @@ namespace motolane {
 
 namespace {
 
-constexpr std::string_view kIntKind = "int";
-constexpr std::string_view kStringKind = "string";
 constexpr std::size_t kDescribedBytes = 40;
 
 std::string_view trimmed(std::string_view text) {
@@ -85,8 +83,8 @@ StoredValue StoredValue::fromColumns(sqlite3_stmt* statement, int kindColumn) {
     return stored;
 }
 
-StoredValue::Reading StoredValue::readInt(int& out) const {
-    if (kind == kStringKind && std::holds_alternative<std::string>(value)) return Reading::OtherKind;
+std::optional<int> StoredValue::asInt() const {
+    int out = 0;
     bool exact = false;
     if (const auto* whole = std::get_if<std::int64_t>(&value)) {
         exact = fitsInt(*whole);
@@ -96,21 +94,18 @@ StoredValue::Reading StoredValue::readInt(int& out) const {
     } else if (const auto* text = std::get_if<std::string>(&value)) {
         exact = wholeText(*text, out);
     }
-    return exact ? Reading::Exact : Reading::Foreign;
+    return exact ? std::optional<int>(out) : std::nullopt;
 }
 
-StoredValue::Reading StoredValue::readString(std::string& out) const {
-    if (const auto* text = std::get_if<std::string>(&value)) {
-        out = *text;
-        return Reading::Exact;
-    }
-    const auto* whole = std::get_if<std::int64_t>(&value);
-    if (kind == kIntKind && whole != nullptr && fitsInt(*whole)) return Reading::OtherKind;
-    if (whole != nullptr) {
-        out = std::to_string(*whole);
-        return Reading::Exact;
-    }
-    return Reading::Foreign;
+std::optional<std::string> StoredValue::asString() const {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return std::to_string(*whole);
+    return std::nullopt;
+}
+
+std::optional<int> StoredValue::wholeFromText(std::string_view text) {
+    int out = 0;
+    return wholeText(text, out) ? std::optional<int>(out) : std::nullopt;
 }
 
 std::string StoredValue::describe() const {

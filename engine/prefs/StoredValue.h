@@ -23,12 +23,13 @@ struct StoredValue {
     // Reads columns kindColumn and kindColumn + 1 of the current row.
     static StoredValue fromColumns(sqlite3_stmt* statement, int kindColumn);
 
-    enum class Reading { Exact, OtherKind, Foreign };
-    // Exact: a whole number that the value holds exactly (' 500', 500.0 and
-    // '5e2' all hold 500). OtherKind: the game stored a string here, which reads
-    // as the default. Foreign: anything else ('500abc', 500.7, 1e20, a blob).
-    Reading readInt(int& out) const;
-    Reading readString(std::string& out) const;
+    // The whole number the value holds exactly, whatever its kind label says:
+    // ' 500', 500.0 and '5e2' hold 500; '500abc', 500.7, 1e20 and a blob hold none.
+    std::optional<int> asInt() const;
+    // Text as it is, a whole number as its decimal text; nothing else.
+    std::optional<std::string> asString() const;
+    // Exactly a whole number in int's range, as text ("+7", " 500 ", "5e2").
+    static std::optional<int> wholeFromText(std::string_view text);
     // The value for a log line, quoted and cut short.
     std::string describe() const;
 };

@@ -54,7 +54,8 @@ TEST_F(SharedPreferencesFile, ForeignValuesReadExactlyOrAreKeptAsideLoggedOnceAn
         " ('spaced', 'int', ' 500'), ('real', 'int', 500.0), ('written', 'int', '5e2'), ('plus', 'int', '+7'),"
         " ('suffixed', 'int', '500abc'), ('fraction', 'int', 500.7), ('huge', 'int', 1e20),"
         " ('wide', 'int', 4294967296), ('blob', 'int', x'01f4'), ('word', 'int', 'five hundred'),"
-        " ('number', 'string', 42), ('realtext', 'string', 2.5)");
+        " ('number', 'string', 42), ('realtext', 'string', 2.5), ('text', 'string', '500'),"
+        " ('letters', 'string', 'abc')");
     struct Case {
         const char* key;
         int expected;
@@ -62,7 +63,7 @@ TEST_F(SharedPreferencesFile, ForeignValuesReadExactlyOrAreKeptAsideLoggedOnceAn
     SqlitePreferenceStore store(path, Log(&log));
     for (const Case& c : {Case{"spaced", 500}, Case{"real", 500}, Case{"written", 500}, Case{"plus", 7},
                           Case{"suffixed", -1}, Case{"fraction", -1}, Case{"huge", -1}, Case{"wide", -1},
-                          Case{"blob", -1}, Case{"word", -1}}) {
+                          Case{"blob", -1}, Case{"word", -1}, Case{"text", 500}, Case{"letters", -1}}) {
         EXPECT_EQ(store.getInt(c.key, -1), c.expected) << c.key;
         EXPECT_EQ(store.getInt(c.key, -1), c.expected) << c.key;
         EXPECT_EQ(countLinesContaining("\"" + std::string(c.key) + "\" holds"), c.expected == -1 ? 1 : 0) << c.key;
@@ -76,6 +77,7 @@ TEST_F(SharedPreferencesFile, ForeignValuesReadExactlyOrAreKeptAsideLoggedOnceAn
     store.setInt("suffixed", 1);
     store.setInt("blob", 2);
     store.setInt("spaced", 3);
+    store.setInt("letters", 4);
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
     sqlite3_stmt* kept = nullptr;
@@ -89,7 +91,7 @@ TEST_F(SharedPreferencesFile, ForeignValuesReadExactlyOrAreKeptAsideLoggedOnceAn
     }
     sqlite3_finalize(kept);
     sqlite3_close(database);
-    EXPECT_EQ(rows, (std::vector<std::string>{"blob=X'01F4'", "spaced=' 500'", "suffixed='500abc'"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"blob=X'01F4'", "letters='abc'", "spaced=' 500'", "suffixed='500abc'"}));
     EXPECT_EQ(store.getInt("suffixed"), 1);
 }
 
