@@ -74,7 +74,7 @@ Census censusOf(Runtime& runtime) {
 
 std::ostream& operator<<(std::ostream& out, const Census& c) {
     return out << c.objects << " objects, " << c.routines << " routines, " << c.timers << " timers, "
-               << c.heapKb / 1024 << " MB heap, " << c.residentKb / 1024 << " MB resident";
+               << c.heapKb << " kB heap, " << c.residentKb / 1024 << " MB resident";
 }
 
 class Soak : public ::testing::Test {
