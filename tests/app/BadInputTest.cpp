@@ -43,9 +43,9 @@ protected:
 
 }  // namespace
 
-// Before: the durations ran 0 frames, printed every frame or ran for 76 days;
-// the paths exited 0 silently; the tilt made the bike's x non-finite; the
-// control was taken and did nothing.
+// Left unchecked, a huge duration ran no frames, printed every frame or ran for
+// months; a folder or a full device took the log silently; a huge tilt made the
+// bike's position stop being a number; an unknown control did nothing.
 TEST_F(BadInput, IsRefusedWithOneLineAndExitCode2) {
     struct Case {
         std::string flags;

@@ -45,8 +45,8 @@ protected:
     CapturingLogSink log;
 };
 
-// Before: every value below but the plain ones read as 0 without a word, and
-// the next write destroyed the row.
+// A hand-edited or foreign row must neither read as a silent 0 nor vanish
+// under the next write.
 TEST_F(SharedPreferencesFile, ForeignValuesReadExactlyOrAreKeptAsideLoggedOnceAndDefaulted) {
     { SqlitePreferenceStore create(path, Log(&log)); }
     runSql(
@@ -102,8 +102,8 @@ bool waitUntilSaved(SqlitePreferenceStore& store) {
     return store.pendingWrites() == 0;
 }
 
-// Before: every write while the other connection held the lock was dropped
-// after a 200 ms stall, with one log line.
+// Another process holding the write lock must cost the game neither a write
+// nor a stalled frame.
 TEST_F(SharedPreferencesFile, WritesMeetingABusyFileAreKeptReadBackAndLandOnceItIsFree) {
     SqlitePreferenceStore store(path, Log(&log));
     store.setInt("lastscore", 100);
@@ -169,9 +169,9 @@ int inChild(const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Before: both copies ran CREATE TABLE and switched the journal mode at once;
-// the loser kept its values in memory (47 of 100 pairs), and the read-add-write
-// of the currency lost adds made in between by the other copy.
+// Two copies started together on a new file: both must save (creating the
+// tables and switching the journal mode race each other), and neither may
+// lose the adds the other makes between its read and its write.
 TEST_F(SharedPreferencesFile, TwoCopiesOpeningANewFileBothSaveAndNoAddIsLost) {
     constexpr int kPairs = 12;
     constexpr int kAdds = 150;
@@ -218,8 +218,8 @@ struct ReadOnlyCase {
 
 class ReadOnlyPreferences : public SharedPreferencesFile, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
-// Before: the store fell back to an empty memory store, so 500 coins showed as 0.
-// Root may write anything, so the game runs as nobody in a child process.
+// A file the game may not write still holds the player's progress. Root may
+// write anything, so the game runs as nobody in a child process.
 TEST_P(ReadOnlyPreferences, AreReadAndPlayedWithAndTheLogSaysProgressIsNotSaved) {
     const ReadOnlyCase& c = GetParam();
     const std::string folder = directory.file("saves");

@@ -294,7 +294,8 @@ TEST_F(NitrousTest, ADeadBikeDropsTheEffectFlagAfterAThirdOfASecond) {
     EXPECT_TRUE(last->activeSelf()) << "the effect object itself is left as the last live frame set it";
 }
 
-// Before: a tilt of 1e39 (infinity as a float) made the bike's x non-finite for good.
+// A tilt reading of any size, even past a float's range, must leave the bike's
+// motion finite.
 TEST(playerBIKEControlTest, NoTiltReadingTakesThePositionPastAFiniteNumber) {
     for (float reading : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
                           std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max(), -1e30f}) {
