@@ -230,7 +230,9 @@ TEST_P(ReadOnlyPreferences, AreReadAndPlayedWithAndTheLogSaysProgressIsNotSaved)
         store.setString("mode", "snow");
     }
     fs::permissions(directory.path(), fs::perms::all);
-    if (geteuid() == 0) ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    }
     ASSERT_EQ(chmod(file.c_str(), c.fileMode), 0);
     ASSERT_EQ(chmod(folder.c_str(), c.folderMode), 0);
     const int result = inChild([&] {
