@@ -2,11 +2,18 @@
 
 #include <map>
 
+#include "app/LaneSummary.h"
+#include "app/LateralSteps.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/NumberFormat.h"
+#include "engine/ui/AnimationPlayer.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
+#include "game/traffic/raycasttrest.h"
 
 namespace motolane {
 
@@ -40,16 +47,16 @@ nlohmann::json textsOf(const GamePlayController* race) {
     return out;
 }
 
-nlohmann::json raceOf(const GamePlayController* race) {
+nlohmann::json raceOf(const GamePlayController* race, const RaceRecord& record) {
     nlohmann::json out;
     out["score"] = race != nullptr ? race->score : 0;
     out["timerCount"] = race != nullptr ? race->timerCount : 0;
-    out["distanceTravelled"] = GamePlayController::distanceTravelled;
-    out["speed"] = GamePlayController::speed;
-    out["above100"] = GamePlayController::above100;
-    out["numCloseCALL"] = GamePlayController::numCloseCALL;
-    out["highscorel"] = GamePlayController::highscorel;
-    out["trafficdensity"] = GamePlayController::trafficdensity;
+    out["distanceTravelled"] = record.distanceTravelled;
+    out["speed"] = record.speed;
+    out["above100"] = record.above100;
+    out["numCloseCALL"] = record.numCloseCALL;
+    out["highscorel"] = record.highscorel;
+    out["trafficdensity"] = record.trafficdensity;
     out["vehiclesSpawned"] = race != nullptr ? race->vehiclesSpawned() : 0;
     out["ended"] = race != nullptr && race->ending() != nullptr ? nlohmann::json(race->ending()) : nlohmann::json();
     return out;
@@ -74,19 +81,53 @@ const playerBIKEControl* rideBike(const GamePlayController* race) {
     return race->playerObj->getComponent<playerBIKEControl>();
 }
 
-// Live vehicles by direction: oncoming ones are turned to face the rider.
-nlohmann::json trafficOf(Runtime& runtime) {
+// An indicator: blinking while its animation plays, lit while its sprite shows.
+nlohmann::json indicatorOf(const GameObject& vehicle, const char* name) {
+    const GameObject* lamp = vehicle.findChild(name);
+    if (lamp == nullptr) return nullptr;
+    const auto* blink = lamp->getComponent<AnimationPlayer>();
+    const auto* sprite = lamp->getComponent<Sprite>();
+    return {{"blinking", blink != nullptr && blink->isPlaying()}, {"lit", sprite != nullptr && sprite->shown()}};
+}
+
+// The lane a world x stands on exactly, as the lane decision reads it: 1 to 4, or none.
+nlohmann::json laneOf(const std::string& xText) {
+    for (std::size_t i = 0; i < raycasttrest::laneTexts.size(); ++i) {
+        if (xText == raycasttrest::laneTexts[i]) return static_cast<int>(i) + 1;
+    }
+    return nullptr;
+}
+
+nlohmann::json vehicleOf(const GameObject& vehicle) {
+    const Vec3 p = vehicle.transform().position();
+    const std::string xText = NumberFormat::general(p.x);
+    return {{"id", vehicle.id()},
+            {"x", p.x},
+            {"laneText", xText},
+            {"lane", laneOf(xText)},
+            {"z", p.z},
+            {"oncoming", vehicle.transform().forward().z < 0.0f},
+            {"yellowl", indicatorOf(vehicle, "yellowl")},
+            {"yellowr", indicatorOf(vehicle, "yellowr")}};
+}
+
+// Live vehicles by direction (oncoming ones are turned to face the rider), and each one.
+nlohmann::json trafficOf(Runtime& runtime, const LateralSteps* steps) {
     int sameDirection = 0;
     int oncoming = 0;
+    nlohmann::json vehicles = nlohmann::json::array();
     for (GameObject* vehicle : runtime.findAllWithTag("trafficCar")) {
         ++(vehicle->transform().forward().z < 0.0f ? oncoming : sameDirection);
+        vehicles.push_back(vehicleOf(*vehicle));
     }
-    return {{"sameDirection", sameDirection}, {"oncoming", oncoming}};
+    nlohmann::json out = {{"sameDirection", sameDirection}, {"oncoming", oncoming}, {"vehicles", vehicles}};
+    if (steps != nullptr) out["maxLateralStep"] = steps->largest();
+    return out;
 }
 
 }  // namespace
 
-nlohmann::json RunSummary::of(Runtime& runtime) {
+nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     nlohmann::json summary;
     summary["frames"] = runtime.frameCount();
     summary["gameSeconds"] = runtime.preciseTime();
@@ -101,11 +142,12 @@ nlohmann::json RunSummary::of(Runtime& runtime) {
     }
     summary["texts"] = textsOf(race);
     const playerBIKEControl* bike = rideBike(race);
-    summary["race"] = raceOf(race);
+    summary["race"] = raceOf(race, gameState(runtime).race);
     summary["race"]["gameover"] = bike != nullptr && bike->gameover;
     summary["bike"] = bikeOf(bike);
     summary["objects"] = byTag;
-    summary["traffic"] = trafficOf(runtime);
+    summary["traffic"] = trafficOf(runtime, steps);
+    summary["lanes"] = LaneSummary::of(runtime);
     return summary;
 }
 

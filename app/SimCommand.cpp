@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "app/LateralSteps.h"
 #include "app/RunSummary.h"
 #include "app/SimRide.h"
 #include "engine/input/Key.h"
@@ -44,13 +45,15 @@ int SimCommand::run(const RunOptions& options) {
     SimRide ride(session, options, std::move(script));
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
+    LateralSteps steps;
     for (long long i = 0; i < frames; ++i) {
         ride.frame();
+        steps.observe(runtime);
         if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
-            std::cout << RunSummary::of(runtime).dump() << '\n';
+            std::cout << RunSummary::of(runtime, &steps).dump() << '\n';
         }
     }
-    const nlohmann::json summary = RunSummary::of(runtime);
+    const nlohmann::json summary = RunSummary::of(runtime, &steps);
     std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
     return 0;
 }

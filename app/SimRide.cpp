@@ -5,7 +5,7 @@
 #include "app/ScriptPlayer.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -17,13 +17,13 @@ SimRide::SimRide(GameSession& session, const RunOptions& options, InputScript sc
       input_(static_cast<ScriptedInput&>(session.input())),
       audio_(static_cast<NullAudioService*>(session.runtime().services().audio)),
       frameTime_(1.0 / options.fps) {
-    RideSetup::apply(options, session.prefs());
+    RideSetup::apply(options, session.prefs(), session.state());
     session.runtime().loadSceneNow(SceneList::race);
 }
 
 void SimRide::frame() {
     ScriptPlayer::performDue(script_, static_cast<double>(frames_) * frameTime_, input_);
-    if (options_.density) RaceRecord::trafficdensity = *options_.density;
+    if (options_.density) session_.state().race.trafficdensity = *options_.density;
     session_.runtime().tick(frameTime_);
     audio_->advance(frameTime_);
     ++frames_;

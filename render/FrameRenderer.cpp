@@ -8,7 +8,7 @@
 
 namespace motolane {
 
-FrameRenderer::FrameRenderer(const std::string& fontDirectory) : ui_(fontDirectory) {}
+FrameRenderer::FrameRenderer(const std::string& fontDirectory, Log log) : scene_(log), ui_(fontDirectory, log) {}
 
 void FrameRenderer::setSceneScale(float scale) { sceneScale_ = std::clamp(scale, 0.1f, 1.0f); }
 

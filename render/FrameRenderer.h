@@ -32,7 +32,7 @@ struct FrameStats {
 // renderer's way to keep its frame rate); the UI is always drawn at full size.
 class FrameRenderer {
 public:
-    explicit FrameRenderer(const std::string& fontDirectory = FontSet::defaultDirectory);
+    explicit FrameRenderer(const std::string& fontDirectory = FontSet::defaultDirectory, Log log = Log{});
 
     bool valid() const { return scene_.valid() && ui_.valid(); }
     std::string error() const { return !scene_.valid() ? scene_.error() : ui_.error(); }

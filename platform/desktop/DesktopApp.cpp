@@ -40,10 +40,10 @@ void mark(const DesktopOptions& options, const char* phase) {
 }
 
 // After the first swap: the way there is written to the log, where a slow start shows.
-void firstFrameShown(const DesktopOptions& options) {
+void firstFrameShown(Runtime& runtime, const DesktopOptions& options) {
     if (options.startup == nullptr) return;
     mark(options, "first frame");
-    Log::line("desktop: " + options.startup->summary());
+    runtime.log().line("desktop: " + options.startup->summary());
 }
 
 // One frame of the game: controls, the caller's hook, the tick, and the
@@ -109,7 +109,7 @@ int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& cont
     renderer.render(runtime, window.framebufferWidth(), window.framebufferHeight());
     glFinish();
     window.swapBuffers();
-    firstFrameShown(options);
+    firstFrameShown(runtime, options);
     if (options.startup != nullptr) std::printf("bench: %s\n", options.startup->summary().c_str());
     for (int i = 0; i < *options.benchFrames; ++i) {
         window.pollEvents();
@@ -179,7 +179,7 @@ int interactive(Runtime& runtime, const DesktopOptions& options, DesktopControls
         scaler.addFrame(secondsSince(start));
         renderer.setSceneScale(scaler.scale());
         window.swapBuffers();
-        if (firstFrame) firstFrameShown(options);
+        if (firstFrame) firstFrameShown(runtime, options);
         firstFrame = false;
     }
     return 0;
@@ -204,14 +204,14 @@ int DesktopApp::run(Runtime& runtime, const DesktopOptions& options) {
     GlfwWindow window(settings);
     if (!window.ok()) return fail(window.error());
     mark(options, "window");
-    FrameRenderer renderer(options.fontDirectory);
+    FrameRenderer renderer(options.fontDirectory, runtime.log());
     if (!renderer.valid()) return fail("the renderer could not start: " + renderer.error());
     mark(options, "renderer");
     // A screenshot's own target is multisampled; a window's scene is smoothed
     // by the renderer, except on a CPU rasteriser where it costs more than it shows.
     if (!options.screenshotPath) {
         const bool smooth = options.samples > 0 && !window.softwareRenderer();
-        if (options.samples > 0 && !smooth) Log::line("desktop: software renderer, multisampling off");
+        if (options.samples > 0 && !smooth) runtime.log().line("desktop: software renderer, multisampling off");
         renderer.setSamples(smooth ? options.samples : 0);
     }
     DesktopControls controls(*input);

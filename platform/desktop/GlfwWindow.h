@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/Log.h"
 #include "engine/ui/Vec2.h"
 #include "platform/desktop/GamepadState.h"
 
