@@ -52,7 +52,12 @@ void GamePlayController::start() {
     startSchedules();
     invoke([this] { maincamerwait(); }, 0.2f);
     playerObj = runtime().findWithTag("Player");
-    if (bikeScript != nullptr && playerObj != nullptr) bikeScript->targetTrans = &playerObj->transform();
+    if (playerObj == nullptr) return;
+    if (bikeScript != nullptr) bikeScript->targetTrans = &playerObj->transform();
+    // The bike publishes its position only in its own update, after this
+    // controller's: until then the first frame would measure the distance
+    // from where the last ride (or the origin) left it.
+    gameState(*this).bike.thisPosition = playerObj->transform().position();
 }
 
 void GamePlayController::chooseEnvironment() {
@@ -80,11 +85,9 @@ void GamePlayController::chooseBike() {
     const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
     int layout = -1;
     int bike = -1;
-    bool hideCountdown = true;
     if (carno == 0 || carno == 8) {
         layout = 0;
         bike = 0;
-        hideCountdown = !record().timetrail100;
     } else if (carno >= 1 && carno <= 6) {
         layout = 1;
         bike = carno;
@@ -99,7 +102,8 @@ void GamePlayController::chooseBike() {
     }
     activate(canvas, layout);
     activate(playercar, bike);
-    if (!hideCountdown) return;
+    // A time trial needs its clock whatever the bike.
+    if (record().timetrail100) return;
     if (GameObject* countdown = runtime().findWithTag("timermodetxt")) countdown->setActive(false);
 }
 

@@ -10,6 +10,7 @@
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
+#include "game/rider/carcontroller.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/world/RoadGenerator.h"
 #include "engine/ui/Text.h"
@@ -141,6 +142,33 @@ TEST_F(RaceSceneTest, HeavyTrafficIsRemovedBehindTheRider) {
     }
     EXPECT_GT(race().vehiclesSpawned(), 300);
     EXPECT_LT(most, 60u);
+}
+
+TEST_F(RaceSceneTest, ARestartedRideStartsAtDistanceZeroWithTheFirstSpeedLimits) {
+    ride("single");
+    runFor(0.5);
+    // The last ride got 60 far, inside the first window of higher limits.
+    runtime->findWithTag("Player")->transform().setPosition({3.24f, 0.0f, 60.0f * 150.0f - 1104.015f});
+    runFor(0.1);
+    const auto* throttle = race().speede->getComponent<carcontroller>();
+    ASSERT_EQ(throttle->carmaxspeed, 8);
+    race().btnnamemenu("restart");
+    runtime->tick(1.0 / fps);  // the new scene is built at the end of this frame
+    runtime->tick(1.0 / fps);
+    EXPECT_EQ(state.race.distanceTravelled, 0.0f);
+    EXPECT_EQ(race().speede->getComponent<carcontroller>()->carmaxspeed, 6);
+    EXPECT_EQ(race().speede->getComponent<carcontroller>()->carmaxsp, 150);
+    runtime->tick(1.0 / fps);
+    EXPECT_EQ(race().distanceText->text, "0 m");
+}
+
+TEST_F(RaceSceneTest, TheFirstRideShowsDistanceZeroFromItsFirstFrames) {
+    ride("single");
+    for (int frame = 0; frame < 3; ++frame) {
+        runtime->tick(1.0 / fps);
+        EXPECT_EQ(state.race.distanceTravelled, 0.0f) << "frame " << frame;
+    }
+    EXPECT_EQ(race().distanceText->text, "0 m");
 }
 
 }  // namespace motolane
