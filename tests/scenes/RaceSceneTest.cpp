@@ -162,6 +162,28 @@ TEST_F(RaceSceneTest, ARestartedRideStartsAtDistanceZeroWithTheFirstSpeedLimits)
     EXPECT_EQ(race().distanceText->text, "0 m");
 }
 
+TEST_F(RaceSceneTest, TwoWayRidesKeepTheStreetlightsOfTheRecycledBlocks) {
+    ride("twoway");
+    const std::size_t lights = [&] {
+        std::size_t n = 0;
+        for (GameObject* o : runtime->objects()) n += o->name() == "streetlight" ? 1 : 0;
+        return n;
+    }();
+    ASSERT_GT(lights, 0u);
+    // Removal volumes lie near the end of every block: ride through two of
+    // them, on an empty road so that no crash ends the ride first.
+    runFor(0.1);
+    race().trafficCars.clear();
+    const float start = state.bike.thisPosition.z;
+    ASSERT_TRUE(input->pressControl("throttle"));
+    for (int i = 0; i < 40 && state.bike.thisPosition.z < start + 1200.0f; ++i) runFor(0.5);
+    runFor(4.0);
+    ASSERT_GT(state.bike.thisPosition.z, start + 1000.0f) << "the ride ended before the removal volumes";
+    std::size_t left = 0;
+    for (GameObject* o : runtime->objects()) left += o->name() == "streetlight" && !o->removed() ? 1 : 0;
+    EXPECT_EQ(left, lights);
+}
+
 TEST_F(RaceSceneTest, TheFirstRideShowsDistanceZeroFromItsFirstFrames) {
     ride("single");
     for (int frame = 0; frame < 3; ++frame) {
