@@ -178,7 +178,7 @@ void GamePlayController::applyDensityLevel() {
                        : d >= 10.0f ? "10 high traffic"
                                     : "0 high traffic";
     runtime().log().line(line);
-    if (d >= 50.0f) activate(menues, 7);
+    if (d >= 50.0f && !hintsHidden_) activate(menues, 7);
 }
 
 void GamePlayController::update() {

@@ -111,9 +111,12 @@ private:
     GameObject* spawnVehicle(const char* logLine, int templateBound);
     void placeSameDirection(GameObject& copy, int lowestLane);
     void resultStep();
+    // The hints make way for the crash banner and the result panel, for good.
+    void hideHints();
     void clickSound();
     bool soundOn();
     bool crashSequenceStarted_ = false;
+    bool hintsHidden_ = false;
     int vehiclesSpawned_ = 0;
 };
 

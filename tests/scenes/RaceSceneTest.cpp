@@ -14,6 +14,7 @@
 #include "game/rider/playerBIKEControl.h"
 #include "game/world/RoadGenerator.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneList.h"
 #include "tests/support/SessionServices.h"
@@ -182,6 +183,39 @@ TEST_F(RaceSceneTest, TwoWayRidesKeepTheStreetlightsOfTheRecycledBlocks) {
     std::size_t left = 0;
     for (GameObject* o : runtime->objects()) left += o->name() == "streetlight" && !o->removed() ? 1 : 0;
     EXPECT_EQ(left, lights);
+}
+
+TEST_F(RaceSceneTest, InHeavyTrafficTheBrakeHintCanStillBeDismissedWhereItShows) {
+    state.race.trafficdensity = 60.0f;
+    ride("single");
+    runFor(0.5);
+    GamePlayController& g = race();
+    ASSERT_TRUE(g.menues[7]->activeSelf()) << "the heavy-traffic notice shows";
+    ASSERT_TRUE(g.menues[5]->activeSelf()) << "the brake hint shows";
+    // A finger on the brake hint's OK button, where the screen shows it.
+    const UIElement* ok = g.menues[5]->findChild("brakehint")->getComponent<UIElement>();
+    const Vec2 spot = ok->screenRect().centre();
+    input->pointerDown(spot);
+    input->pointerUp(spot);
+    runtime->tick(1.0 / fps);
+    EXPECT_FALSE(g.menues[5]->activeSelf());
+    EXPECT_TRUE(g.menues[6]->activeSelf()) << "the horn hint follows";
+    EXPECT_FALSE(g.menues[8]->activeSelf()) << "the notice's own button was not hit";
+}
+
+TEST_F(RaceSceneTest, HintsMakeWayForTheCrashBannerAndTheResult) {
+    state.race.trafficdensity = 60.0f;
+    ride("single");
+    runFor(0.5);
+    GamePlayController& g = race();
+    g.btnnamemenu("brakehint");  // the horn hint is up too now
+    runtime->findWithTag("Player")->getComponent<playerBIKEControl>()->gameover = true;
+    for (int frame = 0; frame < static_cast<int>(7 * fps); ++frame) {
+        runtime->tick(1.0 / fps);
+        if (!g.menues[3]->activeSelf() && !g.menues[1]->activeSelf()) continue;
+        for (int hint : {5, 6, 7, 8}) ASSERT_FALSE(g.menues[static_cast<std::size_t>(hint)]->activeSelf()) << hint;
+    }
+    EXPECT_TRUE(g.menues[1]->activeSelf()) << "the result panel shows";
 }
 
 TEST_F(RaceSceneTest, TheFirstRideShowsDistanceZeroFromItsFirstFrames) {
