@@ -51,6 +51,8 @@ void GamePlayController::start() {
     invokeRepeating([this] { oppositedirection(); }, 1.0f, 40.0f);
     startSchedules();
     invoke([this] { maincamerwait(); }, 0.2f);
+    if (PreferenceStore* prefs = runtime().services().prefs) hintDone_ = prefs->getInt(PreferenceKeys::hint) == 1;
+    throttle_ = speede != nullptr ? speede->getComponent<carcontroller>() : nullptr;
     playerObj = runtime().findWithTag("Player");
     if (playerObj == nullptr) return;
     if (bikeScript != nullptr) bikeScript->targetTrans = &playerObj->transform();
@@ -183,8 +185,7 @@ void GamePlayController::applyDensityLevel() {
 
 void GamePlayController::update() {
     RaceRecord& race = record();
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs != nullptr && prefs->getInt(PreferenceKeys::hint) == 1) activate(menues, 5, false);
+    if (hintDone_) activate(menues, 5, false);
     applyDensityLevel();
     if (timerCount <= 0 && !timercheck) {
         startRoutine("timeoverpanel", timeoverpanel());
@@ -194,9 +195,9 @@ void GamePlayController::update() {
     write(oppDir, std::to_string(oposite));
     if (race.closeCll) startRoutine("clall", clall());
     write(closecall, std::to_string(race.numCloseCALL));
-    GameObject* player = runtime().findWithTag("Player");
-    if (player == nullptr) return;
-    if (auto* bike = player->getComponent<playerBIKEControl>(); bike != nullptr && bike->gameover && !crashSequenceStarted_) {
+    // The bike found at start; the end sequences hide it, which ends the rest.
+    if (playerObj == nullptr || !playerObj->activeInHierarchy()) return;
+    if (auto* bike = playerObj->getComponent<playerBIKEControl>(); bike != nullptr && bike->gameover && !crashSequenceStarted_) {
         crashSequenceStarted_ = true;
         startRoutine("OVERPANEL", OVERPANEL());
     }
@@ -217,8 +218,7 @@ const char* GamePlayController::ending() const {
 }
 
 void GamePlayController::applySpeedLimits() {
-    if (speede == nullptr) return;
-    auto* throttle = speede->getComponent<carcontroller>();
+    carcontroller* throttle = throttle_;
     if (throttle == nullptr) return;
     const float d = record().distanceTravelled;
     if (d > 50.0f && d < 70.0f) {

@@ -117,6 +117,9 @@ private:
     bool soundOn();
     bool crashSequenceStarted_ = false;
     bool hintsHidden_ = false;
+    // The "hint" preference, read at start and kept when this controller writes it.
+    bool hintDone_ = false;
+    carcontroller* throttle_ = nullptr;
     int vehiclesSpawned_ = 0;
 };
 

@@ -120,6 +120,7 @@ void GamePlayController::btnnamemenu(const std::string& name) {
     if (name == "hornhint") {
         show(menues, 6, false);
         if (prefs != nullptr) prefs->setInt(PreferenceKeys::hint, 1);
+        hintDone_ = true;
     }
     if (name == "pause") {
         show(menues, 0, true);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/audio/NullAudioService.h"
 #include "engine/camera/Renderer.h"
@@ -11,6 +13,7 @@
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
 #include "game/rider/carcontroller.h"
+#include "game/rider/speeddown.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/world/RoadGenerator.h"
 #include "engine/ui/Text.h"
@@ -23,12 +26,23 @@ namespace motolane {
 
 namespace {
 
+// Counts the reads of each key, to see what the game asks the store per frame.
+class CountingPreferenceStore : public MemoryPreferenceStore {
+public:
+    using MemoryPreferenceStore::getInt;
+    int getInt(std::string_view key, int defaultValue) override {
+        ++reads[std::string(key)];
+        return MemoryPreferenceStore::getInt(key, defaultValue);
+    }
+    std::map<std::string, int> reads;
+};
+
 // The whole race scene as the game builds it, ridden headless.
 class RaceSceneTest : public ::testing::Test {
 protected:
     motolane::testing::SessionServices session{3};
     GameState& state = session.state;
-    MemoryPreferenceStore prefs;
+    CountingPreferenceStore prefs;
     NullAudioService audio;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);
@@ -216,6 +230,39 @@ TEST_F(RaceSceneTest, HintsMakeWayForTheCrashBannerAndTheResult) {
         for (int hint : {5, 6, 7, 8}) ASSERT_FALSE(g.menues[static_cast<std::size_t>(hint)]->activeSelf()) << hint;
     }
     EXPECT_TRUE(g.menues[1]->activeSelf()) << "the result panel shows";
+}
+
+TEST_F(RaceSceneTest, TheHintPreferenceIsReadOnceNotEveryFrame) {
+    ride("single");
+    runFor(5.0);
+    EXPECT_EQ(prefs.reads["hint"], 1);
+    GamePlayController& g = race();
+    g.btnnamemenu("brakehint");
+    g.btnnamemenu("hornhint");
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1);
+    // The brake hint stays down once the hints are done, as the preference says.
+    g.menues[5]->setActive(true);
+    runtime->tick(1.0 / fps);
+    EXPECT_FALSE(g.menues[5]->activeSelf());
+}
+
+TEST_F(RaceSceneTest, HeldPedalsRunOneAnimatorHoldEachNotOnePerFrame) {
+    ride("single");
+    runFor(0.5);
+    ASSERT_TRUE(input->pressControl("throttle"));
+    ASSERT_TRUE(input->pressControl("brake"));
+    runFor(0.3);
+    for (GameObject* layout : race().canvas) {
+        if (!layout->activeInHierarchy()) continue;
+        EXPECT_EQ(layout->findChild("throttle")->getComponent<carcontroller>()->runningRoutines(), 1u);
+        EXPECT_EQ(layout->findChild("brake")->getComponent<speeddown>()->runningRoutines(), 1u);
+    }
+    runFor(0.3);
+    // The hold has ended and switched the throttle's animator off.
+    for (GameObject* layout : race().canvas) {
+        if (!layout->activeInHierarchy()) continue;
+        EXPECT_EQ(layout->findChild("throttle")->getComponent<carcontroller>()->runningRoutines(), 0u);
+    }
 }
 
 TEST_F(RaceSceneTest, TheFirstRideShowsDistanceZeroFromItsFirstFrames) {

@@ -125,9 +125,7 @@ TEST_F(RaceStart, DistanceIsRoundedHalvesToEvenAndShownAFrameLate) {
 
 TEST_F(RaceStart, SpeedLimitsRiseOnlyStrictlyInsideTheirWindows) {
     startRace();
-    GameObject& throttleButton = object("throttle", true);
-    auto& throttle = throttleButton.addComponent<carcontroller>();
-    race->speede = &throttleButton;
+    auto& throttle = *race->speede->getComponent<carcontroller>();
     activeBike()->getComponent<playerBIKEControl>()->setEnabled(false);
     struct Case {
         float distance;
