@@ -32,6 +32,9 @@ constexpr float firstHintY = -84.0f;
 constexpr float hintRowPitch = 70.0f;
 constexpr Vec2 hintSize{640.0f, 62.0f};
 
+// The riding controls let the road show through.
+Colour see(Colour colour) { return {colour.r, colour.g, colour.b, 0.55f}; }
+
 }  // namespace
 
 void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout) {
@@ -42,7 +45,7 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
     race.speede = race.canvas[static_cast<std::size_t>(layout == 0 ? 0 : 1)]->findChild("throttle");
     // Built in drawing order: hints under banners, the pause and result panels on top.
     GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true);
-    GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the vehicle ahead changes lane", "hornhint", false);
+    GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane", "hornhint", false);
     GameObject& notice = hint(ui, canvas, race, 2, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false);
     GameObject& info = hint(ui, canvas, race, 3, "heavy traffic info", "Dense traffic: pass close for big points", "smash", false);
     GameObject& crashBanner = banner(ui, canvas, "crash banner", "CRASHED!", false);
@@ -93,19 +96,21 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
 GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views) {
     GameObject& group = ui.group(canvas, layout == 0 ? "controls 0" : "controls 1");
     // Layout 0 keeps both pedals on the right; layout 1 splits them to both thumbs.
+    // Tucked into the corners and see-through, so the road and the bike stay in
+    // view at every steering position.
     const bool split = layout == 1;
-    Button& throttle = ui.button(group, "throttle", at({1.0f, 0.0f}, {-28.0f, 28.0f}, {190.0f, 190.0f}), "GAS",
-                                 UiBuilder::go);
+    Button& throttle = ui.button(group, "throttle", at({1.0f, 0.0f}, {-16.0f, 16.0f}, {140.0f, 140.0f}), "GAS",
+                                 see(UiBuilder::go));
     throttle.gameObject().addComponent<carcontroller>();
     Button& brake = ui.button(group, "brake",
-                              split ? at({0.0f, 0.0f}, {28.0f, 28.0f}, {170.0f, 170.0f})
-                                    : at({1.0f, 0.0f}, {-240.0f, 28.0f}, {150.0f, 150.0f}),
-                              "BRAKE", UiBuilder::stop);
+                              split ? at({0.0f, 0.0f}, {16.0f, 16.0f}, {130.0f, 130.0f})
+                                    : at({1.0f, 0.0f}, {-168.0f, 16.0f}, {110.0f, 110.0f}),
+                              "BRAKE", see(UiBuilder::stop));
     brake.gameObject().addComponent<speeddown>();
     Button& horn = ui.button(group, "horn",
-                             split ? at({0.0f, 0.0f}, {28.0f, 220.0f}, {130.0f, 100.0f})
-                                   : at({0.0f, 0.0f}, {28.0f, 28.0f}, {150.0f, 120.0f}),
-                             "HORN", UiBuilder::accent);
+                             split ? at({0.0f, 0.0f}, {16.0f, 158.0f}, {110.0f, 72.0f})
+                                   : at({0.0f, 0.0f}, {16.0f, 16.0f}, {120.0f, 84.0f}),
+                             "HORN", see(UiBuilder::accent));
     horn.gameObject().addComponent<carhorn>();
     ui.button(group, "view", at({1.0f, 1.0f}, {-100.0f, -8.0f}, {120.0f, 64.0f}), "VIEW", UiBuilder::neutral,
               [&views](const std::string&) { views.ChangeCamera(); });

@@ -9,6 +9,7 @@
 #include "engine/camera/VisibilitySystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/core/StepMotion.h"
 #include "engine/core/Template.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
@@ -62,6 +63,13 @@ public:
     float timeScale() const { return timeScale_; }
     void setTimeScale(float value) { timeScale_ = value < 0.0f ? 0.0f : value; }
     std::uint64_t frameCount() const { return frameCount_; }
+    // The share of the next physics step that the frame's time has already
+    // reached, 0 to 1: where between two steps this frame is drawn.
+    float stepShare() const;
+    // Where an object is drawn at this frame's moment: its position eased back
+    // along the motion that the physics steps gave its top-level object.
+    Vec3 drawnPosition(const GameObject& object) const;
+    Vec3 drawOffset(const GameObject& root) const { return motion_.drawOffset(root, stepShare()); }
 
     TimerQueue& timers() { return timers_; }
     SceneManager& scenes() { return scenes_; }
@@ -115,6 +123,8 @@ private:
     Log ownLog_;
     Random ownRandom_;
     Services services_;
+    StepMotion motion_;
+    int stepsThisFrame_ = 0;
     double time_ = 0.0;
     double physicsAccumulator_ = 0.0;
     float delta_ = 0.0f;
