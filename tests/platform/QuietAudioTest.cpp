@@ -30,8 +30,11 @@ TEST(QuietAudio, TheTerminalGetsOneLineAboutSoundAtMost) {
         std::filesystem::temp_directory_path() / ("motolane-quiet-audio-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string errors = (dir / "stderr.txt").string();
-    // Without the tests' own choice of OpenAL's silent output.
-    const std::string command = "env -u ALSOFT_DRIVERS -u ALSOFT_LOGLEVEL " + std::string(MOTOLANE_BINARY) +
+    // Without the tests' own choice of OpenAL's silent output. Under the
+    // sanitizers the drivers the window loads and unloads again (Mesa, ALSA)
+    // leave allocations behind at exit that are not the game's.
+    const std::string command = "env -u ALSOFT_DRIVERS -u ALSOFT_LOGLEVEL ASAN_OPTIONS=detect_leaks=0 " +
+                                std::string(MOTOLANE_BINARY) +
                                 " play --samples 0 --width 320 --height 180 --at 0.1 --prefs " +
                                 (dir / "prefs.sqlite").string() + " --screenshot " + (dir / "shot.png").string() +
                                 " >/dev/null 2>" + errors;
