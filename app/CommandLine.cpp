@@ -128,6 +128,12 @@ std::map<std::string, ValueFlag> valueFlags() {
              if (!parseInteger(v, o.samples) || o.samples < 0 || o.samples > 16) return "--samples needs 0 to 16, got '" + v + "'";
              return std::nullopt;
          }},
+        {"--ads",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (v != "on" && v != "off") return "--ads needs one of on|off, got '" + v + "'";
+             o.ads = v == "on";
+             return std::nullopt;
+         }},
         {"--every",
          [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
              double every = 0;
@@ -168,6 +174,10 @@ std::variant<RunOptions, Error> CommandLine::parse(const std::vector<std::string
             options.json = true;
             continue;
         }
+        if (arg == "--offline") {
+            options.offline = true;
+            continue;
+        }
         auto flag = flags.find(arg);
         if (flag == flags.end()) return Error{"unknown flag '" + arg + "' (try: motolane --help)"};
         if (i + 1 >= args.size()) return Error{arg + " needs a value"};
@@ -205,6 +215,8 @@ std::string CommandLine::usage() {
            "  --bench-frames N  time N frames of render and simulation and exit (play)\n"
            "  --width W, --height H  window or picture size (default 1280x720)\n"
            "  --samples N    multisampling, 0 for none (default 4)\n"
+           "  --ads on|off   show ads in this run or not, over the saved setting (rewarded videos stay)\n"
+           "  --offline      run as if the device had no internet\n"
            "  --script FILE  timed inputs, one per line: <seconds> <action> [argument]\n"
            "                 actions: tilt <x>, press|release <throttle|brake|horn>,\n"
            "                 click <button name>, key <K>\n";

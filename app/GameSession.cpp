@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/ads/OfflineDisplayAdService.h"
-#include "engine/ads/OfflineVideoAdService.h"
+#include "engine/ads/HouseAds.h"
 #include "engine/audio/NullAudioService.h"
+#include "engine/device/OfflineDeviceServices.h"
 #include "engine/device/TestDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -13,6 +13,7 @@
 #include "game/state/GameState.h"
 #include "engine/services/Random.h"
 #include "engine/services/StreamLogSink.h"
+#include "scenes/HouseAdCards.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -42,9 +43,10 @@ GameSession::GameSession(const RunOptions& options)
     : state_(std::make_unique<GameState>()),
       logSink_(makeLogSink(options)),
       audio_(std::make_unique<NullAudioService>()),
-      device_(std::make_unique<TestDeviceServices>()),
-      displayAds_(std::make_unique<OfflineDisplayAdService>()),
-      videoAds_(std::make_unique<OfflineVideoAdService>()) {
+      ads_(std::make_unique<HouseAds>(HouseAdCards::all())),
+      offline_(options.offline) {
+    useDevice(std::make_unique<TestDeviceServices>());
+    state_->ads.adsForRun = options.ads;
     Log::setSink(logSink_.get());
     Random::seed(options.seed);
     prefs_ = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()));
@@ -54,10 +56,9 @@ GameSession::GameSession(const RunOptions& options)
     services.prefs = prefs_.get();
     services.audio = audio_.get();
     services.device = device_.get();
-    services.displayAds = displayAds_.get();
-    services.videoAds = videoAds_.get();
     services.input = input_.get();
     services.session = state_.get();
+    ads_->attach(*runtime_);
     SceneList::addTo(runtime_->scenes());
 }
 
@@ -81,8 +82,8 @@ void GameSession::useInput(std::unique_ptr<Input> input) {
 }
 
 void GameSession::useDevice(std::unique_ptr<DeviceServices> device) {
-    device_ = std::move(device);
-    runtime_->services().device = device_.get();
+    device_ = offline_ ? std::make_unique<OfflineDeviceServices>(std::move(device)) : std::move(device);
+    if (runtime_) runtime_->services().device = device_.get();
 }
 
 }  // namespace motolane

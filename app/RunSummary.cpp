@@ -1,5 +1,7 @@
 #include "app/RunSummary.h"
 
+#include "app/AdsSummary.h"
+#include "engine/ads/HouseAdOverlay.h"
 #include <map>
 
 #include "engine/core/Runtime.h"
@@ -97,7 +99,8 @@ nlohmann::json RunSummary::of(Runtime& runtime) {
     std::map<std::string, int> byTag;
     for (GameObject* object : runtime.objects()) {
         if (race == nullptr) race = object->getComponent<GamePlayController>();
-        if (object->activeInHierarchy()) ++byTag[object->tag()];
+        // The ads have a block of their own, so a ride reads the same with them on or off.
+        if (object->activeInHierarchy() && !object->compareTag(HouseAdOverlay::tag)) ++byTag[object->tag()];
     }
     summary["texts"] = textsOf(race);
     const playerBIKEControl* bike = rideBike(race);
@@ -106,6 +109,7 @@ nlohmann::json RunSummary::of(Runtime& runtime) {
     summary["bike"] = bikeOf(bike);
     summary["objects"] = byTag;
     summary["traffic"] = trafficOf(runtime);
+    summary["ads"] = AdsSummary::of(runtime);
     return summary;
 }
 

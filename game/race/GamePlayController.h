@@ -66,6 +66,9 @@ public:
     static inline int lastscore = 0;
     static inline int highscorel = 0;
 
+    // The ride's banner: shown while the controller is enabled.
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 
