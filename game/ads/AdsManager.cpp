@@ -57,6 +57,8 @@ AdsManager* AdsManager::instance(const Component& asker) {
 }
 
 void AdsManager::awake() {
+    // Without a game session there is no Instance to register in.
+    if (runtime().services().session == nullptr) return;
     AdsState& ads = gameState(*this).ads;
     if (AdsManager* first = ads.Instance.get(); first != nullptr && first != this) {
         // The session's manager is already there: this copy goes before it
@@ -103,8 +105,9 @@ bool AdsManager::connected() const {
 }
 
 bool AdsManager::adsOn() const {
-    const AdsState& ads = gameState(*this).ads;
-    if (ads.adsForRun) return *ads.adsForRun;
+    if (runtime().services().session != nullptr) {
+        if (const auto& forRun = gameState(*this).ads.adsForRun) return *forRun;
+    }
     PreferenceStore* prefs = runtime().services().prefs;
     return prefs == nullptr || prefs->getString(AdsPreferences::ads) != AdsPreferences::off;
 }
