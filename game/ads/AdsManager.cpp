@@ -218,7 +218,7 @@ void AdsManager::initializeVideoAds() {
 
 void AdsManager::AdsInitializaion() {
     if (!connected()) {
-        Log::line("ads not initialized onStart");
+        runtime().log().line("ads not initialized onStart");
         return;
     }
     if (DisplayAdService* service = display()) service->initialize(AppID);
@@ -232,11 +232,11 @@ void AdsManager::ShowInterstitialAd() {
     if (!connected() || !adsOn()) return;
     const bool mayShow = fullScreenOpportunity();
     if (!displayAdsFlag) {
-        Log::line("displayAdsFlag = false, so initializing here...");
+        runtime().log().line("displayAdsFlag = false, so initializing here...");
         initializeDisplayAds();
         return;
     }
-    Log::line("displayAdsFlag = true........");
+    runtime().log().line("displayAdsFlag = true........");
     if (interstitialLoaded()) {
         // Held back by the pacing, the loaded interstitial waits for the next chance.
         if (!showLoadedInterstitial(mayShow)) return;
@@ -244,7 +244,7 @@ void AdsManager::ShowInterstitialAd() {
         RequestAndLoadInterstitialAd();
         return;
     }
-    Log::line("displayAds not loaded, so loading again........");
+    runtime().log().line("displayAds not loaded, so loading again........");
     RequestAndLoadInterstitialAd();
 }
 
@@ -252,11 +252,11 @@ void AdsManager::ShowVideoAD() {
     if (!connected() || !adsOn()) return;
     const bool mayShow = fullScreenOpportunity();
     if (!videoAdsFlag) {
-        Log::line("videoAdsFlag = false, so initializing here...");
+        runtime().log().line("videoAdsFlag = false, so initializing here...");
         initializeVideoAds();
         return;
     }
-    Log::line("videoAdsFlag = true........");
+    runtime().log().line("videoAdsFlag = true........");
     showReadyVideo(mayShow);
 }
 
@@ -312,14 +312,14 @@ void AdsManager::ShowDisplayAdsFirst() {
     initializeDisplayAds();
 }
 
-void AdsManager::HandleOnAdLoaded() { Log::line("HandleAdLoaded event received"); }
+void AdsManager::HandleOnAdLoaded() { runtime().log().line("HandleAdLoaded event received"); }
 
 void AdsManager::HandleOnAdFailedToLoad(const std::string& message) {
-    Log::line("HandleFailedToReceiveAd event received with message: " + message);
+    runtime().log().line("HandleFailedToReceiveAd event received with message: " + message);
 }
 
-void AdsManager::HandleOnAdOpened() { Log::line("HandleAdOpened event received"); }
-void AdsManager::HandleOnAdClosed() { Log::line("HandleAdClosed event received"); }
-void AdsManager::HandleOnAdLeavingApplication() { Log::line("HandleAdLeavingApplication event received"); }
+void AdsManager::HandleOnAdOpened() { runtime().log().line("HandleAdOpened event received"); }
+void AdsManager::HandleOnAdClosed() { runtime().log().line("HandleAdClosed event received"); }
+void AdsManager::HandleOnAdLeavingApplication() { runtime().log().line("HandleAdLeavingApplication event received"); }
 
 }  // namespace motolane

@@ -74,7 +74,7 @@ void RewardedVideoAds::grant(int amount, const char* what) {
     if (prefs == nullptr) return;
     const int currency = AdsPreferences::addToCurrency(*prefs, amount);
     ++gameState(*this).ads.rewardsGranted;
-    Log::line(std::string("rewarded video finished: ") + what + " +" + std::to_string(amount) + ", lastscore " +
+    runtime().log().line(std::string("rewarded video finished: ") + what + " +" + std::to_string(amount) + ", lastscore " +
               std::to_string(currency));
 }
 

@@ -11,11 +11,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/TestDeviceServices.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/services/CapturingLogSink.h"
-#include "engine/services/Log.h"
 #include "game/ads/AdsManager.h"
 #include "game/state/GameState.h"
 #include "scenes/AdsSetup.h"
+#include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
 
@@ -25,24 +24,24 @@ class AdsFixture : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60;
 
-    CapturingLogSink log;
+    SessionServices session;
+    CapturingLogSink& log = session.log;
+    GameState& state = session.state;
     MemoryPreferenceStore prefs;
     TestDeviceServices device;
     TestDisplayAdService display;
     TestVideoAdService video;
-    GameState state;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     // Runs after the scene's manager is placed, inside the scene's build.
     std::function<void(Runtime&)> sceneExtras;
 
     void SetUp() override {
-        Log::setSink(&log);
+        session.handTo(*runtime);
         Services& services = runtime->services();
         services.prefs = &prefs;
         services.device = &device;
         services.displayAds = &display;
         services.videoAds = &video;
-        services.session = &state;
         for (const char* name : {"first", "second"}) {
             runtime->scenes().add(name, [this](Runtime& rt) {
                 AdsSetup::addManager(rt);
@@ -51,10 +50,7 @@ protected:
         }
     }
 
-    void TearDown() override {
-        runtime.reset();
-        Log::setSink(nullptr);
-    }
+    void TearDown() override { runtime.reset(); }
 
     AdsManager* manager() const { return state.ads.Instance.get(); }
     void load(int scene) { runtime->loadSceneNow(scene); }
