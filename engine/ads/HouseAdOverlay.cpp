@@ -119,7 +119,10 @@ void HouseAdOverlay::buildBanners(GameObject& root) {
         titleText.colour = accent;
         titleText.alignment = large ? TextAlignment::MiddleCentre : TextAlignment::MiddleLeft;
         GameObject& badge = child(card, "house banner badge");
-        Text& badgeText = element<Text>(badge, RectLayout::anchored({0.0f, 0.5f}, {8.0f, 0.0f}, {32.0f, 20.0f}, {0.0f, 0.5f}));
+        // Beside a strip's headline; in the corner of a large card.
+        const Vec2 badgeAnchor = large ? Vec2{0.0f, 1.0f} : Vec2{0.0f, 0.5f};
+        Text& badgeText = element<Text>(badge, RectLayout::anchored(badgeAnchor, {8.0f, large ? -4.0f : 0.0f}, {32.0f, 20.0f},
+                                                                    badgeAnchor));
         badgeText.text = banner.testMode ? "TEST" : "AD";
         badgeText.fontSize = 12;
         badgeText.colour = muted;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
 
 using namespace motolane;
 
@@ -61,4 +62,10 @@ TEST(AdsFlags, ARideWithAdsOffReadsTheSameApartFromItsAdsBlockAndOfflineShowsNon
     for (auto* summary : {&on, &off, &offline}) summary->erase("ads");
     EXPECT_EQ(on, off);
     EXPECT_EQ(on, offline);
+}
+
+TEST(AdsFlags, AScriptClicksAControlWhoseNameHasSpaces) {
+    auto parsed = InputScript::parse("20 click double reward\n");
+    ASSERT_TRUE(std::holds_alternative<InputScript>(parsed));
+    EXPECT_EQ(std::get<InputScript>(parsed).events().at(0).argument, "double reward");
 }
