@@ -1,5 +1,6 @@
 #include "engine/ads/HouseAdOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,7 @@ constexpr Colour accent{1.0f, 0.72f, 0.12f, 1.0f};
 constexpr Colour muted{0.72f, 0.76f, 0.84f, 1.0f};
 constexpr Colour track{0.20f, 0.23f, 0.30f, 1.0f};
 constexpr Colour closeColour{0.30f, 0.34f, 0.44f, 0.96f};
+constexpr float progressWidth = 680.0f;
 
 Vec2 anchorOf(AdPosition position) {
     switch (position) {
@@ -42,10 +44,6 @@ Vec2 insetOf(Vec2 anchor) {
     return {x, y};
 }
 
-const char* captionOf(HouseAdScreen::CardKind kind) {
-    return kind == HouseAdScreen::CardKind::Interstitial ? "CLOSE" : "SKIP";
-}
-
 std::string countdownText(const HouseAdScreen::FullScreen& card) {
     const int seconds = static_cast<int>(std::ceil(card.secondsLeft()));
     const std::string left = std::to_string(seconds) + " s";
@@ -64,7 +62,22 @@ T& element(GameObject& object, RectLayout rect) {
     return e;
 }
 
+void setShown(const Handle<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->setActive(shown);
+}
+
+template <class T>
+void setShown(const Handle<T>& component, bool shown) {
+    if (T* c = component.get()) c->gameObject().setActive(shown);
+}
+
 }  // namespace
+
+void HouseAdOverlay::awake() {
+    for (BannerView& view : banners_) buildBannerSlot(view);
+    buildCard();
+    refresh();
+}
 
 void HouseAdOverlay::update() {
     if (screen != nullptr) screen->tick(runtime().unscaledDeltaTime());
@@ -74,7 +87,11 @@ void HouseAdOverlay::lateUpdate() { refresh(); }
 
 void HouseAdOverlay::refresh() {
     if (screen == nullptr) return;
-    if (screen->revision() != shownRevision_) rebuild();
+    if (screen->revision() != shownRevision_) {
+        shownRevision_ = screen->revision();
+        showBanners();
+        showCard();
+    }
     updateCountdown();
 }
 
@@ -84,112 +101,122 @@ GameObject& HouseAdOverlay::child(GameObject& parent, const char* name) {
     return object;
 }
 
-void HouseAdOverlay::rebuild() {
-    shownRevision_ = screen->revision();
-    if (GameObject* old = view_.get()) runtime().destroyNow(*old);
-    countdown_ = {};
-    progress_ = {};
-    GameObject& root = child(gameObject(), "house ad view");
-    element<Image>(root, RectLayout::stretched()).colour = Colour::clear();
-    root.getComponent<Image>()->raycastTarget = false;
-    view_ = root.handle();
-    buildBanners(root);
-    if (screen->fullScreen()) buildFullScreen(root);
+Text& HouseAdOverlay::label(GameObject& parent, const char* name, int fontSize) {
+    Text& text = element<Text>(child(parent, name), RectLayout::stretched());
+    text.fontSize = fontSize;
+    return text;
 }
 
-void HouseAdOverlay::buildBanners(GameObject& root) {
-    for (const HouseAdScreen::Banner& banner : screen->banners()) {
-        const Vec2 anchor = anchorOf(banner.position);
-        const float height = static_cast<float>(banner.size.height) * bannerScale;
-        const float width = banner.size.kind == AdSize::Kind::FullWidth ? 0.0f
-                                                                        : static_cast<float>(banner.size.width) * bannerScale;
-        RectLayout rect = RectLayout::anchored(anchor, insetOf(anchor), {width, height}, anchor);
-        if (width == 0.0f) rect = RectLayout::stretched({0.0f, -height}, {0.0f, 0.0f});
-        GameObject& card = child(root, "house banner");
-        Image& panel = element<Image>(card, rect);
-        panel.colour = bannerColour;
-        panel.raycastTarget = false;
-        const bool large = height > 80.0f;
-        const float titleSize = large ? 26.0f : std::max(12.0f, height * 0.38f);
-        GameObject& title = child(card, "house banner title");
-        Text& titleText = element<Text>(title, large ? RectLayout::stretched({12.0f, height * 0.45f}, {-12.0f, -10.0f})
-                                                     : RectLayout::stretched({44.0f, 0.0f}, {-8.0f, 0.0f}));
-        titleText.text = banner.card.title;
-        titleText.fontSize = static_cast<int>(titleSize);
-        titleText.colour = accent;
-        titleText.alignment = large ? TextAlignment::MiddleCentre : TextAlignment::MiddleLeft;
-        GameObject& badge = child(card, "house banner badge");
-        // Beside a strip's headline; in the corner of a large card.
-        const Vec2 badgeAnchor = large ? Vec2{0.0f, 1.0f} : Vec2{0.0f, 0.5f};
-        Text& badgeText = element<Text>(badge, RectLayout::anchored(badgeAnchor, {8.0f, large ? -4.0f : 0.0f}, {32.0f, 20.0f},
-                                                                    badgeAnchor));
-        badgeText.text = banner.testMode ? "TEST" : "AD";
-        badgeText.fontSize = 12;
-        badgeText.colour = muted;
-        badgeText.alignment = TextAlignment::MiddleLeft;
-        if (large) {
-            GameObject& body = child(card, "house banner body");
-            Text& bodyText = element<Text>(body, RectLayout::stretched({12.0f, 10.0f}, {-12.0f, -height * 0.55f}));
-            bodyText.text = banner.card.body;
-            bodyText.fontSize = 17;
-            bodyText.colour = Colour::white();
-        }
-    }
+void HouseAdOverlay::buildBannerSlot(BannerView& view) {
+    GameObject& slot = child(gameObject(), "house banner");
+    Image& panel = element<Image>(slot, RectLayout{});
+    panel.colour = bannerColour;
+    panel.raycastTarget = false;
+    view.panel = handleTo(panel);
+    Text& title = label(slot, "house banner title", 18);
+    title.colour = accent;
+    view.title = handleTo(title);
+    Text& badge = label(slot, "house banner badge", 12);
+    badge.colour = muted;
+    badge.alignment = TextAlignment::MiddleLeft;
+    view.badge = handleTo(badge);
+    Text& body = label(slot, "house banner body", 17);
+    view.body = handleTo(body);
+    slot.setActive(false);
 }
 
-void HouseAdOverlay::buildFullScreen(GameObject& root) {
-    const HouseAdScreen::FullScreen& card = *screen->fullScreen();
+void HouseAdOverlay::buildCard() {
     // The backdrop takes every press, so nothing of the game beneath is touched.
-    GameObject& cover = child(root, "house ad card");
+    GameObject& cover = child(gameObject(), "house ad card");
     element<Image>(cover, RectLayout::stretched()).colour = backdrop;
+    card_.cover = cover.handle();
     GameObject& box = child(cover, "house ad box");
     element<Image>(box, RectLayout::anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 440.0f})).colour = cardColour;
-    GameObject& kind = child(box, "house ad kind");
-    Text& kindText = element<Text>(kind, RectLayout::anchored({0.0f, 1.0f}, {28.0f, -26.0f}, {420.0f, 30.0f}, {0.0f, 1.0f}));
-    kindText.text = std::string(card.testMode ? "TEST AD" : "AD") +
-                    (card.kind == HouseAdScreen::CardKind::RewardedVideo ? " - REWARDED" : "");
-    kindText.fontSize = 18;
-    kindText.colour = muted;
-    kindText.alignment = TextAlignment::MiddleLeft;
-    GameObject& title = child(box, "house ad title");
-    Text& titleText = element<Text>(title, RectLayout::anchored({0.5f, 1.0f}, {0.0f, -120.0f}, {700.0f, 70.0f}));
-    titleText.text = card.card.title;
-    titleText.fontSize = 46;
-    titleText.colour = accent;
-    GameObject& body = child(box, "house ad body");
-    Text& bodyText = element<Text>(body, RectLayout::anchored({0.5f, 0.5f}, {0.0f, -10.0f}, {680.0f, 110.0f}));
-    bodyText.text = card.card.body;
-    bodyText.fontSize = 26;
+    Text& kind = label(box, "house ad kind", 18);
+    kind.rect = RectLayout::anchored({0.0f, 1.0f}, {28.0f, -26.0f}, {420.0f, 30.0f}, {0.0f, 1.0f});
+    kind.colour = muted;
+    kind.alignment = TextAlignment::MiddleLeft;
+    card_.kind = handleTo(kind);
+    Text& title = label(box, "house ad title", 46);
+    title.rect = RectLayout::anchored({0.5f, 1.0f}, {0.0f, -120.0f}, {700.0f, 70.0f});
+    title.colour = accent;
+    card_.title = handleTo(title);
+    Text& body = label(box, "house ad body", 26);
+    body.rect = RectLayout::anchored({0.5f, 0.5f}, {0.0f, -10.0f}, {680.0f, 110.0f});
+    card_.body = handleTo(body);
     GameObject& bar = child(box, "house ad progress track");
-    progressWidth_ = 680.0f;
-    element<Image>(bar, RectLayout::anchored({0.5f, 0.0f}, {0.0f, 84.0f}, {progressWidth_, 12.0f})).colour = track;
-    GameObject& fill = child(bar, "house ad progress");
-    Image& fillImage = element<Image>(fill, RectLayout::anchored({0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 12.0f}, {0.0f, 0.5f}));
-    fillImage.colour = accent;
-    progress_ = handleTo(fillImage);
-    GameObject& count = child(box, "house ad countdown");
-    Text& countText = element<Text>(count, RectLayout::anchored({0.5f, 0.0f}, {0.0f, 44.0f}, {680.0f, 34.0f}));
-    countText.fontSize = 22;
-    countText.colour = muted;
-    countdown_ = handleTo(countText);
+    element<Image>(bar, RectLayout::anchored({0.5f, 0.0f}, {0.0f, 84.0f}, {progressWidth, 12.0f})).colour = track;
+    Image& fill = element<Image>(child(bar, "house ad progress"),
+                                 RectLayout::anchored({0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 12.0f}, {0.0f, 0.5f}));
+    fill.colour = accent;
+    card_.progress = handleTo(fill);
+    Text& countdown = label(box, "house ad countdown", 22);
+    countdown.rect = RectLayout::anchored({0.5f, 0.0f}, {0.0f, 44.0f}, {680.0f, 34.0f});
+    countdown.colour = muted;
+    card_.countdown = handleTo(countdown);
     GameObject& close = child(box, closeButton);
     Button& button = element<Button>(close, RectLayout::anchored({1.0f, 1.0f}, {-18.0f, -18.0f}, {140.0f, 52.0f}, {1.0f, 1.0f}));
     button.colour = closeColour;
-    HouseAdScreen* model = screen;
-    button.onClick(*this, [model](const std::string&) { model->closeFullScreen(); });
-    GameObject& caption = child(close, "adclose caption");
-    Text& captionText = element<Text>(caption, RectLayout::stretched());
-    captionText.text = captionOf(card.kind);
-    captionText.fontSize = 22;
+    button.onClick(*this, [this](const std::string&) {
+        if (screen != nullptr) screen->closeFullScreen();
+        refresh();
+    });
+    card_.closeCaption = handleTo(label(close, "adclose caption", 22));
+    cover.setActive(false);
+}
+
+void HouseAdOverlay::showBanners() {
+    const auto& shown = screen->banners();
+    for (std::size_t i = 0; i < banners_.size(); ++i) {
+        const BannerView& view = banners_[i];
+        Image* panel = view.panel.get();
+        if (panel == nullptr) continue;
+        if (i >= shown.size()) {
+            panel->gameObject().setActive(false);
+            continue;
+        }
+        const HouseAdScreen::Banner& banner = shown[i];
+        const Vec2 anchor = anchorOf(banner.position);
+        const bool fullWidth = banner.size.kind == AdSize::Kind::FullWidth;
+        const float height = static_cast<float>(banner.size.height) * bannerScale;
+        const float width = static_cast<float>(banner.size.width) * bannerScale;
+        panel->rect = fullWidth ? RectLayout::stretched({0.0f, -height}, {0.0f, 0.0f})
+                                : RectLayout::anchored(anchor, insetOf(anchor), {width, height}, anchor);
+        if (fullWidth && anchor.y == 0.0f) panel->rect = RectLayout::stretched({0.0f, 0.0f}, {0.0f, height});
+        // A strip has its headline beside the badge; a large card a headline over a body.
+        const bool large = height > 80.0f;
+        view.title->text = banner.card.title;
+        view.title->fontSize = large ? 26 : static_cast<int>(std::max(12.0f, height * 0.38f));
+        view.title->alignment = large ? TextAlignment::MiddleCentre : TextAlignment::MiddleLeft;
+        view.title->rect = large ? RectLayout::stretched({12.0f, height * 0.45f}, {-12.0f, -10.0f})
+                                 : RectLayout::stretched({44.0f, 0.0f}, {-8.0f, 0.0f});
+        view.badge->text = banner.testMode ? "TEST" : "AD";
+        const Vec2 badgeAnchor = large ? Vec2{0.0f, 1.0f} : Vec2{0.0f, 0.5f};
+        view.badge->rect = RectLayout::anchored(badgeAnchor, {8.0f, large ? -4.0f : 0.0f}, {32.0f, 20.0f}, badgeAnchor);
+        view.body->text = large ? banner.card.body : "";
+        view.body->rect = RectLayout::stretched({12.0f, 10.0f}, {-12.0f, -height * 0.55f});
+        panel->gameObject().setActive(true);
+    }
+}
+
+void HouseAdOverlay::showCard() {
+    const auto& card = screen->fullScreen();
+    setShown(card_.cover, card.has_value());
+    if (!card) return;
+    const bool rewarded = card->kind == HouseAdScreen::CardKind::RewardedVideo;
+    card_.kind->text = std::string(card->testMode ? "TEST AD" : "AD") + (rewarded ? " - REWARDED" : "");
+    card_.title->text = card->card.title;
+    card_.body->text = card->card.body;
+    card_.closeCaption->text = card->kind == HouseAdScreen::CardKind::Interstitial ? "CLOSE" : "SKIP";
 }
 
 void HouseAdOverlay::updateCountdown() {
-    if (!screen->fullScreen()) return;
-    const HouseAdScreen::FullScreen& card = *screen->fullScreen();
-    if (Text* text = countdown_.get()) text->text = countdownText(card);
-    if (Image* fill = progress_.get()) {
-        const float share = card.duration > 0.0f ? std::min(1.0f, card.shownFor / card.duration) : 1.0f;
-        fill->rect.sizeDelta.x = progressWidth_ * share;
+    const auto& card = screen->fullScreen();
+    if (!card) return;
+    if (Text* text = card_.countdown.get()) text->text = countdownText(*card);
+    if (Image* fill = card_.progress.get()) {
+        const float share = card->duration > 0.0f ? std::min(1.0f, card->shownFor / card->duration) : 1.0f;
+        fill->rect.sizeDelta.x = progressWidth * share;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -7,6 +8,7 @@
 
 namespace motolane {
 
+class Button;
 class GameObject;
 class HouseAdScreen;
 class Image;
@@ -16,6 +18,10 @@ class Text;
 // other: banners as small static cards that take no presses, and the one
 // full-screen card with its countdown and its close button "adclose". It
 // also runs the screen's real-time clock, once a frame.
+//
+// Its objects are all made once, when it awakes, and only switched and
+// filled in afterwards: showing an ad never creates an object, so the ids
+// of the game's own objects are the same with ads on or off.
 class HouseAdOverlay : public Behaviour {
 public:
     static constexpr const char* tag = "housead";
@@ -25,26 +31,45 @@ public:
     // they stay small beside the game's own HUD.
     static constexpr float bannerScale = 0.75f;
     static constexpr float margin = 8.0f;
+    // One slot per banner placement the game has.
+    static constexpr std::size_t bannerSlots = 11;
 
     HouseAdScreen* screen = nullptr;
 
+    void awake() override;
     void update() override;
     void lateUpdate() override;
-    // Rebuilds the view now if the screen has changed.
+    // Brings the view in line with the screen now.
     void refresh();
 
 private:
-    void rebuild();
-    void buildBanners(GameObject& root);
-    void buildFullScreen(GameObject& root);
-    void updateCountdown();
+    struct BannerView {
+        Handle<Image> panel;
+        Handle<Text> title;
+        Handle<Text> badge;
+        Handle<Text> body;
+    };
+    struct CardView {
+        Handle<GameObject> cover;
+        Handle<Text> kind;
+        Handle<Text> title;
+        Handle<Text> body;
+        Handle<Image> progress;
+        Handle<Text> countdown;
+        Handle<Text> closeCaption;
+    };
+
     GameObject& child(GameObject& parent, const char* name);
+    Text& label(GameObject& parent, const char* name, int fontSize);
+    void buildBannerSlot(BannerView& view);
+    void buildCard();
+    void showBanners();
+    void showCard();
+    void updateCountdown();
 
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
-    Handle<GameObject> view_;
-    Handle<Text> countdown_;
-    Handle<Image> progress_;
-    float progressWidth_ = 0.0f;
+    std::array<BannerView, bannerSlots> banners_;
+    CardView card_;
 };
 
 }  // namespace motolane
