@@ -255,12 +255,14 @@ TEST_F(LaneScene, AnHourOfPauseAfterAHonkKeepsTheWaitingRoutinesBounded) {
     const std::size_t before = driver->runningRoutines();
     const std::size_t timersBefore = runtime->timers().pending();
     const float paused = x(car);
+    const int hornOffs = logged("horn off");
     runtime->setTimeScale(0.0f);
     std::size_t most = 0;
     for (int i = 0; i < 60 * 60 * 60; ++i) {
         tick();
         if (i % 600 == 0) most = std::max(most, driver->runningRoutines());
     }
+    EXPECT_EQ(logged("horn off") - hornOffs, 60 * 60 * 60) << "the driver's frame step ran every paused frame";
     EXPECT_LE(most, before + 4);
     EXPECT_LE(runtime->timers().pending(), timersBefore + 8);
     EXPECT_EQ(x(car), paused) << "nothing moves in a pause";
@@ -306,6 +308,41 @@ TEST_F(LaneScene, NoCrossingStopsTheOuterMoversButNotTheCentreOnes) {
         EXPECT_EQ(x(car) != start, c.moves);
         EXPECT_EQ(blinking(car, "yellowl") || blinking(car, "yellowr"), false);
     }
+}
+
+}  // namespace motolane
+
+namespace motolane {
+
+// A driver riding under a traffic vehicle has a ray of its own from its first
+// frame and switches itself off 3.6 s later. The scene puts none there: such a
+// driver also lowers the rider's horn whenever its own ray meets nothing.
+TEST_F(LaneScene, ADriverUnderATrafficVehiclePushesTheVehicleAheadAsideForItsFirstSeconds) {
+    fresh(lane[3], 2);
+    GameObject& pusher = vehicle(lane[0], 60.0f);
+    GameObject& slow = vehicle(lane[0], 110.0f);
+    GameObject& own = BikeFactory::hornDriver(pusher);
+    own.transform().setLocalPosition({0.0f, 1.5f, 6.0f});
+    tick();
+    EXPECT_TRUE(own.getComponent<raycasttrest>()->trafficcarhorns);
+    runFor(3.5);
+    EXPECT_EQ(x(slow), lane[1]) << "honked from behind by the vehicle's own driver";
+    EXPECT_TRUE(own.activeSelf());
+    runFor(0.2);
+    EXPECT_FALSE(own.activeSelf()) << "off 3.6 s after its first frame";
+
+    // Another one with nothing ahead takes the rider's horn away, though the
+    // rider's own ray meets a car and alone would keep it up.
+    vehicle(lane[3], 150.0f);
+    honk();
+    tick();
+    ASSERT_TRUE(state->lanes.carhorns);
+    GameObject& lone = vehicle(lane[2], 150.0f);
+    BikeFactory::hornDriver(lone);
+    tick();  // its first frame only takes the placeholder
+    ASSERT_TRUE(state->lanes.carhorns);
+    tick();
+    EXPECT_FALSE(state->lanes.carhorns);
 }
 
 }  // namespace motolane
