@@ -234,9 +234,11 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::openDatabase() {
     return attempt;
 }
 
+// The full check: the quick one misses keys out of order, and a write then
+// lands beside an older row of the same key that reads go on finding.
 SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkIntegrity() {
     sqlite3_stmt* raw = nullptr;
-    int resultCode = sqlite3_prepare_v2(database_.get(), "PRAGMA quick_check", -1, &raw, nullptr);
+    int resultCode = sqlite3_prepare_v2(database_.get(), "PRAGMA integrity_check(1)", -1, &raw, nullptr);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, &sqlite3_finalize);
     if (resultCode != SQLITE_OK) return failure(resultCode);
     while ((resultCode = sqlite3_step(check.get())) == SQLITE_ROW) {

@@ -226,6 +226,21 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ForeignTableShape",
                    [](const std::string& path) {
                        runSql(path, "CREATE TABLE preferences (name TEXT, number INTEGER)");
+                   }},
+        // Found by fuzzing: keys out of order pass SQLite's quick check, and a
+        // write then lands beside a row of the same key that reads win.
+        DamageCase{"KeysOutOfOrder",
+                   [](const std::string& path) {
+                       {
+                           SqlitePreferenceStore store(path, Log{});
+                           store.setInt("loc1", 1);
+                           store.setString("mode", "desert");
+                       }
+                       std::string bytes = readBytes(path);
+                       const std::size_t key = bytes.find("loc1");
+                       ASSERT_NE(key, std::string::npos);
+                       bytes.replace(key, 4, "mode");
+                       writeBytes(path, bytes);
                    }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
