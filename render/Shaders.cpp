@@ -83,6 +83,9 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uReflection;
 // x: specular strength, y: exponent, z: snow may settle, w: unlit.
 uniform vec4 uMaterial;
+// A cool light on the edges facing away from the camera, so a dark bike
+// keeps its outline on dark asphalt.
+uniform float uRim;
 uniform float uWetness;
 uniform float uSnowCover;
 uniform float uLitWindows;
@@ -189,6 +192,7 @@ void main() {
         float rim = 1.0 - max(dot(n, view), 0.0);
         float fresnel = (rim * rim) * (rim * rim);
         colour = mix(colour, uReflection, fresnel * (0.12 * uMaterial.x + 0.7 * wetMirror));
+        colour += vec3(0.62, 0.7, 0.85) * (rim * rim * rim) * uRim;
         colour = mix(colour, max(glow, albedo), vEmissive);
         colour += glow * (1.0 - vEmissive);
     }
