@@ -157,6 +157,8 @@ vec3 lamps(vec3 n, vec3 albedo, vec3 view, float shininess) {
             cone = smoothstep(uLampDirection[i].w, uLampDirection[i].w + 0.08, dot(-l, uLampDirection[i].xyz));
         }
         float lambert = max(dot(n, l), 0.0);
+        // A beam lights the road it grazes, not only what faces it.
+        if (uLampDirection[i].w > -1.5) lambert = max(lambert, 0.6 * max(n.y, 0.0));
         float specular = pow(max(dot(n, normalize(l + view)), 0.0), shininess);
         sum += uLampColour[i].rgb * reach * reach * cone * (albedo * lambert + specular * 0.5);
     }

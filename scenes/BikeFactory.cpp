@@ -149,7 +149,7 @@ void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index) {
     light.type = Light::Type::Spot;
     light.range = 75.0f;
     light.spotAngle = 48.0f;
-    light.intensity = 3.0f;
+    light.intensity = 5.0f;
     light.colour = {1.0f, 0.96f, 0.85f, 1.0f};
     headlight.addComponent<car_light_control>();
     if (index != 8) return;
