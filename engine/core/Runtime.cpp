@@ -35,6 +35,7 @@ void Runtime::tick(double realSeconds) {
     ++frameCount_;
     const double capped = std::clamp(realSeconds, 0.0, maxFrameTime);
     unscaledDelta_ = static_cast<float>(capped);
+    unscaledTime_ += capped;
     const double scaled = capped * static_cast<double>(timeScale_);
     delta_ = static_cast<float>(scaled);
     time_ += scaled;
@@ -111,6 +112,7 @@ void Runtime::applyPendingLoad() {
     }
     for (GameObject* object : leaving) destroyNow(*object);
     releaseRemoved();
+    scenes_.notifySceneChanged();
     beginBuild();
     (*builder)(*this);
     endBuild();

@@ -60,6 +60,8 @@ public:
     double preciseTime() const { return time_; }
     float deltaTime() const;
     float unscaledDeltaTime() const { return unscaledDelta_; }
+    // Real seconds of frames since the runtime started, whatever the time scale.
+    double unscaledTime() const { return unscaledTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float value) { timeScale_ = value < 0.0f ? 0.0f : value; }
     std::uint64_t frameCount() const { return frameCount_; }
@@ -126,6 +128,7 @@ private:
     StepMotion motion_;
     int stepsThisFrame_ = 0;
     double time_ = 0.0;
+    double unscaledTime_ = 0.0;
     double physicsAccumulator_ = 0.0;
     float delta_ = 0.0f;
     float unscaledDelta_ = 0.0f;
