@@ -8,6 +8,7 @@
 
 #include "engine/camera/VisibilitySystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Services.h"
 #include "engine/core/StepMotion.h"
 #include "engine/core/Template.h"
@@ -95,6 +96,8 @@ public:
     void unregisterBehaviour(Behaviour& behaviour);
     void refreshActivation(GameObject& object);
     void hierarchyChanged() { physics_.hierarchyChanged(); }
+    // Files the object under its new name (or tag) before it takes it.
+    void renamed(GameObject& object, const std::string& newKey, bool isName);
     // Runs a leaving component's last hooks and frees it at the end of the frame.
     void retire(std::unique_ptr<Component> component);
 
@@ -109,12 +112,17 @@ private:
     void releaseRemoved();
     void compactRegistry();
 
+    // In creation order; a removed object leaves a null until the end of the frame.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    bool objectsRemoved_ = false;
+    ObjectIndex byName_;
+    ObjectIndex byTag_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> retiredComponents_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Handle<Behaviour>> unstarted_;
     std::vector<Handle<GameObject>> pendingRemoval_;
+    std::vector<Handle<GameObject>> dueRemoval_;
     std::vector<Handle<GameObject>> pendingActivation_;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     TimerQueue timers_;
