@@ -128,7 +128,10 @@ TEST_F(SqlitePreferenceStoreFile, WritesThatReturnedSurviveTheProcessBeingKilled
 // them; a long burst of writes must still not let it grow without end.
 TEST_F(SqlitePreferenceStoreFile, TheWriteAheadLogStaysBoundedUnderABurstOfWrites) {
     constexpr std::uintmax_t kFrameBytes = 4096 + 24;
-    constexpr std::uintmax_t kLogLimit = 5000 * kFrameBytes;
+    // The write copies the log itself past 4000 frames, unless the checkpoint
+    // thread is mid-copy; on a loaded machine that thread may sit unscheduled
+    // for a thousand writes or more. Growing without end would reach 12000.
+    constexpr std::uintmax_t kLogLimit = 8000 * kFrameBytes;
     SqlitePreferenceStore store(path, Log(&log));
     std::uintmax_t longestLog = 0;
     for (int write = 0; write < 12000; ++write) {
