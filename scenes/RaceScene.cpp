@@ -81,8 +81,6 @@ GameObject& RaceScene::placeholder(Runtime& runtime) {
     return empty;
 }
 
-int RaceScene::layoutFor(int carno) { return carno == 0 || carno == 8 ? 0 : 1; }
-
 void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     // The controller comes first, so that its start picks the bike and the
     // control layout before the controls' own starts look for them.
@@ -102,14 +100,19 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
 
     race.gameMode = EnvironmentFactory::build(runtime);
     RoadFactory::build(runtime);
-    race.playercar = BikeFactory::build(runtime, sounds);
+    const std::vector<RiderParts> bikes = BikeFactory::build(runtime, sounds);
+    for (const RiderParts& bike : bikes) race.playercar.push_back(bike.bike);
     resetSpots(runtime, race.playercar);
     BIKECamera* views = nullptr;
     cameraRig(runtime, race, views);
     race.bikeScript = views;
     closeCallLabel(runtime, race, *views);
+    // The controls get the parts of the bike the controller's start will show.
     PreferenceStore* prefs = runtime.services().prefs;
-    HudFactory::build(runtime, race, *views, layoutFor(prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0));
+    const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
+    const int shown = GamePlayController::bikeFor(carno);
+    const RiderParts rider = shown >= 0 ? bikes[static_cast<std::size_t>(shown)] : RiderParts{};
+    HudFactory::build(runtime, race, *views, GamePlayController::layoutFor(carno), rider);
     // Nothing else starts the coin and power-up schedules.
     race.OnGameStart();
 }
