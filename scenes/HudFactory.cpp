@@ -70,19 +70,19 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
              TextAlignment::MiddleLeft, UiBuilder::accent);
     Text& score = ui.label(top.gameObject(), "score", at({0.0f, 0.5f}, {16.0f, -12.0f}, {200.0f, 34.0f}), "0", 30,
                            TextAlignment::MiddleLeft);
-    score.gameObject().setTag("soc");
+    score.gameObject().setTag(Tag::soc);
     ui.label(top.gameObject(), "distance caption", at({0.5f, 0.5f}, {0.0f, 12.0f}, {160.0f, 24.0f}), "DISTANCE", 16,
              TextAlignment::MiddleCentre, UiBuilder::accent);
     Text& distance = ui.label(top.gameObject(), "distance", at({0.5f, 0.5f}, {0.0f, -12.0f}, {200.0f, 34.0f}), "0 m",
                               30);
-    distance.gameObject().setTag("dis");
+    distance.gameObject().setTag(Tag::dis);
     ui.label(top.gameObject(), "close calls caption", at({1.0f, 0.5f}, {-16.0f, 12.0f}, {200.0f, 24.0f}),
              "CLOSE CALLS", 16, TextAlignment::MiddleRight, UiBuilder::accent);
     race.closecall = &ui.label(top.gameObject(), "close calls", at({1.0f, 0.5f}, {-16.0f, -12.0f}, {200.0f, 34.0f}),
                                "0", 30, TextAlignment::MiddleRight);
 
     Text& speed = ui.label(hud, "speed", at({0.5f, 0.0f}, {0.0f, 24.0f}, {320.0f, 64.0f}), "40KM", 52);
-    speed.gameObject().setTag("spe");
+    speed.gameObject().setTag(Tag::spe);
     ui.label(hud, "over 100 caption", at({0.0f, 1.0f}, {20.0f, -84.0f}, {220.0f, 22.0f}), "OVER 100", 16,
              TextAlignment::MiddleLeft, UiBuilder::accent);
     race.above100km = &ui.label(hud, "over 100", at({0.0f, 1.0f}, {20.0f, -108.0f}, {220.0f, 28.0f}), "0", 26,
@@ -93,7 +93,7 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
                             TextAlignment::MiddleLeft);
     Text& timer = ui.label(hud, "timer", at({1.0f, 1.0f}, {-20.0f, -84.0f}, {220.0f, 40.0f}), "60 s", 36,
                            TextAlignment::MiddleRight, UiBuilder::accent);
-    timer.gameObject().setTag("timermodetxt");
+    timer.gameObject().setTag(Tag::timermodetxt);
     race.TIMERtxt = &timer;
     ui.button(hud, "pause", at({1.0f, 1.0f}, {-16.0f, -8.0f}, {72.0f, 64.0f}), "II", UiBuilder::neutral, toRace(race));
     return hud;
@@ -146,7 +146,7 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
                           TextAlignment::MiddleCentre, UiBuilder::accent);
     // Active inside the hidden panel: the result step finds it once the panel shows.
-    best.gameObject().setTag("highestscore");
+    best.gameObject().setTag(Tag::highestscore);
     // The ride's score and distance stop changing once the bike is hidden.
     ui.label(box, "score caption", at({0.5f, 0.5f}, {-150.0f, 80.0f}, {260.0f, 30.0f}), "SCORE", 20,
              TextAlignment::MiddleCentre, UiBuilder::accent);

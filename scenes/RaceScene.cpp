@@ -12,6 +12,7 @@
 #include "game/rider/ChaseFeel.h"
 #include "game/rider/SmoothFollow.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/SceneNames.h"
 #include "scenes/BikeFactory.h"
 #include "scenes/EnvironmentFactory.h"
 #include "scenes/HudFactory.h"
@@ -28,10 +29,10 @@ namespace {
 // The follower carries the camera and travels with the bike; it is also the
 // object the bike's reset puts back, so it bears that name.
 GameObject& cameraRig(Runtime& runtime, GamePlayController& race, BIKECamera*& views) {
-    GameObject& follower = runtime.createObject("resetcar");
+    GameObject& follower = runtime.createObject(ObjectName::resetcar);
     follower.transform().setPosition({0.0f, 0.0f, RaceTuning::bikeStartZ});
     follower.addComponent<SmoothFollow>();
-    GameObject& camera = runtime.createObject("Camera", &follower);
+    GameObject& camera = runtime.createObject(ObjectName::Camera, &follower);
     camera.transform().setLocalPosition(RaceTuning::cameraOffset);
     auto& lens = camera.addComponent<Camera>();
     lens.fieldOfView = RaceTuning::cameraFieldOfView;
@@ -77,7 +78,7 @@ void resetSpots(Runtime& runtime, const std::vector<GameObject*>& bikes) {
 
 GameObject& RaceScene::placeholder(Runtime& runtime) {
     GameObject& empty = runtime.createObject("empty");
-    empty.setTag("empty");
+    empty.setTag(Tag::empty);
     return empty;
 }
 
