@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/FailAds.h"
+#include "game/ads/PauseAds.h"
+#include "game/ads/RewardedVideoAds.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/carcontroller.h"
@@ -134,6 +137,7 @@ GameObject& HudFactory::pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayCo
     ui.button(box, "restart", at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 70.0f}), "RESTART", UiBuilder::neutral,
               toRace(race));
     ui.button(box, "menu", at({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    panel.gameObject().addComponent<PauseAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();
 }
@@ -161,8 +165,20 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     ui.button(box, "garage", at({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 70.0f}), "GARAGE", UiBuilder::neutral,
               toRace(race));
     ui.button(box, "menu", at({0.5f, 0.0f}, {200.0f, 40.0f}, {180.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    rewardedVideo(ui, box, panel.gameObject());
+    panel.gameObject().addComponent<FailAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();
+}
+
+void HudFactory::rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel) {
+    // On the panel itself, so it reads the ride's credit as the panel opens.
+    auto& rewarded = panel.addComponent<RewardedVideoAds>();
+    rewarded.forDoubleReward = true;
+    Button& button = ui.button(box, "double reward", at({0.5f, 0.5f}, {0.0f, -108.0f}, {380.0f, 50.0f}),
+                               "WATCH: DOUBLE REWARD", UiBuilder::accent);
+    button.onClick(rewarded, [&rewarded](const std::string&) { rewarded.ShowRewardedAdForDoubleReward(); });
+    rewarded.rewardButton = &button;
 }
 
 GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown) {

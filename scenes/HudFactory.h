@@ -28,6 +28,7 @@ private:
                                 const RiderParts& rider);
     static GameObject& pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
     static GameObject& resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
+    static void rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel);
     static GameObject& banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown);
     // Hint panels take one row each under the top bar, row 0 first.
     static GameObject& hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,

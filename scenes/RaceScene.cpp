@@ -13,6 +13,7 @@
 #include "game/rider/SmoothFollow.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/SceneNames.h"
+#include "scenes/AdsSetup.h"
 #include "scenes/BikeFactory.h"
 #include "scenes/EnvironmentFactory.h"
 #include "scenes/HudFactory.h"
@@ -83,6 +84,8 @@ GameObject& RaceScene::placeholder(Runtime& runtime) {
 }
 
 void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
+    // First, so the session's manager is there when the controller asks for its banner.
+    AdsSetup::addManager(runtime);
     // The controller comes first, so that its start picks the bike and the
     // control layout before the controls' own starts look for them.
     GameObject& controller = runtime.createObject("GamePlayController");

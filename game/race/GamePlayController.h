@@ -63,6 +63,9 @@ public:
     AudioClipRef btnclicksound;
     AudioClipRef achivementssound;
 
+    // The ride's banner: shown while the controller is enabled.
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 
