@@ -86,6 +86,8 @@ GameObject& RaceScene::placeholder(Runtime& runtime) {
 void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     // First, so the session's manager is there when the controller asks for its banner.
     AdsSetup::addManager(runtime);
+    // The top-right corner holds the pause and view buttons.
+    AdsSetup::keepBannersClear(runtime, AdPosition::TopRight, {0.0f, 72.0f});
     // The controller comes first, so that its start picks the bike and the
     // control layout before the controls' own starts look for them.
     GameObject& controller = runtime.createObject("GamePlayController");
