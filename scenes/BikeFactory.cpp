@@ -28,19 +28,23 @@ namespace {
 struct BikeLook {
     const char* mesh;
     Colour colour;
+    // How much wider and taller than the shared frame it stands, so each bike
+    // has its own outline from the chase camera.
+    float width = 1.0f;
+    float height = 1.0f;
 };
 
 // Sport, cruiser, dirt, scooter, chopper, tourer, cafe racer, superbike, police.
 constexpr std::array<BikeLook, BikeFactory::count> looks{{
-    {"bike0", {0.85f, 0.12f, 0.1f, 1.0f}},
-    {"bike1", {0.1f, 0.1f, 0.12f, 1.0f}},
-    {"bike2", {0.95f, 0.55f, 0.05f, 1.0f}},
-    {"bike3", {0.55f, 0.8f, 0.85f, 1.0f}},
-    {"bike4", {0.55f, 0.05f, 0.45f, 1.0f}},
-    {"bike5", {0.2f, 0.3f, 0.55f, 1.0f}},
-    {"bike6", {0.15f, 0.4f, 0.22f, 1.0f}},
-    {"bike7", {0.95f, 0.85f, 0.1f, 1.0f}},
-    {"bike_police", {0.95f, 0.96f, 0.98f, 1.0f}},
+    {"bike0", {0.85f, 0.12f, 0.1f, 1.0f}, 1.0f, 0.95f},
+    {"bike1", {0.1f, 0.1f, 0.12f, 1.0f}, 1.3f, 0.88f},
+    {"bike2", {0.95f, 0.55f, 0.05f, 1.0f}, 0.85f, 1.15f},
+    {"bike3", {0.55f, 0.8f, 0.85f, 1.0f}, 1.15f, 0.9f},
+    {"bike4", {0.55f, 0.05f, 0.45f, 1.0f}, 1.05f, 1.0f},
+    {"bike5", {0.2f, 0.3f, 0.55f, 1.0f}, 1.3f, 1.05f},
+    {"bike6", {0.15f, 0.4f, 0.22f, 1.0f}, 0.95f, 0.92f},
+    {"bike7", {0.95f, 0.85f, 0.1f, 1.0f}, 1.15f, 1.0f},
+    {"bike_police", {0.95f, 0.96f, 0.98f, 1.0f}, 1.3f, 1.05f},
 }};
 
 constexpr Colour tyre{0.08f, 0.08f, 0.09f, 1.0f};
@@ -82,7 +86,8 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     body.setTag(Tag::body);
     GameObject& chassis = runtime.createObject("chassis", &body);
     // The bike meshes share one frame; at twice its size the wheels sit at +-1.48.
-    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f, 0.0f}, {1.92f, 3.9f, 4.48f}, look.colour);
+    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f * look.height, 0.0f},
+                         {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour);
     parts.body = &pitchAnimation(body, chassis.transform(), "brake dive", 4.0f);
     GameObject& speedb = runtime.createObject(ObjectName::speedb, &chassis);
     pitchAnimation(speedb, chassis.transform(), "throttle squat", -3.0f);
@@ -145,9 +150,14 @@ void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index, RiderP
                                          {0.9f, 0.3f, 0.1f}, {1.0f, 0.85f, 0.2f, 1.0f});
     GameObject& headlight = SceneParts::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f},
                                              {1.0f, 0.97f, 0.85f, 1.0f});
+    // Aimed a little down and bright, so at night and in the rain it throws a
+    // patch of light on the road ahead.
+    headlight.transform().setLocalEulerAngles({7.0f, 0.0f, 0.0f});
     auto& light = headlight.addComponent<Light>();
     light.type = Light::Type::Spot;
-    light.range = 60.0f;
+    light.range = 75.0f;
+    light.spotAngle = 48.0f;
+    light.intensity = 5.0f;
     light.colour = {1.0f, 0.96f, 0.85f, 1.0f};
     headlight.addComponent<car_light_control>();
     if (index != RiderBike::police) return;

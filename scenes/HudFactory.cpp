@@ -183,7 +183,8 @@ void HudFactory::rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel
 
 GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown) {
     const bool cover = std::string(name) == "start cover";
-    Image& panel = ui.panel(canvas, name, cover ? RectLayout::stretched() : at({0.5f, 0.5f}, {0.0f, 60.0f}, {640.0f, 120.0f}),
+    // The crash banner stands high, over the road ahead, so the fallen bike stays in view.
+    Image& panel = ui.panel(canvas, name, cover ? RectLayout::stretched() : at({0.5f, 0.5f}, {0.0f, 165.0f}, {560.0f, 100.0f}),
                             cover ? Colour{0.03f, 0.04f, 0.06f, 1.0f} : Colour{0.7f, 0.08f, 0.06f, 0.88f});
     panel.raycastTarget = cover;
     ui.label(panel.gameObject(), std::string(name) + " text", RectLayout::stretched(), text, 64);
