@@ -97,7 +97,7 @@ void raycasttrest::update() {
         startSequence("turnhornoff", turnhornoff());
     }
     startMovers();
-    game = runtime().findAllWithTag("trafficCar");
+    runtime().findAllWithTag("trafficCar", game);
     count_ = static_cast<int>(game.size());
     if (trafficcarhorns && hornRay(trafficcarhorns)) return;
     trafficcarhorns = false;
