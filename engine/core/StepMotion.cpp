@@ -21,21 +21,22 @@ void StepMotion::beforeSteps(const std::vector<std::unique_ptr<GameObject>>& obj
 
 void StepMotion::afterUpdates(const std::vector<std::unique_ptr<GameObject>>& objects, int steps) {
     if (steps <= 0) return;
-    next_.clear();
+    ++generation_;
     const float share = 1.0f / static_cast<float>(steps);
     for (const auto& object : objects) {
         if (!isRoot(object)) continue;
-        Record record{};
         const Vec3 now = object->transform().localPosition();
-        record.beforeSteps = now;
+        const auto [found, born] = records_.try_emplace(object->id(), Record{now, {}, generation_});
+        Record& record = found->second;
+        record.seen = generation_;
         // Born during these steps: nothing to ease from yet.
-        if (const auto found = records_.find(object->id()); found != records_.end()) {
-            const Vec3 perStep = (now - found->second.beforeSteps) * share;
-            if (perStep.length() <= longestStep) record.perStep = perStep;
-        }
-        next_.emplace(object->id(), record);
+        if (born) continue;
+        const Vec3 perStep = (now - record.beforeSteps) * share;
+        record.perStep = perStep.length() <= longestStep ? perStep : Vec3{};
+        record.beforeSteps = now;
     }
-    records_.swap(next_);
+    // Records of objects that have gone.
+    std::erase_if(records_, [this](const auto& entry) { return entry.second.seen != generation_; });
 }
 
 Vec3 StepMotion::drawOffset(const GameObject& root, float stepShare) const {

@@ -38,9 +38,11 @@ private:
     struct Record {
         Vec3 beforeSteps{};
         Vec3 perStep{};
+        // The last pass that found the object, so records of removed ones go.
+        std::uint64_t seen = 0;
     };
     std::unordered_map<std::uint64_t, Record> records_;
-    std::unordered_map<std::uint64_t, Record> next_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace motolane
