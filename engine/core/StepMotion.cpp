@@ -15,34 +15,38 @@ bool isRoot(const std::unique_ptr<GameObject>& object) {
 void StepMotion::beforeSteps(const std::vector<std::unique_ptr<GameObject>>& objects) {
     for (const auto& object : objects) {
         if (!isRoot(object)) continue;
-        records_[object->id()].beforeSteps = object->transform().localPosition();
+        Record& record = object->stepRecord_;
+        record.beforeSteps = object->transform().localPosition();
+        if (!record.known) record.perStep = {};
+        record.known = true;
     }
 }
 
 void StepMotion::afterUpdates(const std::vector<std::unique_ptr<GameObject>>& objects, int steps) {
     if (steps <= 0) return;
-    ++generation_;
     const float share = 1.0f / static_cast<float>(steps);
     for (const auto& object : objects) {
-        if (!isRoot(object)) continue;
+        if (!object) continue;
+        Record& record = object->stepRecord_;
+        if (!isRoot(object)) {
+            record.known = false;
+            continue;
+        }
         const Vec3 now = object->transform().localPosition();
-        const auto [found, born] = records_.try_emplace(object->id(), Record{now, {}, generation_});
-        Record& record = found->second;
-        record.seen = generation_;
+        Vec3 perStep{};
         // Born during these steps: nothing to ease from yet.
-        if (born) continue;
-        const Vec3 perStep = (now - record.beforeSteps) * share;
-        record.perStep = perStep.length() <= longestStep ? perStep : Vec3{};
-        record.beforeSteps = now;
+        if (record.known) {
+            const Vec3 moved = (now - record.beforeSteps) * share;
+            if (moved.length() <= longestStep) perStep = moved;
+        }
+        record = {now, perStep, true};
     }
-    // Records of objects that have gone.
-    std::erase_if(records_, [this](const auto& entry) { return entry.second.seen != generation_; });
 }
 
 Vec3 StepMotion::drawOffset(const GameObject& root, float stepShare) const {
-    const auto found = records_.find(root.id());
-    if (found == records_.end()) return {};
-    return found->second.perStep * -(1.0f - stepShare);
+    const Record& record = root.stepRecord_;
+    if (!record.known) return {};
+    return record.perStep * -(1.0f - stepShare);
 }
 
 }  // namespace motolane
