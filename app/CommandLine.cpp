@@ -89,6 +89,19 @@ std::map<std::string, ValueFlag> valueFlags() {
              o.density = static_cast<float>(density);
              return std::nullopt;
          }},
+        {"--scene",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             if (v != "splash" && v != "mainmenu" && v != "race") return "--scene needs one of splash|mainmenu|race, got '" + v + "'";
+             o.scene = v;
+             return std::nullopt;
+         }},
+        {"--pref",
+         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
+             const auto equals = v.find('=');
+             if (equals == std::string::npos || equals == 0) return "--pref needs KEY=VALUE, got '" + v + "'";
+             o.prefs.emplace_back(v.substr(0, equals), v.substr(equals + 1));
+             return std::nullopt;
+         }},
         {"--script",
          [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
              if (v.empty()) return "--script needs a file path";
@@ -205,9 +218,14 @@ std::string CommandLine::usage() {
            "  --bench-frames N  time N frames of render and simulation and exit (play)\n"
            "  --width W, --height H  window or picture size (default 1280x720)\n"
            "  --samples N    multisampling, 0 for none (default 4)\n"
+           "  --scene S      start in splash|mainmenu|race (default: race for sim and play,\n"
+           "                 the splash for the game)\n"
+           "  --pref K=V     store preference K before the start (repeatable); a whole\n"
+           "                 number is stored as one, anything else as text\n"
            "  --script FILE  timed inputs, one per line: <seconds> <action> [argument]\n"
            "                 actions: tilt <x>, press|release <throttle|brake|horn>,\n"
-           "                 click <button name>, key <K>\n";
+           "                 click <button name>, tap <button name> (hit-tested like a\n"
+           "                 finger), drag <dx> <dy> (from the screen centre), key <K>\n";
 }
 
 }  // namespace motolane

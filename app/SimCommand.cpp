@@ -5,7 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
-#include "app/RideSetup.h"
+#include "app/SceneStart.h"
 #include "app/RunSummary.h"
 #include "app/ScriptPlayer.h"
 #include "engine/audio/NullAudioService.h"
@@ -48,14 +48,16 @@ int SimCommand::run(const RunOptions& options) {
     Runtime& runtime = session.runtime();
     auto& input = static_cast<ScriptedInput&>(session.input());
     auto* audio = static_cast<NullAudioService*>(runtime.services().audio);
-    RideSetup::apply(options, session.prefs());
-    runtime.loadSceneNow(SceneList::race);
+    runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), "race"));
 
     const double frameTime = 1.0 / options.fps;
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
     for (long long i = 0; i < frames; ++i) {
-        ScriptPlayer::performDue(script, static_cast<double>(i) * frameTime, input);
+        if (auto problem = ScriptPlayer::performDue(script, static_cast<double>(i) * frameTime, input)) {
+            std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';
+            return 2;
+        }
         if (options.density) RaceRecord::trafficdensity = *options.density;
         runtime.tick(frameTime);
         audio->advance(frameTime);

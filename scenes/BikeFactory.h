@@ -15,6 +15,8 @@ class BikeFactory {
 public:
     static constexpr int count = 9;
     static std::vector<GameObject*> build(Runtime& runtime, const SoundBank& sounds);
+    // Bike `index` as the garage shows it: the same body and wheels, nothing that rides.
+    static GameObject& showroomModel(Runtime& runtime, GameObject& parent, int index);
 
 private:
     static GameObject& bike(Runtime& runtime, const SoundBank& sounds, int index);

@@ -31,8 +31,9 @@ constexpr std::array<ModeFlags, 6> modeTable{{
 }  // namespace
 
 void RideChoice::menuStart(PreferenceStore& prefs) {
-    prefs.setString(PreferenceKeys::music, PreferenceKeys::on);
-    prefs.setString(PreferenceKeys::sound, PreferenceKeys::on);
+    // On by default, yet a player's "off" survives every visit of the menu.
+    if (prefs.getString(PreferenceKeys::music).empty()) prefs.setString(PreferenceKeys::music, PreferenceKeys::on);
+    if (prefs.getString(PreferenceKeys::sound).empty()) prefs.setString(PreferenceKeys::sound, PreferenceKeys::on);
     RaceRecord::backmenum = false;
     prefs.setInt(PreferenceKeys::carno, 0);
     RaceRecord::mainmenu = true;

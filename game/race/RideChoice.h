@@ -11,7 +11,8 @@ class PreferenceStore;
 // command line both go through here, so a ride started either way is the same.
 class RideChoice {
 public:
-    // The preferences and flags every start of the main menu sets.
+    // The preferences and flags every start of the main menu sets; the sound
+    // and music switches only when they have never been set.
     static void menuStart(PreferenceStore& prefs);
     // A mode button: "single", "twoway", "timetrail", "timetrailok",
     // "timetrail100" or "policemode". Returns false for any other name.
