@@ -27,9 +27,10 @@ void Runtime::tick(double realSeconds) {
     time_ += scaled;
     physicsAccumulator_ += scaled;
     physicsPhase();
-    updatePhase();
-    timers_.fireDue(time_);
-    lateUpdatePhase();
+    runPendingStarts();
+    runHook<&Behaviour::update>(UpdateHook);
+    timers_.fireDue(time_, frameCount_);
+    runHook<&Behaviour::lateUpdate>(LateUpdateHook);
     visibility_.update();
     endOfFrame();
 }
@@ -42,13 +43,7 @@ void Runtime::physicsPhase() {
     while (physicsAccumulator_ + tolerance >= physicsStep) {
         physicsAccumulator_ -= physicsStep;
         inPhysicsStep_ = true;
-        const std::size_t count = behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleFixedUpdate) && b->started_ && b->takesPart()) {
-                b->fixedUpdate();
-            }
-        }
+        runHook<&Behaviour::fixedUpdate>(FixedUpdateHook);
         physics_.step(physicsStep);
         inPhysicsStep_ = false;
     }
@@ -68,24 +63,13 @@ void Runtime::runPendingStarts() {
     std::erase_if(unstarted_, [](const Handle<Behaviour>& h) { return h.get() == nullptr || h->started_; });
 }
 
-void Runtime::updatePhase() {
-    runPendingStarts();
+template <void (Behaviour::*Hook)()>
+void Runtime::runHook(unsigned char hook) {
+    // Behaviours made during the pass wait for the next one; removed ones leave a null.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleUpdate) && b->started_ && b->takesPart()) {
-            b->update();
-        }
-    }
-}
-
-void Runtime::lateUpdatePhase() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleLateUpdate) && b->started_ && b->takesPart()) {
-            b->lateUpdate();
-        }
+        if (b != nullptr && (b->frameHooks_ & hook) != 0 && b->started_ && b->takesPart()) (b->*Hook)();
     }
 }
 
@@ -153,6 +137,7 @@ void Runtime::destroyNow(GameObject& object) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
         object.parent_ = nullptr;
+        object.transform().invalidateWorldPose();
     }
     destroySubtree(object);
 }
@@ -186,6 +171,7 @@ void Runtime::retire(std::unique_ptr<Component> component) {
         }
         if (behaviour->awoken_) behaviour->onDestroy();
         unregisterBehaviour(*behaviour);
+        if ((behaviour->frameHooks_ & BecameInvisibleHook) != 0) c.gameObject().visibilityListenerChanged(-1);
     } else if (c.activated_) {
         c.activated_ = false;
         c.onDeactivated();

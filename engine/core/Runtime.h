@@ -79,14 +79,15 @@ public:
     void registerBehaviour(Behaviour& behaviour);
     void unregisterBehaviour(Behaviour& behaviour);
     void refreshActivation(GameObject& object);
+    void hierarchyChanged() { physics_.hierarchyChanged(); }
     // Runs a leaving component's last hooks and frees it at the end of the frame.
     void retire(std::unique_ptr<Component> component);
 
 private:
     void runPendingStarts();
     void physicsPhase();
-    void updatePhase();
-    void lateUpdatePhase();
+    template <void (Behaviour::*Hook)()>
+    void runHook(unsigned char hook);
     void endOfFrame();
     void applyPendingLoad();
     void destroySubtree(GameObject& object);
