@@ -1,5 +1,7 @@
 #include "app/RunSummary.h"
 
+#include "app/MenuSummary.h"
+
 #include <map>
 
 #include "engine/core/Runtime.h"
@@ -92,6 +94,10 @@ nlohmann::json RunSummary::of(Runtime& runtime) {
     summary["gameSeconds"] = runtime.preciseTime();
     summary["timeScale"] = runtime.timeScale();
     summary["scene"] = runtime.scenes().activeIndex();
+    summary["sceneName"] = runtime.scenes().activeName();
+    summary["panels"] = MenuSummary::panels(runtime);
+    summary["flags"] = MenuSummary::flags(runtime);
+    summary["menu"] = MenuSummary::menu(runtime);
     summary["prefs"] = prefsOf(runtime);
     const GamePlayController* race = nullptr;
     std::map<std::string, int> byTag;
