@@ -9,10 +9,8 @@
 #include "engine/device/TestDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/services/Log.h"
-#include "game/state/GameState.h"
-#include "engine/services/Random.h"
 #include "engine/services/StreamLogSink.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -41,13 +39,15 @@ std::unique_ptr<LogSink> makeLogSink(const RunOptions& options) {
 GameSession::GameSession(const RunOptions& options)
     : state_(std::make_unique<GameState>()),
       logSink_(makeLogSink(options)),
+      log_(logSink_.get()),
+      random_(options.seed),
       audio_(std::make_unique<NullAudioService>()),
       device_(std::make_unique<TestDeviceServices>()),
       displayAds_(std::make_unique<OfflineDisplayAdService>()),
       videoAds_(std::make_unique<OfflineVideoAdService>()) {
-    Log::setSink(logSink_.get());
-    Random::seed(options.seed);
-    prefs_ = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()));
+    prefs_ = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()),
+                                                     log_);
+    device_->setLog(log_);
     runtime_ = std::make_unique<Runtime>();
     input_ = std::make_unique<ScriptedInput>(*runtime_);
     Services& services = runtime_->services();
@@ -58,6 +58,8 @@ GameSession::GameSession(const RunOptions& options)
     services.videoAds = videoAds_.get();
     services.input = input_.get();
     services.session = state_.get();
+    services.log = &log_;
+    services.random = &random_;
     SceneList::addTo(runtime_->scenes());
 }
 
@@ -67,7 +69,6 @@ GameSession::~GameSession() {
     runtime_.reset();
     input_.reset();
     prefs_.reset();
-    Log::setSink(nullptr);
 }
 
 void GameSession::useAudio(std::unique_ptr<AudioService> audio) {
@@ -82,6 +83,7 @@ void GameSession::useInput(std::unique_ptr<Input> input) {
 
 void GameSession::useDevice(std::unique_ptr<DeviceServices> device) {
     device_ = std::move(device);
+    device_->setLog(log_);
     runtime_->services().device = device_.get();
 }
 

@@ -9,7 +9,7 @@
 #include "app/SimCommand.h"
 #include "engine/device/DesktopDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopOptions.h"
@@ -52,19 +52,19 @@ int PlayCommand::run(const RunOptions& options) {
         return 2;
     }
     GameSession session(options);
-    session.useAudio(DesktopAudio::create());
+    session.useAudio(DesktopAudio::create(session.runtime().log()));
     session.useDevice(std::make_unique<DesktopDeviceServices>());
     Runtime& runtime = session.runtime();
     // The game opens on its splash; play starts a ride straight away.
     const bool window = options.command == RunOptions::Command::Window;
-    runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), window ? "splash" : "race"));
+    runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), window ? "splash" : "race"));
     DesktopOptions desktop = desktopOptions(options);
     auto& input = static_cast<ScriptedInput&>(session.input());
     desktop.beforeFrame = [&](double seconds) {
         if (auto problem = ScriptPlayer::performDue(script, seconds, input)) {
             std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';
         }
-        if (options.density) RaceRecord::trafficdensity = *options.density;
+        if (options.density) session.state().race.trafficdensity = *options.density;
     };
     return DesktopApp::run(runtime, desktop);
 }

@@ -22,12 +22,12 @@ void SceneStart::seedPrefs(const RunOptions& options, PreferenceStore& prefs) {
     }
 }
 
-int SceneStart::apply(const RunOptions& options, PreferenceStore& prefs, const char* defaultScene) {
+int SceneStart::apply(const RunOptions& options, PreferenceStore& prefs, GameState& state, const char* defaultScene) {
     seedPrefs(options, prefs);
     const std::string scene = options.scene.value_or(defaultScene);
     if (scene == "splash") return SceneList::splash;
     if (scene == "mainmenu") return SceneList::mainmenu;
-    RideSetup::apply(options, prefs);
+    RideSetup::apply(options, prefs, state);
     return SceneList::race;
 }
 

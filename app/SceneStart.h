@@ -4,6 +4,7 @@
 
 namespace motolane {
 
+class GameState;
 class PreferenceStore;
 
 // Where a run of the program begins: the seeded preferences first, then the
@@ -12,7 +13,7 @@ class PreferenceStore;
 class SceneStart {
 public:
     // The build index of the first scene; defaultScene applies without --scene.
-    static int apply(const RunOptions& options, PreferenceStore& prefs, const char* defaultScene);
+    static int apply(const RunOptions& options, PreferenceStore& prefs, GameState& state, const char* defaultScene);
     static void seedPrefs(const RunOptions& options, PreferenceStore& prefs);
 };
 

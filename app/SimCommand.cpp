@@ -11,7 +11,7 @@
 #include "engine/audio/NullAudioService.h"
 #include "engine/input/Key.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -48,7 +48,7 @@ int SimCommand::run(const RunOptions& options) {
     Runtime& runtime = session.runtime();
     auto& input = static_cast<ScriptedInput&>(session.input());
     auto* audio = static_cast<NullAudioService*>(runtime.services().audio);
-    runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), "race"));
+    runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), "race"));
 
     const double frameTime = 1.0 / options.fps;
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
@@ -58,7 +58,7 @@ int SimCommand::run(const RunOptions& options) {
             std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';
             return 2;
         }
-        if (options.density) RaceRecord::trafficdensity = *options.density;
+        if (options.density) session.state().race.trafficdensity = *options.density;
         runtime.tick(frameTime);
         audio->advance(frameTime);
         if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {

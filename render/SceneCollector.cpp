@@ -75,23 +75,31 @@ std::vector<CameraView> SceneCollector::cameras(Runtime& runtime, float framebuf
         if (!camera->isActiveAndEnabled()) continue;
         const Transform& t = camera->transform();
         const float aspect = camera->aspect > 0.0f ? camera->aspect : framebufferAspect;
-        CameraView v = viewOf(t.position(), t.rotation(), camera->fieldOfView, camera->nearClip, camera->farClip, aspect);
+        CameraView v = camera->shot ? viewOf(camera->shot->position, camera->shot->rotation, camera->shot->fieldOfView,
+                                             camera->nearClip, camera->farClip, aspect)
+                                    : viewOf(runtime.drawnPosition(camera->gameObject()), t.rotation(),
+                                             camera->fieldOfView, camera->nearClip, camera->farClip, aspect);
         v.depth = camera->depth;
         views.push_back(v);
     }
     return views;
 }
 
-Mat4 SceneCollector::worldMatrix(const GameObject& object) {
+Mat4 SceneCollector::worldMatrix(const GameObject& object) const {
     // The transform keeps its world pose; the scenes scale nothing, so the
-    // pose's lossy scale is the whole of it.
+    // pose's lossy scale is the whole of it. The easing between physics steps
+    // of its top-level object carries it along.
     const Pose& pose = object.transform().worldPose();
-    return Mat4::trs(pose.position, pose.rotation, pose.lossyScale);
+    const GameObject* root = &object;
+    while (root->parent() != nullptr) root = root->parent();
+    const Vec3 eased = runtime_ != nullptr ? runtime_->drawOffset(*root) : Vec3{};
+    return Mat4::trs(pose.position + eased, pose.rotation, pose.lossyScale);
 }
 
 void SceneCollector::collect(Runtime& runtime, const CameraView& camera, SceneDrawList& out, float fogEnd) {
     out.clear();
     out.camera = camera;
+    runtime_ = &runtime;
     const Frustum frustum = Frustum::perspective(camera.position, camera.rotation, camera.fieldOfView, camera.aspect,
                                                  camera.nearClip, camera.farClip);
     for (const Renderer* renderer : runtime.visibility().renderers()) {

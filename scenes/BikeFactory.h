@@ -14,6 +14,7 @@ class SoundBank;
 class BikeFactory {
 public:
     static constexpr int count = 9;
+    static constexpr int sparkCount = 14;
     static std::vector<GameObject*> build(Runtime& runtime, const SoundBank& sounds);
     // Bike `index` as the garage shows it: the same body and wheels, nothing that rides.
     static GameObject& showroomModel(Runtime& runtime, GameObject& parent, int index);
@@ -22,6 +23,9 @@ private:
     static GameObject& bike(Runtime& runtime, const SoundBank& sounds, int index);
     static void lamps(GameObject& bike, GameObject& chassis, int index);
     static void sounds(GameObject& bike, const SoundBank& sounds);
+    // The crash's fall and its sparks: renderers of the bike itself, so a
+    // crash adds no objects to the scene.
+    static void crashSparks(GameObject& bike);
 };
 
 }  // namespace motolane

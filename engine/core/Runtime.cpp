@@ -6,7 +6,10 @@
 
 namespace motolane {
 
-Runtime::Runtime() = default;
+Runtime::Runtime() {
+    services_.log = &ownLog_;
+    services_.random = &ownRandom_;
+}
 
 Runtime::~Runtime() {
     // Objects leave through the same hooks as at a scene change.
@@ -17,6 +20,16 @@ Runtime::~Runtime() {
 }
 
 float Runtime::deltaTime() const { return inPhysicsStep_ ? physicsStep : delta_; }
+
+float Runtime::stepShare() const {
+    return static_cast<float>(std::clamp(physicsAccumulator_ / physicsStep, 0.0, 1.0));
+}
+
+Vec3 Runtime::drawnPosition(const GameObject& object) const {
+    const GameObject* root = &object;
+    while (root->parent() != nullptr) root = root->parent();
+    return object.transform().position() + drawOffset(*root);
+}
 
 void Runtime::tick(double realSeconds) {
     ++frameCount_;
@@ -29,6 +42,7 @@ void Runtime::tick(double realSeconds) {
     physicsPhase();
     runPendingStarts();
     runHook<&Behaviour::update>(UpdateHook);
+    motion_.afterUpdates(objects_, stepsThisFrame_);
     timers_.fireDue(time_, frameCount_);
     runHook<&Behaviour::lateUpdate>(LateUpdateHook);
     visibility_.update();
@@ -38,10 +52,13 @@ void Runtime::tick(double realSeconds) {
 void Runtime::physicsPhase() {
     // A small tolerance keeps 0.02 s frames from losing a step to rounding.
     constexpr double tolerance = 1e-9;
+    stepsThisFrame_ = 0;
     if (physicsAccumulator_ + tolerance < physicsStep) return;
     runPendingStarts();
+    motion_.beforeSteps(objects_);
     while (physicsAccumulator_ + tolerance >= physicsStep) {
         physicsAccumulator_ -= physicsStep;
+        ++stepsThisFrame_;
         inPhysicsStep_ = true;
         runHook<&Behaviour::fixedUpdate>(FixedUpdateHook);
         physics_.step(physicsStep);

@@ -9,7 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -66,12 +65,11 @@ void mainmenu::start() {
         state.race.garagetrigger = false;
     }
     PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs != nullptr) RideChoice::menuStart(*prefs);
-    state.race.backmenum = false;
+    // The sound and music switches, "carno" 0, and the flags of a menu start.
+    if (prefs != nullptr) RideChoice::menuStart(*prefs, state.race);
     if (DeviceServices* device = runtime().services().device) device->setScreenSleep(ScreenSleep::Never);
     runtime().setTimeScale(1.0f);
     resetBikeChoice();
-    state.race.mainmenu = true;
     // A player's "off" starts the menu silent.
     if (policecar != nullptr && prefs != nullptr && prefs->getString(PreferenceKeys::music) == PreferenceKeys::on) {
         policecar->play();
@@ -291,9 +289,9 @@ bool mainmenu::handleModes(const std::string& name) {
 }
 
 void mainmenu::chooseMode(const std::string& name, const char* logLine) {
-    Log::line(logLine);
+    runtime().log().line(logLine);
     PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs != nullptr) RideChoice::modeButton(name, *prefs);
+    if (prefs != nullptr) RideChoice::modeButton(name, *prefs, gameState(*this).race);
     clickSound();
     overlay();
     if (name == "policemode") {

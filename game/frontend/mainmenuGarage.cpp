@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "game/frontend/mainmenu.h"
 #include "game/race/PreferenceKeys.h"
@@ -29,7 +28,7 @@ void mainmenu::showNextBIKE() {
     // Before the wrap: past the last bike this is the count, which the race reads as bike 0.
     if (PreferenceStore* prefs = runtime().services().prefs) {
         prefs->setInt(PreferenceKeys::carno, index);
-        Log::line("bike index is " + std::to_string(prefs->getInt(PreferenceKeys::carno)));
+        runtime().log().line("bike index is " + std::to_string(prefs->getInt(PreferenceKeys::carno)));
     }
     const int count = static_cast<int>(BIKEMeshObjs.size());
     if (index > count - 1) index = 0;
@@ -43,7 +42,7 @@ void mainmenu::showPreviousBIKE() {
     // Before the wrap: back from bike 0 this is -1, which the race reads as the last bike.
     if (PreferenceStore* prefs = runtime().services().prefs) {
         prefs->setInt(PreferenceKeys::carno, index);
-        Log::line("bike index is " + std::to_string(prefs->getInt(PreferenceKeys::carno)));
+        runtime().log().line("bike index is " + std::to_string(prefs->getInt(PreferenceKeys::carno)));
     }
     const int count = static_cast<int>(BIKEMeshObjs.size());
     if (index < 0) index = count - 1;
@@ -80,7 +79,7 @@ void mainmenu::refreshBikeLocks() {
     if (prefs == nullptr) return;
     for (std::size_t n = 1; n <= playbtn.size(); ++n) {
         if (prefs->getInt(PreferenceKeys::bike(static_cast<int>(n))) != 1) continue;
-        Log::line("car");
+        runtime().log().line("car");
         if (Button* play = playbtn[n - 1]) play->interactable = true;
         setShown(car_lock, static_cast<int>(n) - 1, false);
         setShown(car_locimg, static_cast<int>(n) - 1, false);

@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/services/Log.h"
 #include "engine/ui/ScrollView.h"
 
 namespace motolane {
@@ -40,14 +39,14 @@ void scrollreact::start() {
 }
 
 void scrollreact::OnDrag() {
-    Log::line("drag start");
+    runtime().log().line("drag start");
     if (scroll != nullptr) scroll->inertia = true;
     LerpV = false;
     LerpH = false;
 }
 
 void scrollreact::DragEnd() {
-    Log::line("drag end");
+    runtime().log().line("drag end");
     if (scroll == nullptr) return;
     scroll->inertia = false;
     // An empty list has no page to snap to.

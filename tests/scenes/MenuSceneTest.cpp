@@ -297,6 +297,7 @@ TEST_F(MenuSceneTest, EveryDispatchNameSwitchesItsPanels) {
              {"Garage", "0", "0 9 10 11"},
          }) {
         relaunch();
+        prefs = MemoryPreferenceStore();
         openMenu();
         menu().menues[0]->setActive(false);
         std::istringstream panels(c.before);

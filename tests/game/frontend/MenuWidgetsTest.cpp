@@ -176,7 +176,7 @@ TEST_F(MenuWidgetsTest, ArrowsLightInTurnAndAllGoDarkWhenTheirObjectIsDisabled) 
         int lit;
     };
     double t = 0.0;
-    for (const Step& s : std::vector<Step>{{0.25, 0}, {0.35, 1}, {0.75, 2}, {1.05, 3}, {1.45, 4}, {1.75, 5}, {2.15, 0}, {2.45, 1}}) {
+    for (const Step& s : std::vector<Step>{{0.2, 0}, {0.5, 1}, {0.85, 2}, {1.2, 3}, {1.56, 4}, {1.9, 5}, {2.3, 0}, {2.6, 1}}) {
         runFor(s.at - t);
         t = s.at;
         EXPECT_EQ(lit(), s.lit) << s.at;
@@ -213,7 +213,7 @@ TEST_F(MenuWidgetsTest, DotsKeepTheirStateWhileDisabledUntilTheNewCycleHidesThem
     runFor(0.7);
     EXPECT_TRUE(dots[0]->activeSelf()) << "still showing from before";
     EXPECT_TRUE(dots[2]->activeSelf());
-    runFor(0.15);
+    runFor(0.25);
     EXPECT_FALSE(dots[0]->activeSelf()) << "the new cycle hides all three after 0.8 s";
     EXPECT_FALSE(dots[1]->activeSelf());
 }
