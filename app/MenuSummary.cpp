@@ -59,6 +59,21 @@ nlohmann::json MenuSummary::panels(Runtime& runtime) {
     return nlohmann::json::array();
 }
 
+nlohmann::json MenuSummary::ride(Runtime& runtime) {
+    const GamePlayController* race = controllerOf<GamePlayController>(runtime);
+    if (race == nullptr) return nullptr;
+    nlohmann::json out;
+    out["environment"] = nullptr;
+    for (const GameObject* environment : race->gameMode) {
+        if (environment != nullptr && environment->activeSelf()) out["environment"] = environment->name();
+    }
+    out["bike"] = nullptr;
+    for (std::size_t i = 0; i < race->playercar.size(); ++i) {
+        if (race->playercar[i] == race->playerObj && race->playerObj != nullptr) out["bike"] = i;
+    }
+    return out;
+}
+
 nlohmann::json MenuSummary::menu(Runtime& runtime) {
     const mainmenu* menu = controllerOf<mainmenu>(runtime);
     if (menu == nullptr) return nullptr;

@@ -15,6 +15,9 @@ public:
     static nlohmann::json panels(Runtime& runtime);
     // The menu's garage and texts; null outside the menu scene.
     static nlohmann::json menu(Runtime& runtime);
+    // What the menu's choice started in the race: the environment shown and
+    // the index of the bike ridden; null outside the race.
+    static nlohmann::json ride(Runtime& runtime);
 };
 
 }  // namespace motolane

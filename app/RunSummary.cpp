@@ -99,6 +99,7 @@ nlohmann::json RunSummary::of(Runtime& runtime) {
     summary["panels"] = MenuSummary::panels(runtime);
     summary["flags"] = MenuSummary::flags(runtime);
     summary["menu"] = MenuSummary::menu(runtime);
+    summary["ride"] = MenuSummary::ride(runtime);
     summary["prefs"] = prefsOf(runtime);
     const GamePlayController* race = nullptr;
     std::map<std::string, int> byTag;

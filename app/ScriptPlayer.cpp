@@ -9,7 +9,7 @@ namespace motolane {
 std::optional<std::string> ScriptPlayer::performDue(InputScript& script, double seconds, ScriptedInput& input) {
     std::optional<std::string> problem;
     auto named = [&](const InputScript::Event& event, bool found) {
-        if (!found && !problem) problem = "line " + std::to_string(event.line) + ": no control named '" + event.argument + "' on screen";
+        if (!found && !problem) problem = "line " + std::to_string(event.line) + ": no control named '" + event.argument + "'";
     };
     for (const InputScript::Event& event : script.takeDue(seconds)) {
         switch (event.action) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/UIElement.h"
 
 namespace motolane {
@@ -79,6 +81,10 @@ bool ScriptedInput::dragControl(std::string_view name, Vec2 delta, int steps) {
 
 bool ScriptedInput::tapControl(std::string_view name) {
     const UIElement* element = ui().findElement(name);
+    for (const GameObject* object : runtime().objects()) {
+        if (element != nullptr) break;
+        if (object->name() == name) element = object->getComponent<UIElement>();
+    }
     if (element == nullptr) return false;
     const Vec2 at = element->screenRect().centre();
     const int pointer = pointerFor(name);

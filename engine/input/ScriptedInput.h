@@ -29,8 +29,9 @@ public:
     // pixels) in equal steps, and lets go where it ends up.
     bool dragControl(std::string_view name, Vec2 delta, int steps = 1);
     // A finger down and up at the centre of the named control, hit-tested like
-    // a real one: whatever covers the control there takes the press. False
-    // when no active control has that name.
+    // a real one: whatever covers the control there takes the press, and a
+    // hidden control's place gets the tap of whatever shows there now. False
+    // when no control of the scene has that name.
     bool tapControl(std::string_view name);
     // A finger down at the screen's centre, moved by delta in equal steps, then up.
     void dragScreen(Vec2 delta, int steps = 8);
