@@ -29,7 +29,7 @@ constexpr float turnSmoothing = 5.0f;
 constexpr float yawLimit = 360.0f;
 constexpr float pitchMin = -6.0f;
 constexpr float pitchMax = 18.0f;
-constexpr float turntableSize = 8.6f;
+constexpr float turntableSize = 9.0f;
 
 struct BikeCard {
     const char* name;
@@ -59,12 +59,8 @@ GameObject& GarageFactory::stage(Runtime& runtime, mainmenu& menu) {
 
     // Named for its look: the renderer lights the garage as a studio.
     GameObject& showroom = runtime.createObject("showroom");
-    GameObject& rim = SceneParts::prop(showroom, "turntable rim", "coin", {0.0f, 0.0f, 0.0f},
-                                       {turntableSize + 0.5f, turntableSize + 0.5f, 0.22f}, {0.85f, 0.62f, 0.14f, 1.0f});
-    rim.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    GameObject& table = SceneParts::prop(showroom, "turntable", "coin", {0.0f, 0.06f, 0.0f},
-                                         {turntableSize, turntableSize, 0.24f}, {0.16f, 0.17f, 0.2f, 1.0f});
-    table.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    SceneParts::prop(showroom, "turntable", "turntable", {0.0f, 0.0f, 0.0f}, {turntableSize, 0.22f, turntableSize},
+                     {0.3f, 0.32f, 0.38f, 1.0f});
     GameObject& stand = runtime.createObject("bike stand", &showroom);
     stand.transform().setLocalPosition({0.0f, 0.2f, 0.0f});
     stand.transform().setLocalEulerAngles({0.0f, -32.0f, 0.0f});
@@ -84,12 +80,12 @@ GameObject& GarageFactory::panel(MenuWidgets& w, GameObject& canvas, mainmenu& m
              TextAlignment::MiddleLeft, W::gold);
     ui.label(panel, "garage hint", W::at({0.0f, 1.0f}, {42.0f, -86.0f}, {600.0f, 30.0f}), "Drag to turn the bike", 18,
              TextAlignment::MiddleLeft, W::muted);
-    Button& previous = ui.button(panel, "previous", W::at({0.0f, 0.5f}, {30.0f, 20.0f}, {90.0f, 130.0f}), "<", W::subtle,
+    Button& previous = ui.button(panel, "previous", W::at({0.0f, 0.5f}, {30.0f, 20.0f}, {90.0f, 130.0f}), "\u25C0", W::subtle,
                                  [&menu](const std::string&) { menu.showPreviousBIKE(); });
-    Button& next = ui.button(panel, "next", W::at({1.0f, 0.5f}, {-30.0f, 20.0f}, {90.0f, 130.0f}), ">", W::subtle,
+    Button& next = ui.button(panel, "next", W::at({1.0f, 0.5f}, {-30.0f, 20.0f}, {90.0f, 130.0f}), "\u25B6", W::subtle,
                              [&menu](const std::string&) { menu.showNextBIKE(); });
-    previous.gameObject().findChild("previous caption")->getComponent<Text>()->fontSize = 56;
-    next.gameObject().findChild("next caption")->getComponent<Text>()->fontSize = 56;
+    previous.gameObject().findChild("previous caption")->getComponent<Text>()->fontSize = 44;
+    next.gameObject().findChild("next caption")->getComponent<Text>()->fontSize = 44;
     arrows(w, panel);
 
     Image& bottom = ui.panel(panel, "garage bottom bar", RectLayout::anchored({0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 150.0f}, {0.5f, 0.0f}),
@@ -125,16 +121,16 @@ void GarageFactory::arrows(MenuWidgets& w, GameObject& panel) {
     GameObject& group = ui.group(panel, "browse arrows");
     auto& blink = group.addComponent<BlinkingArrows>();
     auto arrow = [&](const char* name, float x, const char* glyph) {
-        GameObject& a = ui.label(group, name, W::at({0.5f, 0.5f}, {x, 20.0f}, {40.0f, 60.0f}), glyph, 44,
+        GameObject& a = ui.label(group, name, W::at({0.5f, 0.5f}, {x, 20.0f}, {40.0f, 60.0f}), glyph, 26,
                                  TextAlignment::MiddleCentre, W::gold).gameObject();
         a.setActive(false);
         return &a;
     };
-    blink.Arow2 = arrow("Arow2", -470.0f, "<");
-    blink.Arow3 = arrow("Arow3", -500.0f, "<");
-    blink.F_Arow1 = arrow("F_Arow1", 440.0f, ">");
-    blink.F_Arow2 = arrow("F_Arow2", 470.0f, ">");
-    blink.F_Arow3 = arrow("F_Arow3", 500.0f, ">");
+    blink.Arow2 = arrow("Arow2", -470.0f, "\u25C0");
+    blink.Arow3 = arrow("Arow3", -500.0f, "\u25C0");
+    blink.F_Arow1 = arrow("F_Arow1", 440.0f, "\u25B6");
+    blink.F_Arow2 = arrow("F_Arow2", 470.0f, "\u25B6");
+    blink.F_Arow3 = arrow("F_Arow3", 500.0f, "\u25B6");
 }
 
 void GarageFactory::bikePage(MenuWidgets& w, GameObject& panel, mainmenu& menu, int index) {
@@ -156,7 +152,7 @@ void GarageFactory::bikePage(MenuWidgets& w, GameObject& panel, mainmenu& menu, 
 
     // Bike 0 is always open: its lock entries hold nothing to show.
     GameObject& lockImage = index == 0 ? ui.group(panel, "bike padlock " + n)
-                                       : w.padlock(panel, "bike padlock " + n, {0.0f, 150.0f}, 96.0f);
+                                       : w.padlock(panel, "bike padlock " + n, {0.0f, 262.0f}, 64.0f);
     lockImage.setActive(shown);
     menu.car_locimg.push_back(&lockImage);
 

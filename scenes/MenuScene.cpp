@@ -65,9 +65,10 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
 GameObject& MenuScene::home(MenuWidgets& w, GameObject& canvas) {
     GameObject& home = w.screen(canvas, "home panel", "");
     UiBuilder& ui = w.ui();
-    ui.label(home, "game title", W::at({0.5f, 1.0f}, {0.0f, -120.0f}, {1000.0f, 130.0f}), "MOTOLANE", 112,
+    road(w, home);
+    ui.label(home, "game title", W::at({0.5f, 1.0f}, {0.0f, -100.0f}, {1000.0f, 130.0f}), "MOTOLANE", 112,
              TextAlignment::MiddleCentre, W::gold);
-    ui.label(home, "game tagline", W::at({0.5f, 1.0f}, {0.0f, -210.0f}, {1000.0f, 40.0f}),
+    ui.label(home, "game tagline", W::at({0.5f, 1.0f}, {0.0f, -212.0f}, {1000.0f, 40.0f}),
              "RIDE THE ENDLESS TRAFFIC", 26, TextAlignment::MiddleCentre, W::muted);
     w.button(home, "garage", W::centred({0.0f, -40.0f}, {420.0f, 110.0f}), "PLAY", W::play, 52);
     w.button(home, "setting", W::centred({-330.0f, -200.0f}, {260.0f, 76.0f}), "SETTINGS", W::subtle, 26);
@@ -79,6 +80,23 @@ GameObject& MenuScene::home(MenuWidgets& w, GameObject& canvas) {
     return home;
 }
 
+// A stretch of four-lane road across the home screen, under the buttons.
+void MenuScene::road(MenuWidgets& w, GameObject& home) {
+    UiBuilder& ui = w.ui();
+    Image& asphalt = ui.panel(home, "home road", W::at({0.5f, 0.5f}, {0.0f, -120.0f}, {1400.0f, 300.0f}), {0.11f, 0.12f, 0.15f, 1.0f});
+    asphalt.raycastTarget = false;
+    for (float y : {-145.0f, 145.0f}) {
+        ui.panel(asphalt.gameObject(), "home road edge", W::centred({0.0f, y}, {1400.0f, 6.0f}), {0.85f, 0.86f, 0.9f, 0.8f}).raycastTarget = false;
+    }
+    for (float y : {-72.0f, 0.0f, 72.0f}) {
+        for (int i = 0; i < 12; ++i) {
+            Image& dash = ui.panel(asphalt.gameObject(), "home road dash", W::centred({-660.0f + 120.0f * static_cast<float>(i), y}, {60.0f, 5.0f}),
+                                   y == 0.0f ? Colour{0.95f, 0.75f, 0.2f, 0.9f} : Colour{0.85f, 0.86f, 0.9f, 0.55f});
+            dash.raycastTarget = false;
+        }
+    }
+}
+
 GameObject& MenuScene::modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& menu) {
     GameObject& panel = w.screen(canvas, "mode panel", "CHOOSE A RIDE");
     struct Mode {
@@ -86,19 +104,22 @@ GameObject& MenuScene::modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& m
         const char* caption;
         const char* detail;
         Colour band;
+        const char* emblem;
     };
     const Mode modes[] = {
-        {"single", "ONE WAY", "All traffic rides your way", {0.16f, 0.50f, 0.86f, 1.0f}},
-        {"twoway", "TWO WAY", "Oncoming lanes, double danger", {0.86f, 0.36f, 0.16f, 1.0f}},
-        {"timetrail100", "TIME TRIAL", "Score all you can in a minute", {0.62f, 0.24f, 0.78f, 1.0f}},
-        {"timetrail", "FREE RIDE", "No crash ends it, ride freely", {0.14f, 0.64f, 0.42f, 1.0f}},
-        {"policemode", "POLICE", "The police bike in the city", {0.18f, 0.22f, 0.70f, 1.0f}},
+        {"single", "ONE WAY", "All traffic rides your way", {0.16f, 0.50f, 0.86f, 1.0f}, "\u2191 \u2191"},
+        {"twoway", "TWO WAY", "Oncoming lanes, double danger", {0.86f, 0.36f, 0.16f, 1.0f}, "\u2191 \u2193"},
+        {"timetrail100", "TIME TRIAL", "Score all you can in a minute", {0.62f, 0.24f, 0.78f, 1.0f}, "1:00"},
+        {"timetrail", "FREE RIDE", "No crash ends it, ride freely", {0.14f, 0.64f, 0.42f, 1.0f}, "\u25B6"},
+        {"policemode", "POLICE", "The police bike in the city", {0.18f, 0.22f, 0.70f, 1.0f}, "\u2605"},
     };
     for (int i = 0; i < 5; ++i) {
         const Mode& m = modes[i];
         Button& card = w.card(panel, m.name, W::centred({-476.0f + 238.0f * static_cast<float>(i), 40.0f}, {220.0f, 280.0f}),
                               m.caption, m.detail, m.band);
         menu.modes.push_back(&card);
+        w.ui().label(card.gameObject(), std::string(m.name) + " emblem", W::at({0.5f, 1.0f}, {0.0f, -30.0f}, {200.0f, 90.0f}),
+                     m.emblem, 64);
         if (std::string(m.name) == "policemode") menu.policemode = card.gameObject().findChild("policemode caption")->getComponent<Text>();
     }
     UiBuilder& ui = w.ui();
@@ -160,11 +181,14 @@ GameObject& MenuScene::coinBar(MenuWidgets& w, GameObject& canvas, mainmenu& men
     bar.sprite = "pill";
     bar.raycastTarget = false;
     w.coin(bar.gameObject(), "coin icon", {-96.0f, 0.0f}, 40.0f);
-    menu.totalscore = &ui.label(bar.gameObject(), "totalscore", W::centred({22.0f, 0.0f}, {180.0f, 46.0f}), "0", 32,
-                                TextAlignment::MiddleRight, W::gold);
+    menu.totalscore = &ui.label(bar.gameObject(), "totalscore", W::centred({20.0f, 0.0f}, {160.0f, 46.0f}), "0", 32,
+                                TextAlignment::MiddleLeft, W::gold);
     // The second music indicator: a lit note beside the coins while music plays.
-    GameObject& note = ui.label(canvas, "music on badge", W::at({1.0f, 1.0f}, {-290.0f, -24.0f}, {110.0f, 50.0f}), "MUSIC",
-                                16, TextAlignment::MiddleRight, W::play).gameObject();
+    Image& badge = ui.panel(canvas, "music on badge", W::at({1.0f, 1.0f}, {-288.0f, -26.0f}, {46.0f, 46.0f}), W::play);
+    badge.sprite = "circle";
+    badge.raycastTarget = false;
+    ui.label(badge.gameObject(), "music note", RectLayout::stretched(), "\u266A", 28);
+    GameObject& note = badge.gameObject();
     marks.musicBadge = &note;
     return bar.gameObject();
 }

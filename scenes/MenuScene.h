@@ -25,6 +25,7 @@ private:
     };
 
     static GameObject& home(MenuWidgets& w, GameObject& canvas);
+    static void road(MenuWidgets& w, GameObject& home);
     static GameObject& modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& menu);
     static GameObject& freeRidePanel(MenuWidgets& w, GameObject& canvas);
     static GameObject& settingsPanel(MenuWidgets& w, GameObject& canvas, Marks& marks);

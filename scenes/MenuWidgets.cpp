@@ -17,6 +17,7 @@ GameObject& MenuWidgets::screen(GameObject& parent, const std::string& name, con
                                   {band.r, band.g, band.b, 0.7f - 0.12f * static_cast<float>(i)});
         stripe.raycastTarget = false;
     }
+    if (title.empty()) return back.gameObject();
     Image& accent = ui_.panel(back.gameObject(), name + " accent", at({0.5f, 1.0f}, {0.0f, -118.0f}, {180.0f, 5.0f}), gold);
     accent.sprite = "pill";
     accent.raycastTarget = false;
