@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "app/LateralSteps.h"
 #include "app/SceneStart.h"
 #include "app/RunSummary.h"
 #include "app/ScriptPlayer.h"
@@ -53,6 +54,7 @@ int SimCommand::run(const RunOptions& options) {
     const double frameTime = 1.0 / options.fps;
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
+    LateralSteps steps;
     for (long long i = 0; i < frames; ++i) {
         if (auto problem = ScriptPlayer::performDue(script, static_cast<double>(i) * frameTime, input)) {
             std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';
@@ -61,11 +63,12 @@ int SimCommand::run(const RunOptions& options) {
         if (options.density) session.state().race.trafficdensity = *options.density;
         runtime.tick(frameTime);
         audio->advance(frameTime);
+        steps.observe(runtime);
         if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
-            std::cout << RunSummary::of(runtime).dump() << '\n';
+            std::cout << RunSummary::of(runtime, &steps).dump() << '\n';
         }
     }
-    const nlohmann::json summary = RunSummary::of(runtime);
+    const nlohmann::json summary = RunSummary::of(runtime, &steps);
     std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
     return 0;
 }

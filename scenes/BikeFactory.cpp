@@ -14,6 +14,7 @@
 #include "game/rider/PickupEffects.h"
 #include "game/rider/car_light_control.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/traffic/raycasttrest.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SoundBank.h"
@@ -102,6 +103,7 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
     pickups.magnetsound = bank.clip("magnet");
     crashSparks(bike);
 
+    hornDriver(bike);
     auto& control = bike.addComponent<playerBIKEControl>();
     control.hitwalls = bank.clip("wall");
     control.carDestroysound = bank.clip("crash");
@@ -133,6 +135,15 @@ GameObject& BikeFactory::showroomModel(Runtime& runtime, GameObject& parent, int
     SceneParts::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f}, {1.0f, 0.97f, 0.85f, 1.0f});
     SceneParts::prop(chassis, "brakelights", "lamp", {0.0f, 1.5f, -2.35f}, {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
     return model;
+}
+
+GameObject& BikeFactory::hornDriver(GameObject& bike) {
+    // In front of the bike's box, so the ray starts outside the bike.
+    GameObject& driver = bike.runtime().createObject("horn driver", &bike);
+    driver.setTag("hornLR");
+    driver.transform().setLocalPosition(RaceTuning::hornDriverOffset);
+    driver.addComponent<raycasttrest>().target_hieght = RaceTuning::hornRayLength;
+    return driver;
 }
 
 void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index) {

@@ -18,6 +18,8 @@ public:
     static std::vector<GameObject*> build(Runtime& runtime, const SoundBank& sounds);
     // Bike `index` as the garage shows it: the same body and wheels, nothing that rides.
     static GameObject& showroomModel(Runtime& runtime, GameObject& parent, int index);
+    // The bike's lane-change driver, tagged "hornLR", in front of its box.
+    static GameObject& hornDriver(GameObject& bike);
 
 private:
     static GameObject& bike(Runtime& runtime, const SoundBank& sounds, int index);

@@ -39,7 +39,7 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
     race.speede = race.canvas[static_cast<std::size_t>(layout == 0 ? 0 : 1)]->findChild("throttle");
     // Built in drawing order: hints under banners, the pause and result panels on top.
     GameObject& brakeHint = hint(ui, canvas, race, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true);
-    GameObject& hornHint = hint(ui, canvas, race, "horn hint", "Tap HORN: the vehicle ahead changes lane", "hornhint", false);
+    GameObject& hornHint = hint(ui, canvas, race, "horn hint", "Tap HORN: the car ahead moves to a free lane", "hornhint", false);
     GameObject& notice = hint(ui, canvas, race, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false);
     GameObject& info = hint(ui, canvas, race, "heavy traffic info", "Dense traffic: pass close for big points", "smash", false);
     GameObject& crashBanner = banner(ui, canvas, "crash banner", "CRASHED!", false);

@@ -75,6 +75,12 @@ void resetSpots(Runtime& runtime, const std::vector<GameObject*>& bikes) {
 
 }  // namespace
 
+GameObject& RaceScene::placeholder(Runtime& runtime) {
+    GameObject& empty = runtime.createObject("empty");
+    empty.setTag("empty");
+    return empty;
+}
+
 int RaceScene::layoutFor(int carno) { return carno == 0 || carno == 8 ? 0 : 1; }
 
 void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
@@ -91,6 +97,8 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     race.coinsParent = PickupTemplates::coinGroups();
     race.powerPickups = PickupTemplates::powerUps();
     race.sideTres = PickupTemplates::trees();
+
+    placeholder(runtime);
 
     race.gameMode = EnvironmentFactory::build(runtime);
     RoadFactory::build(runtime);
