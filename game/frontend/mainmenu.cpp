@@ -76,10 +76,6 @@ void mainmenu::start() {
     }
 }
 
-void mainmenu::onDisable() {
-    // The banner call of the ad manager goes here once the manager exists.
-}
-
 void mainmenu::show(int index, bool shown) { setShown(menues, index, shown); }
 
 void mainmenu::clickSound() {

@@ -51,7 +51,6 @@ public:
 
     void start() override;
     void update() override;
-    void onDisable() override;
 
     void btn(const std::string& btn);
     void showNextBIKE();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,8 +20,10 @@ struct Outcome {
 // from a script, the summary read back as JSON.
 class MenuSim : public ::testing::Test {
 protected:
+    // One folder per process and test: ctest runs the tests side by side.
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("motolane-menu-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                                ("motolane-menu-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
