@@ -53,6 +53,8 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
         event.value2 = static_cast<float>(y);
     }
     std::string extra;
+    // Control names may have spaces ("double reward"): a click takes the rest of the line.
+    while (event.action == Action::Click && words >> extra) event.argument += " " + extra;
     if (words >> extra) return fail("unexpected '" + extra + "' after the argument");
     if (event.action == Action::Tilt) {
         double x = 0;

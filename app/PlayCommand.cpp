@@ -34,6 +34,7 @@ DesktopOptions desktopOptions(const RunOptions& options) {
 }  // namespace
 
 int PlayCommand::run(const RunOptions& options) {
+    StartupTimes startup;
     const bool fixedRun = options.screenshotPath || options.benchFrames;
     if (auto problem = DesktopApp::displayProblem()) {
         if (fixedRun) {
@@ -54,11 +55,14 @@ int PlayCommand::run(const RunOptions& options) {
     GameSession session(options);
     session.useAudio(DesktopAudio::create(session.runtime().log()));
     session.useDevice(std::make_unique<DesktopDeviceServices>());
+    startup.mark("session");
     Runtime& runtime = session.runtime();
     // The game opens on its splash; play starts a ride straight away.
     const bool window = options.command == RunOptions::Command::Window;
     runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), window ? "splash" : "race"));
+    startup.mark("scene");
     DesktopOptions desktop = desktopOptions(options);
+    desktop.startup = &startup;
     auto& input = static_cast<ScriptedInput&>(session.input());
     desktop.beforeFrame = [&](double seconds) {
         if (auto problem = ScriptPlayer::performDue(script, seconds, input)) {

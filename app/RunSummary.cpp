@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "app/AdsSummary.h"
 #include "app/LaneSummary.h"
 #include "app/LateralSteps.h"
+#include "engine/ads/HouseAdOverlay.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/NumberFormat.h"
@@ -145,7 +147,8 @@ nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     std::map<std::string, int> byTag;
     for (GameObject* object : runtime.objects()) {
         if (race == nullptr) race = object->getComponent<GamePlayController>();
-        if (object->activeInHierarchy()) ++byTag[object->tag()];
+        // The ads have a block of their own, so a ride reads the same with them on or off.
+        if (object->activeInHierarchy() && !object->compareTag(HouseAdOverlay::tag)) ++byTag[object->tag()];
     }
     summary["texts"] = textsOf(race);
     const playerBIKEControl* bike = rideBike(race);
@@ -155,6 +158,7 @@ nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     summary["objects"] = byTag;
     summary["traffic"] = trafficOf(runtime, steps);
     summary["lanes"] = LaneSummary::of(runtime);
+    summary["ads"] = AdsSummary::of(runtime);
     return summary;
 }
 

@@ -6,14 +6,9 @@
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/LateralSteps.h"
-#include "app/SceneStart.h"
 #include "app/RunSummary.h"
-#include "app/ScriptPlayer.h"
-#include "engine/audio/NullAudioService.h"
+#include "app/SimRide.h"
 #include "engine/input/Key.h"
-#include "engine/input/ScriptedInput.h"
-#include "game/state/GameState.h"
-#include "scenes/SceneList.h"
 
 namespace motolane {
 
@@ -47,22 +42,15 @@ int SimCommand::run(const RunOptions& options) {
     }
     GameSession session(options);
     Runtime& runtime = session.runtime();
-    auto& input = static_cast<ScriptedInput&>(session.input());
-    auto* audio = static_cast<NullAudioService*>(runtime.services().audio);
-    runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), "race"));
-
-    const double frameTime = 1.0 / options.fps;
+    SimRide ride(session, options, std::move(script));
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
     LateralSteps steps;
     for (long long i = 0; i < frames; ++i) {
-        if (auto problem = ScriptPlayer::performDue(script, static_cast<double>(i) * frameTime, input)) {
+        if (auto problem = ride.frame()) {
             std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';
             return 2;
         }
-        if (options.density) session.state().race.trafficdensity = *options.density;
-        runtime.tick(frameTime);
-        audio->advance(frameTime);
         steps.observe(runtime);
         if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
             std::cout << RunSummary::of(runtime, &steps).dump() << '\n';

@@ -12,6 +12,7 @@
 #include "game/rider/ChaseFeel.h"
 #include "game/rider/SmoothFollow.h"
 #include "game/rider/playerBIKEControl.h"
+#include "scenes/AdsSetup.h"
 #include "scenes/BikeFactory.h"
 #include "scenes/EnvironmentFactory.h"
 #include "scenes/HudFactory.h"
@@ -84,6 +85,8 @@ GameObject& RaceScene::placeholder(Runtime& runtime) {
 int RaceScene::layoutFor(int carno) { return carno == 0 || carno == 8 ? 0 : 1; }
 
 void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
+    // First, so the session's manager is there when the controller asks for its banner.
+    AdsSetup::addManager(runtime);
     // The controller comes first, so that its start picks the bike and the
     // control layout before the controls' own starts look for them.
     GameObject& controller = runtime.createObject("GamePlayController");

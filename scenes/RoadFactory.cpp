@@ -81,8 +81,11 @@ void RoadFactory::props(Runtime& runtime, GameObject& block) {
             SceneParts::renderer(lamp, "streetlight", {0.0f, 6.0f, 0.0f}, {3.0f, 12.0f, 1.0f}, {0.55f, 0.57f, 0.6f, 1.0f});
         }
     }
-    // Riding through it in a two-way ride clears these props 3 s later.
-    GameObject& removal = runtime.createObject("removal trigger", &props);
+    // Riding through it in a two-way ride removes its parent 3 s later. The
+    // parent is a holder of its own: the block comes round again, and its
+    // streetlights with it.
+    GameObject& holder = runtime.createObject("removal holder", &block);
+    GameObject& removal = runtime.createObject("removal trigger", &holder);
     removal.setTag("destroy");
     auto& trigger = removal.addComponent<BoxCollider>();
     trigger.centre = {0.0f, 1.5f, length - 20.0f};

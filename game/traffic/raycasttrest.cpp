@@ -64,13 +64,13 @@ void raycasttrest::start() {
 void raycasttrest::resettriggerts() {
     runtime().log().line("all triggers reset");
     lowerMoveFlags();
+    statecheckerBoss = false;
 }
 
 void raycasttrest::carhorn() { lanes().carhorns = true; }
 
 void raycasttrest::lowerMoveFlags() {
     moveright = moveleft = mover_right = mover_left = mover_centerL = mover_certerR = false;
-    statecheckerBoss = false;
 }
 
 void raycasttrest::startSequence(const char* name, Routine routine) {
@@ -86,6 +86,7 @@ void raycasttrest::update() {
     }
     if (currenttransform.get() == nullptr) {
         lowerMoveFlags();
+        statecheckerBoss = false;
         GameObject* placeholder = runtime().findWithTag("empty");
         currenttransform = placeholder != nullptr ? placeholder->handle() : Handle<GameObject>{};
         return;
@@ -163,7 +164,7 @@ void raycasttrest::hit(GameObject& vehicle) {
     if (!armSensors(vehicle)) return;
     // Raised move flags describe the old target's move; carried over they
     // would glide the new one out of its lane towards the old one's.
-    if (currenttransform.get() != &vehicle) moveright = moveleft = mover_right = mover_left = mover_centerL = mover_certerR = false;
+    if (currenttransform.get() != &vehicle) lowerMoveFlags();
     currenttransform = vehicle.handle();
     LaneFlags& flags = lanes();
     if (!flags.trafraycast && !flags.rightback) {

@@ -57,8 +57,7 @@ public:
     void resettriggerts();
     void carhorn();
 
-    // Routines started every frame while they matter (not quite all of which
-    // the driver has running at any time): for the summary and the tests.
+    // Movers between their nudge and their snap, for the summary and the tests.
     std::size_t runningMovers() const { return movers_; }
 
 private:
