@@ -93,7 +93,7 @@ GameObject& GarageFactory::panel(MenuWidgets& w, GameObject& canvas, mainmenu& m
     bottom.raycastTarget = false;
     for (int i = 0; i < bikeCount; ++i) {
         w.disc(panel, "page dot " + std::to_string(i), {-84.0f + 24.0f * static_cast<float>(i), -195.0f}, 12.0f,
-               {0.4f, 0.43f, 0.5f, 1.0f});
+               {0.08f, 0.09f, 0.12f, 0.9f});
     }
     for (int i = 0; i < bikeCount; ++i) bikePage(w, panel, menu, i);
     w.button(panel, "back", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {150.0f, 60.0f}), "BACK", W::subtle, 24);

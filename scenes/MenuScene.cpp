@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/DotMoving.h"
 #include "game/frontend/mainmenu.h"
+#include "scenes/AdsSetup.h"
 #include "scenes/GarageFactory.h"
 #include "scenes/LocationPanelFactory.h"
 #include "scenes/MenuWidgets.h"
@@ -31,6 +32,9 @@ using W = MenuWidgets;
 }  // namespace
 
 void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
+    AdsSetup::addManager(runtime);
+    // The top-right corner holds the coin total.
+    AdsSetup::keepBannersClear(runtime, AdPosition::TopRight, {0.0f, 84.0f});
     GameObject& controller = runtime.createObject("mainmenu");
     controller.addComponent<AudioSource>(AudioSource::Settings{sounds.clip("click"), clickVolume, 1.0f, false, false});
     auto& menu = controller.addComponent<mainmenu>();

@@ -4,11 +4,14 @@
 #include "engine/ui/Image.h"
 #include "game/frontend/DotMoving.h"
 #include "game/frontend/SplashScreen.h"
+#include "scenes/AdsSetup.h"
 #include "scenes/MenuWidgets.h"
 
 namespace motolane {
 
 void SplashScene::build(Runtime& runtime) {
+    // The first scene of a launch: its ad manager is the one the session keeps.
+    AdsSetup::addManager(runtime);
     runtime.createObject("SplashScreen").addComponent<SplashScreen>();
     MenuWidgets w(runtime, {});
     UiBuilder& ui = w.ui();

@@ -24,15 +24,18 @@ void Staticadswork::onDisable() {
 }
 
 Routine Staticadswork::StaticAdsData() {
-    co_await wait(entrySeconds);
-    showOnly(promoEntry4);
-    co_await wait(entrySeconds);
-    showOnly(promoEntry1);
-    co_await wait(entrySeconds);
-    showOnly(promoEntry2);
-    co_await wait(entrySeconds);
-    showOnly(promoEntry3);
-    startRoutine("StaticAdsData", StaticAdsData());
+    // Round after round while the panel is active: the same as the routine
+    // starting itself again at its end, which clang takes for endless recursion.
+    for (;;) {
+        co_await wait(entrySeconds);
+        showOnly(promoEntry4);
+        co_await wait(entrySeconds);
+        showOnly(promoEntry1);
+        co_await wait(entrySeconds);
+        showOnly(promoEntry2);
+        co_await wait(entrySeconds);
+        showOnly(promoEntry3);
+    }
 }
 
 void Staticadswork::showOnly(GameObject* entry) {

@@ -21,19 +21,22 @@ void BlinkingArrows::hideAll() {
 }
 
 Routine BlinkingArrows::ArrowWorking() {
-    co_await wait(0.3f);
-    showArrow(Arow2, true);
-    co_await wait(0.4f);
-    showArrow(Arow3, true);
-    co_await wait(0.3f);
-    showArrow(F_Arow1, true);
-    co_await wait(0.4f);
-    showArrow(F_Arow2, true);
-    co_await wait(0.3f);
-    showArrow(F_Arow3, true);
-    co_await wait(0.4f);
-    hideAll();
-    startRoutine("ArrowWorking", ArrowWorking());
+    // Round after round: the same as starting the sequence anew at its end,
+    // which clang would take for endless recursion.
+    for (;;) {
+        co_await wait(0.3f);
+        showArrow(Arow2, true);
+        co_await wait(0.4f);
+        showArrow(Arow3, true);
+        co_await wait(0.3f);
+        showArrow(F_Arow1, true);
+        co_await wait(0.4f);
+        showArrow(F_Arow2, true);
+        co_await wait(0.3f);
+        showArrow(F_Arow3, true);
+        co_await wait(0.4f);
+        hideAll();
+    }
 }
 
 }  // namespace motolane

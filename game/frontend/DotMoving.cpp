@@ -15,15 +15,17 @@ void showDot(GameObject* dot, bool shown) {
 void DotMoving::onEnable() { startRoutine("Dot_Moving", Dot_Moving()); }
 
 Routine DotMoving::Dot_Moving() {
-    co_await wait(0.2f);
-    showDot(Dot1, true);
-    co_await wait(0.2f);
-    showDot(Dot2, true);
-    co_await wait(0.2f);
-    showDot(Dot3, true);
-    co_await wait(0.2f);
-    for (GameObject* dot : {Dot1, Dot2, Dot3}) showDot(dot, false);
-    startRoutine("Dot_Moving", Dot_Moving());
+    // Round after round, as if the sequence started itself anew at its end.
+    for (;;) {
+        co_await wait(0.2f);
+        showDot(Dot1, true);
+        co_await wait(0.2f);
+        showDot(Dot2, true);
+        co_await wait(0.2f);
+        showDot(Dot3, true);
+        co_await wait(0.2f);
+        for (GameObject* dot : {Dot1, Dot2, Dot3}) showDot(dot, false);
+    }
 }
 
 }  // namespace motolane

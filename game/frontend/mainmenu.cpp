@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
 #include "game/state/GameState.h"
@@ -74,6 +75,10 @@ void mainmenu::start() {
     if (policecar != nullptr && prefs != nullptr && prefs->getString(PreferenceKeys::music) == PreferenceKeys::on) {
         policecar->play();
     }
+}
+
+void mainmenu::onDisable() {
+    if (AdsManager* ads = AdsManager::instance(*this)) ads->HideBannerTopRight();
 }
 
 void mainmenu::show(int index, bool shown) { setShown(menues, index, shown); }

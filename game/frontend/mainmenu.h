@@ -51,6 +51,7 @@ public:
 
     void start() override;
     void update() override;
+    void onDisable() override;
 
     void btn(const std::string& btn);
     void showNextBIKE();

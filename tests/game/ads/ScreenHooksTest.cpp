@@ -26,6 +26,8 @@ protected:
         display.clearCalls();
     }
 
+public:
+    // Public: the cases take its address, which a protected member does not allow from a test body.
     template <class Hook>
     GameObject& panelWith() {
         GameObject& panel = runtime->createObject("panel");
@@ -34,6 +36,7 @@ protected:
         return panel;
     }
 
+protected:
     // The placements whose banners are live and not hidden.
     std::vector<std::string> bannersUp() const {
         std::vector<std::string> up;
