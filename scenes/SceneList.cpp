@@ -11,9 +11,10 @@
 
 namespace motolane {
 
-void SceneList::addTo(SceneManager& scenes) {
+void SceneList::addTo(SceneManager& scenes, bool soundsInBackground) {
     // Synthesised once per process; every load shares the clips.
     auto sounds = std::make_shared<SoundBank>();
+    if (soundsInBackground) sounds->makeInBackground();
     scenes.add("splash", [](Runtime& runtime) { SplashScene::build(runtime); });
     scenes.add("mainmenu", [sounds](Runtime& runtime) { MenuScene::build(runtime, *sounds); });
     scenes.add("race", [sounds](Runtime& runtime) { RaceScene::build(runtime, *sounds); });

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/TestDisplayAdService.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/TestDeviceServices.h"
@@ -29,6 +30,8 @@ protected:
     MemoryPreferenceStore prefs;
     NullAudioService audio;
     TestDeviceServices device;
+    // Wired only by the tests that look at ads.
+    TestDisplayAdService display;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
 #include "render/EnvironmentLook.h"
@@ -441,6 +442,27 @@ TEST_F(MenuSceneTest, TheGarageStageTurnsByItselfAndByDragging) {
     EXPECT_FALSE(menu().car_lock[1]->activeSelf());
     EXPECT_FALSE(menu().car_locimg[1]->activeSelf());
     EXPECT_TRUE(session->log.contains("car"));
+}
+
+TEST_F(MenuSceneTest, LeavingTheMenuHidesItsTopRightBanner) {
+    display.setLoadOutcome(TestDisplayAdService::LoadOutcome::Loaded);
+    runtime->services().displayAds = &display;
+    runtime->loadSceneNow(SceneList::splash);
+    runFor(3.2);
+    ASSERT_EQ(scene(), SceneList::mainmenu);
+    AdsManager* ads = state().ads.Instance.get();
+    ASSERT_NE(ads, nullptr) << "the splash's manager lives on";
+    ads->ShowBannerTopRight();
+    auto topRightUp = [&] {
+        for (const auto& b : display.banners()) {
+            if (!b.destroyed && !b.hidden && b.position == AdPosition::TopRight) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(topRightUp());
+    for (const char* name : {"garage", "mode", "single", "grass"}) tap(name);
+    ASSERT_EQ(scene(), SceneList::race);
+    EXPECT_FALSE(topRightUp());
 }
 
 }  // namespace motolane::testing

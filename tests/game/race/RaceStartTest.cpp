@@ -195,6 +195,7 @@ namespace motolane::testing {
 TEST_F(RaceStart, TwoWayRidesCountTheOncomingCounterEveryFortySeconds) {
     record().twoway = true;
     startRace();
+    race->trafficCars.clear();  // an empty road, so no crash ends the ride first
     runFor(1.1);
     EXPECT_EQ(race->oppDir->text, "1");
     runFor(40.0);
