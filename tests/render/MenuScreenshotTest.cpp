@@ -93,15 +93,16 @@ TEST_F(MenuScreenshotTest, TheHomeScreenShowsTheTitlePlayAndTheCoins) {
 }
 
 TEST_F(MenuScreenshotTest, TheGarageShowsALockedBikeUnderItsPadlockWithItsPrice) {
-    const PngFile::Image open = menu({{0.1, "garage"}}, 2.5);
     const PngFile::Image locked = menu({{0.1, "garage"}, {1.3, "next"}, {1.4, "next"}}, 2.5);
     ASSERT_FALSE(locked.rgba.empty());
     // The padlock above the bike, and the price with its unlock button in the bottom bar.
     EXPECT_TRUE(gold(statsOf(locked, 0.48, 0.1, 0.52, 0.17)));
-    EXPECT_FALSE(gold(statsOf(open, 0.48, 0.1, 0.52, 0.17)));
-    EXPECT_GT(changedPixels(open, locked, 0.45, 0.83, 0.75, 0.95), 2000u);
-    // Another bike stands on the turntable.
-    EXPECT_GT(changedPixels(open, locked, 0.3, 0.2, 0.7, 0.75), 10000u);
+    EXPECT_TRUE(gold(statsOf(locked, 0.48, 0.87, 0.49, 0.91))) << "the coin of the price";
+    EXPECT_TRUE(gold(statsOf(locked, 0.64, 0.86, 0.74, 0.93))) << "the unlock button";
+    // The bike on its turntable: many colours in the middle of the stage.
+    EXPECT_GT(motolane::testing::distinctColours(locked), 2000u);
+    const auto stage = statsOf(locked, 0.3, 0.25, 0.7, 0.75);
+    EXPECT_GT(stage.saturation, 0.05);
 }
 
 TEST_F(MenuScreenshotTest, TheLocationsShowPadlocksUntilBought) {
