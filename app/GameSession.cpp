@@ -1,7 +1,10 @@
 #include "app/GameSession.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 
 #include "engine/ads/HouseAds.h"
 #include "engine/audio/NullAudioService.h"
@@ -37,6 +40,29 @@ std::unique_ptr<LogSink> makeLogSink(const RunOptions& options) {
 
 }  // namespace
 
+std::optional<std::string> GameSession::logPathProblem(const RunOptions& options) {
+    if (!options.logPath) return std::nullopt;
+    const std::string& path = *options.logPath;
+    const std::string cannot = "cannot write the log to '" + path + "': ";
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return cannot + "it is a folder";
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (file == nullptr) return cannot + std::strerror(errno);
+    // A device such as /dev/full opens but takes nothing; a file shows a full
+    // disk only later, through logWriteProblem.
+    bool writes = true;
+    if (std::filesystem::is_character_file(path, error)) writes = std::fputc('\n', file) != EOF && std::fflush(file) == 0;
+    const int writeError = errno;
+    std::fclose(file);
+    if (!writes) return cannot + std::strerror(writeError);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameSession::logWriteProblem() const {
+    if (logFile_ == nullptr || logFile_->writeError() == 0) return std::nullopt;
+    return "cannot write the log to '" + logPath_ + "': " + std::strerror(logFile_->writeError());
+}
+
 GameSession::GameSession(const RunOptions& options)
     : state_(std::make_unique<GameState>()),
       logSink_(makeLogSink(options)),
@@ -45,8 +71,15 @@ GameSession::GameSession(const RunOptions& options)
       audio_(std::make_unique<NullAudioService>()),
       ads_(std::make_unique<HouseAds>(HouseAdCards::all())),
       offline_(options.offline) {
-    prefs_ = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()),
-                                                     log_);
+    if (options.logPath) {
+        logFile_ = static_cast<StreamLogSink*>(logSink_.get());
+        logPath_ = *options.logPath;
+    }
+    auto prefs = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()),
+                                                         log_);
+    // The log may be a file the player never reads: losing progress is said here too.
+    if (!prefs->persistent()) std::cerr << "motolane: progress will not be saved: " << prefs->notSavedReason() << '\n';
+    prefs_ = std::move(prefs);
     useDevice(std::make_unique<TestDeviceServices>());
     state_->ads.adsForRun = options.ads;
     runtime_ = std::make_unique<Runtime>();

@@ -52,6 +52,10 @@ int PlayCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
+    if (auto problem = GameSession::logPathProblem(options)) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
     GameSession session(options);
     session.useAudio(DesktopAudio::create(session.runtime().log()));
     session.useDevice(std::make_unique<DesktopDeviceServices>());
@@ -70,7 +74,12 @@ int PlayCommand::run(const RunOptions& options) {
         }
         if (options.density) session.state().race.trafficdensity = *options.density;
     };
-    return DesktopApp::run(runtime, desktop);
+    const int exitCode = DesktopApp::run(runtime, desktop);
+    if (auto problem = session.logWriteProblem()) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
+    return exitCode;
 }
 
 }  // namespace motolane

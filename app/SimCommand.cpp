@@ -40,6 +40,10 @@ int SimCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
+    if (auto problem = GameSession::logPathProblem(options)) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
     GameSession session(options);
     Runtime& runtime = session.runtime();
     SimRide ride(session, options, std::move(script));
@@ -52,9 +56,17 @@ int SimCommand::run(const RunOptions& options) {
             return 2;
         }
         steps.observe(runtime);
+        if (auto problem = session.logWriteProblem()) {
+            std::cerr << "motolane: " << *problem << '\n';
+            return 2;
+        }
         if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
             std::cout << RunSummary::of(runtime, &steps).dump() << '\n';
         }
+    }
+    if (auto problem = session.logWriteProblem()) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
     }
     const nlohmann::json summary = RunSummary::of(runtime, &steps);
     std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;

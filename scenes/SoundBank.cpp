@@ -268,6 +268,10 @@ SoundBank::SoundBank() {
 SoundBank::~SoundBank() = default;
 
 void SoundBank::makeInBackground() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser build without threads makes each sound when it first plays.
+    return;
+#endif
     if (worker_.joinable()) return;
     worker_ = std::jthread([this](std::stop_token stop) {
         // In the order of names(): the engine, which plays from the first frame, comes first.

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/race/Currency.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
 #include "game/state/GameState.h"
@@ -188,7 +189,8 @@ bool mainmenu::unlock(const std::string& key, int price) {
     const int coins = prefs->getInt(PreferenceKeys::lastscore);
     if (coins <= price) return false;
     prefs->setInt(key, 1);
-    prefs->setInt(PreferenceKeys::lastscore, coins - price);
+    // In one step of the store, so another copy of the game writing meanwhile loses nothing.
+    Currency::pay(*prefs, price);
     return true;
 }
 
