@@ -51,7 +51,10 @@ int SimCommand::run(const RunOptions& options) {
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
     LateralSteps steps;
     for (long long i = 0; i < frames; ++i) {
-        ride.frame();
+        if (auto problem = ride.frame()) {
+            std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';
+            return 2;
+        }
         steps.observe(runtime);
         if (auto problem = session.logWriteProblem()) {
             std::cerr << "motolane: " << *problem << '\n';
