@@ -6,17 +6,15 @@
 #include <map>
 #include <vector>
 
+#include "engine/services/NumberParse.h"
+
 namespace motolane {
 
 namespace {
 
 using Error = CommandLine::Error;
 
-bool parseDouble(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+bool parseDouble(const std::string& text, double& out) { return NumberParse::toDouble(text, out) && std::isfinite(out); }
 
 template <class Int>
 bool parseInteger(const std::string& text, Int& out) {

@@ -1,14 +1,13 @@
 #include "app/GameSession.h"
 
 #include <cstdio>
-#include <filesystem>
 
+#include "app/PlatformStorage.h"
 #include "engine/ads/OfflineDisplayAdService.h"
 #include "engine/ads/OfflineVideoAdService.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/device/TestDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/Log.h"
 #include "game/state/GameState.h"
 #include "engine/services/Random.h"
@@ -19,26 +18,17 @@ namespace motolane {
 
 namespace {
 
-// The game writes several log lines a frame: a windowed game keeps them in a
-// file beside the saved progress rather than flooding the terminal.
-std::string windowLogPath() {
-    const std::filesystem::path dir = std::filesystem::path(SqlitePreferenceStore::defaultPath()).parent_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(dir, ignored);
-    return (dir / "motolane.log").string();
-}
-
 // Where the log goes: a file if asked; never standard output when that carries JSON.
 std::unique_ptr<LogSink> makeLogSink(const RunOptions& options) {
     if (options.logPath) return std::make_unique<StreamLogSink>(*options.logPath);
-    if (options.command != RunOptions::Command::Sim) return std::make_unique<StreamLogSink>(windowLogPath());
+    if (options.command != RunOptions::Command::Sim) return PlatformStorage::windowLog();
     if (options.json) return nullptr;
     return std::make_unique<StreamLogSink>(stdout);
 }
 
 }  // namespace
 
-GameSession::GameSession(const RunOptions& options)
+GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceStore> prefs)
     : state_(std::make_unique<GameState>()),
       logSink_(makeLogSink(options)),
       audio_(std::make_unique<NullAudioService>()),
@@ -47,7 +37,7 @@ GameSession::GameSession(const RunOptions& options)
       videoAds_(std::make_unique<OfflineVideoAdService>()) {
     Log::setSink(logSink_.get());
     Random::seed(options.seed);
-    prefs_ = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()));
+    prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options);
     runtime_ = std::make_unique<Runtime>();
     input_ = std::make_unique<ScriptedInput>(*runtime_);
     Services& services = runtime_->services();

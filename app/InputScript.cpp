@@ -1,20 +1,17 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "engine/services/NumberParse.h"
 
 namespace motolane {
 
 namespace {
 
-bool toDouble(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+bool toDouble(const std::string& text, double& out) { return NumberParse::toDouble(text, out) && std::isfinite(out); }
 
 std::optional<InputScript::Action> actionNamed(const std::string& word) {
     using Action = InputScript::Action;
