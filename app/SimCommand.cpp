@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
@@ -44,7 +45,14 @@ int SimCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
-    GameSession session(options);
+    const nlohmann::json summary = ride(options, std::move(script), &std::cout);
+    std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
+    return 0;
+}
+
+nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, std::ostream* every,
+                                std::unique_ptr<PreferenceStore> prefs) {
+    GameSession session(options, std::move(prefs));
     Runtime& runtime = session.runtime();
     auto& input = static_cast<ScriptedInput&>(session.input());
     auto* audio = static_cast<NullAudioService*>(runtime.services().audio);
@@ -59,13 +67,11 @@ int SimCommand::run(const RunOptions& options) {
         if (options.density) RaceRecord::trafficdensity = *options.density;
         runtime.tick(frameTime);
         audio->advance(frameTime);
-        if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
-            std::cout << RunSummary::of(runtime).dump() << '\n';
+        if (every != nullptr && everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
+            *every << RunSummary::of(runtime).dump() << '\n';
         }
     }
-    const nlohmann::json summary = RunSummary::of(runtime);
-    std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
-    return 0;
+    return RunSummary::of(runtime);
 }
 
 }  // namespace motolane

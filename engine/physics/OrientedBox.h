@@ -75,8 +75,9 @@ inline void OrientedBox::assignUnturned(const Vec3& localCentre, const Vec3& loc
     const float cx = position.x + localCentre.x * s.x;
     const float cy = position.y + localCentre.y * s.y;
     const float cz = position.z + localCentre.z * s.z;
-    const bool finite = std::isfinite(cx) & std::isfinite(cy) & std::isfinite(cz) & std::isfinite(hx) &
-                        std::isfinite(hy) & std::isfinite(hz);
+    // One test of all six, without a branch each (ints: clang warns on bools).
+    const int finite = int{std::isfinite(cx)} & int{std::isfinite(cy)} & int{std::isfinite(cz)} &
+                       int{std::isfinite(hx)} & int{std::isfinite(hy)} & int{std::isfinite(hz)};
     if (!finite) {
         makeEmpty();
         return;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
@@ -13,6 +12,7 @@
 #include "render/Gl.h"
 #include "render/OffscreenTarget.h"
 #include "render/PngFile.h"
+#include "platform/common/FrameStep.h"
 #include "platform/desktop/DesktopControls.h"
 #include "platform/desktop/GlfwKeys.h"
 #include "platform/desktop/GlfwWindow.h"
@@ -32,14 +32,8 @@ int fail(const std::string& message) {
     return 1;
 }
 
-// One frame of the game: controls, the caller's hook, the tick, and the
-// silent audio backend's clock.
 void step(Runtime& runtime, DesktopControls& controls, const DesktopOptions& options, double seconds, double& played) {
-    controls.update(seconds);
-    if (options.beforeFrame) options.beforeFrame(played);
-    runtime.tick(seconds);
-    if (auto* silent = dynamic_cast<NullAudioService*>(runtime.services().audio)) silent->advance(seconds);
-    played += seconds;
+    FrameStep::run(runtime, controls, options.beforeFrame, seconds, played);
 }
 
 void wire(GlfwWindow& window, DesktopControls& controls, Input& input) {

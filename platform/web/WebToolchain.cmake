@@ -24,3 +24,7 @@ endforeach()
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${MOTOLANE_HOST_INCLUDE})
 include_directories(SYSTEM ${MOTOLANE_HOST_INCLUDE})
+
+# Its clang finds the coroutine machinery under std::experimental and says so
+# on every routine; that is the shim above working, not a fault of our code.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
