@@ -3,6 +3,7 @@
 // game runs on the page's canvas until the page closes.
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <memory>
 #include <random>
@@ -17,7 +18,10 @@
 #include "app/RideSetup.h"
 #include "app/RunSummary.h"
 #include "app/SimCommand.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/race/RaceRecord.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/web/WebApp.h"
@@ -107,6 +111,27 @@ EMSCRIPTEN_KEEPALIVE const char* motolane_sim(const char* flags) {
     options.json = true;
     if (options.scriptPath) return give(nlohmann::json{{"error", "--script reads a file, which a page has not"}}.dump());
     return give(SimCommand::ride(options, InputScript{}, nullptr, std::make_unique<MemoryPreferenceStore>()).dump());
+}
+
+// Where the live game's control of that object name is on the page, in CSS
+// pixels from the canvas's top left ({} when none is shown), so a test can
+// put a finger on GAS wherever the layout puts it.
+EMSCRIPTEN_KEEPALIVE const char* motolane_control_rect(const char* name) {
+    if (!theGame() || name == nullptr) return give("{}");
+    Input& input = theGame()->input();
+    const UIElement* element = input.ui().findElement(name);
+    if (element == nullptr) return give("{}");
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    const Vec2 screen = input.screenSize();
+    const double scale = cssWidth > 0.0 ? screen.x / cssWidth : 1.0;
+    const Rect r = element->screenRect();
+    return give(nlohmann::json{{"x", r.min.x / scale},
+                               {"y", (screen.y - r.max.y) / scale},
+                               {"width", (r.max.x - r.min.x) / scale},
+                               {"height", (r.max.y - r.min.y) / scale}}
+                    .dump());
 }
 
 // Frame, simulation and drawing times of the page's loop so far.

@@ -78,7 +78,8 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
 }
 
 EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void* self) {
-    if ((e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY) == 0) return 0;
+    // This emscripten never stores supportedFields (it reads 0 always); a
+    // browser without the reading gives zeros, which is no tilt.
     static_cast<WebInput*>(self)->motion(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY);
     return 0;
 }
