@@ -1,10 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cmath>
-#include <functional>
-#include <map>
-#include <vector>
+#include <limits>
+#include <optional>
 
 #include "engine/services/NumberParse.h"
 
@@ -14,198 +15,206 @@ namespace {
 
 using Error = CommandLine::Error;
 
-bool parseDouble(const std::string& text, double& out) { return NumberParse::toDouble(text, out) && std::isfinite(out); }
+constexpr const char* kTryHelp = " (try: motolane --help)";
 
-template <class Int>
-bool parseInteger(const std::string& text, Int& out) {
+// Numbers are read the way std::from_chars reads them: the whole text, a point as
+// decimal separator on every locale, nothing infinite or out of range.
+bool readsAsNumber(const std::string& text, double& out) { return NumberParse::toDouble(text, out) && std::isfinite(out); }
+
+bool readsAsWhole(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 
-// A flag that takes a value: it checks and stores it, or says what is wrong.
-using ValueFlag = std::function<std::optional<std::string>(const std::string&, RunOptions&)>;
+// Every validator's failure reads "needs <what>, got '<text>'"; the parse error
+// puts the flag in front of it (see messageOf).
+std::string needs(const std::string& what, const std::string& text) { return "needs " + what + ", got '" + text + "'"; }
 
-// A flag whose value must be one of a few words.
-ValueFlag choice(std::string flag, std::vector<std::string> words, std::string RunOptions::*field) {
-    return [flag, words, field](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-        for (const std::string& w : words) {
-            if (w == v) {
-                o.*field = v;
-                return std::nullopt;
+CLI::Validator wholeNumber(long long low, long long high, const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) {
+            long long value = 0;
+            return readsAsWhole(text, value) && value >= low && value <= high ? std::string() : needs(what, text);
+        },
+        "");
+}
+
+// A number within [low, high]; with lowOpen the low end itself is refused.
+CLI::Validator number(double low, double high, const std::string& what, bool lowOpen = false) {
+    return CLI::Validator(
+        [=](std::string& text) {
+            double value = 0;
+            const bool ok = readsAsNumber(text, value) && (lowOpen ? value > low : value >= low) && value <= high;
+            return ok ? std::string() : needs(what, text);
+        },
+        "");
+}
+
+CLI::Validator oneOf(const std::vector<std::string>& words) {
+    std::string all;
+    for (const std::string& w : words) all += (all.empty() ? "" : "|") + w;
+    return CLI::Validator(
+        [=](std::string& text) {
+            for (const std::string& w : words) {
+                if (w == text) return std::string();
             }
+            return needs("one of " + all, text);
+        },
+        "");
+}
+
+const CLI::Validator kFilePath(
+    [](std::string& text) { return text.empty() ? std::string("needs a file path") : std::string(); }, "");
+
+// CLI11 has no std::optional targets: the value lands in the field once given.
+template <class T>
+CLI::Option* addOptional(CLI::App& app, const std::string& flag, std::optional<T>& field, const std::string& help) {
+    return app.add_option_function<T>(flag, [&field](const T& value) { field = value; }, help);
+}
+
+// Every flag of every command, with the text --help shows for it. Flags are
+// shared by the commands: those a command has no use for are ignored by it.
+void defineFlags(CLI::App& app, RunOptions& o) {
+    app.add_option("--seconds", o.seconds, "seconds of game frames to run (sim)")
+        ->type_name("S")
+        ->check(number(0, std::numeric_limits<double>::max(), "a number of seconds >= 0"));
+    app.add_option("--fps", o.fps, "frames per second of the fixed frame time (default 60)")
+        ->type_name("N")
+        ->check(wholeNumber(1, 1000, "a whole number from 1 to 1000"));
+    app.add_option("--seed", o.seed, "seed of the random generator (default 0)")
+        ->type_name("N")
+        ->check(wholeNumber(0, std::numeric_limits<long long>::max(), "a whole number >= 0"));
+    addOptional(app, "--prefs", o.prefsPath, "preference file (default $XDG_DATA_HOME/motolane/prefs.sqlite)")
+        ->type_name("PATH")
+        ->check(kFilePath);
+    addOptional(app, "--log", o.logPath, "write every log line to FILE")->type_name("FILE")->check(kFilePath);
+    app.add_flag("--json", o.json, "print the summary as one JSON line; log lines stay off standard output");
+    addOptional(app, "--every", o.every, "also print a summary every S seconds (sim)")
+        ->type_name("S")
+        ->check(number(0, std::numeric_limits<double>::max(), "a number of seconds > 0", true));
+    app.add_option("--mode", o.mode, "oneway|twoway|timetrial|freeride|police (default oneway)")
+        ->type_name("M")
+        ->check(oneOf({"oneway", "twoway", "timetrial", "freeride", "police"}));
+    app.add_option("--location", o.location, "city|desert|snow|autumn|rain (default city)")
+        ->type_name("L")
+        ->check(oneOf({"city", "desert", "snow", "autumn", "rain"}));
+    addOptional(app, "--bike", o.bike, "garage bike 0..7")
+        ->type_name("N")
+        ->check(wholeNumber(0, 7, "a bike number from 0 to 7"));
+    addOptional(app, "--density", o.density, "traffic density 0..100, as the menu slider sets it")
+        ->type_name("D")
+        ->check(number(0, 100, "a number from 0 to 100"));
+    addOptional(app, "--screenshot", o.screenshotPath, "write a PNG of the ride after --at seconds and exit (play)")
+        ->type_name("F")
+        ->check(kFilePath);
+    app.add_option("--at", o.at, "seconds to ride before the screenshot (default 3)")
+        ->type_name("S")
+        ->check(number(0, std::numeric_limits<double>::max(), "a number of seconds >= 0"));
+    addOptional(app, "--bench-frames", o.benchFrames, "time N frames of render and simulation and exit (play)")
+        ->type_name("N")
+        ->check(wholeNumber(1, std::numeric_limits<int>::max(), "a whole number >= 1"));
+    app.add_option("--width", o.width, "window or picture width (default 1280)")
+        ->type_name("W")
+        ->check(wholeNumber(64, 7680, "pixels from 64 to 7680"));
+    app.add_option("--height", o.height, "window or picture height (default 720)")
+        ->type_name("H")
+        ->check(wholeNumber(64, 4320, "pixels from 64 to 4320"));
+    app.add_option("--samples", o.samples, "multisampling, 0 for none (default 4)")
+        ->type_name("N")
+        ->check(wholeNumber(0, 16, "0 to 16"));
+    addOptional(app, "--script", o.scriptPath,
+                "timed inputs, one per line: <seconds> <action> [argument]; actions: tilt <x>, "
+                "press|release <throttle|brake|horn>, click <button name>, key <K>")
+        ->type_name("FILE")
+        ->check(kFilePath);
+}
+
+struct Commands {
+    CLI::App* sim;
+    CLI::App* play;
+    CLI::App* help;
+};
+
+Commands defineCommands(CLI::App& app) {
+    // Flags may follow the command: the command hands them to the main app.
+    app.fallthrough();
+    app.require_subcommand(0, 1);
+    return {app.add_subcommand("sim", "run the game headless for --seconds S of frames"),
+            app.add_subcommand("play", "start a ride straight away"), app.add_subcommand("help", "this text")};
+}
+
+void describe(CLI::App& app) {
+    app.name("motolane");
+    app.description(
+        "motolane - a motorbike ride through endless road traffic\n"
+        "without a command it opens the game; sim needs --seconds S");
+    app.set_help_flag("-h,--help", "this text");
+    // The last of a repeated flag counts, as on most command lines.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.get_formatter()->column_width(26);
+}
+
+// The flag an error is about: CLI11 puts its name before the first colon.
+std::string flagOf(const std::string& what) { return what.substr(0, what.find(':')); }
+
+std::string messageOf(const CLI::ParseError& error, const CLI::App& app, const std::vector<std::string>& args) {
+    const std::string what = error.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        const std::vector<std::string> extras = app.remaining(true);
+        const std::string first = extras.empty() ? std::string() : extras.front();
+        if (!args.empty() && first == args.front() && !first.starts_with("-")) {
+            return "unknown command '" + first + "'" + kTryHelp;
         }
-        std::string all;
-        for (const std::string& w : words) all += (all.empty() ? "" : "|") + w;
-        return flag + " needs one of " + all + ", got '" + v + "'";
-    };
+        return "unknown flag '" + first + "'" + kTryHelp;
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) return flagOf(what) + " needs a value";
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        const std::size_t colon = what.find(": ");
+        if (colon != std::string::npos) return what.substr(0, colon) + " " + what.substr(colon + 2);
+    }
+    return what;
 }
 
-std::map<std::string, ValueFlag> valueFlags() {
-    return {
-        {"--seconds",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (!parseDouble(v, o.seconds) || o.seconds < 0) return "--seconds needs a number of seconds >= 0, got '" + v + "'";
-             return std::nullopt;
-         }},
-        {"--fps",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (!parseInteger(v, o.fps) || o.fps < 1 || o.fps > 1000) return "--fps needs a whole number from 1 to 1000, got '" + v + "'";
-             return std::nullopt;
-         }},
-        {"--seed",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (!parseInteger(v, o.seed)) return "--seed needs a whole number >= 0, got '" + v + "'";
-             o.seedGiven = true;
-             return std::nullopt;
-         }},
-        {"--prefs",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (v.empty()) return "--prefs needs a file path";
-             o.prefsPath = v;
-             return std::nullopt;
-         }},
-        {"--log",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (v.empty()) return "--log needs a file path";
-             o.logPath = v;
-             return std::nullopt;
-         }},
-        {"--mode", choice("--mode", {"oneway", "twoway", "timetrial", "freeride", "police"}, &RunOptions::mode)},
-        {"--location", choice("--location", {"city", "desert", "snow", "autumn", "rain"}, &RunOptions::location)},
-        {"--bike",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             int bike = 0;
-             if (!parseInteger(v, bike) || bike < 0 || bike > 7) return "--bike needs a bike number from 0 to 7, got '" + v + "'";
-             o.bike = bike;
-             return std::nullopt;
-         }},
-        {"--density",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             double density = 0;
-             if (!parseDouble(v, density) || density < 0 || density > 100) return "--density needs a number from 0 to 100, got '" + v + "'";
-             o.density = static_cast<float>(density);
-             return std::nullopt;
-         }},
-        {"--script",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (v.empty()) return "--script needs a file path";
-             o.scriptPath = v;
-             return std::nullopt;
-         }},
-        {"--screenshot",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (v.empty()) return "--screenshot needs a file path";
-             o.screenshotPath = v;
-             return std::nullopt;
-         }},
-        {"--at",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (!parseDouble(v, o.at) || o.at < 0) return "--at needs a number of seconds >= 0, got '" + v + "'";
-             return std::nullopt;
-         }},
-        {"--bench-frames",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             int frames = 0;
-             if (!parseInteger(v, frames) || frames < 1) return "--bench-frames needs a whole number >= 1, got '" + v + "'";
-             o.benchFrames = frames;
-             return std::nullopt;
-         }},
-        {"--width",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (!parseInteger(v, o.width) || o.width < 64 || o.width > 7680) return "--width needs pixels from 64 to 7680, got '" + v + "'";
-             return std::nullopt;
-         }},
-        {"--height",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (!parseInteger(v, o.height) || o.height < 64 || o.height > 4320) return "--height needs pixels from 64 to 4320, got '" + v + "'";
-             return std::nullopt;
-         }},
-        {"--samples",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             if (!parseInteger(v, o.samples) || o.samples < 0 || o.samples > 16) return "--samples needs 0 to 16, got '" + v + "'";
-             return std::nullopt;
-         }},
-        {"--every",
-         [](const std::string& v, RunOptions& o) -> std::optional<std::string> {
-             double every = 0;
-             if (!parseDouble(v, every) || every <= 0) return "--every needs a number of seconds > 0, got '" + v + "'";
-             o.every = every;
-             return std::nullopt;
-         }},
-    };
-}
-
-std::optional<RunOptions::Command> commandNamed(const std::string& word) {
-    if (word == "sim") return RunOptions::Command::Sim;
-    if (word == "play") return RunOptions::Command::Play;
-    if (word == "help" || word == "--help" || word == "-h") return RunOptions::Command::Help;
-    return std::nullopt;
+void build(CLI::App& app, RunOptions& options, Commands& commands) {
+    describe(app);
+    defineFlags(app, options);
+    commands = defineCommands(app);
 }
 
 }  // namespace
 
 std::variant<RunOptions, Error> CommandLine::parse(const std::vector<std::string>& args) {
     RunOptions options;
-    std::size_t i = 0;
-    if (!args.empty() && !args[0].starts_with("--")) {
-        auto command = commandNamed(args[0]);
-        if (!command) return Error{"unknown command '" + args[0] + "' (try: motolane --help)"};
-        options.command = *command;
-        i = 1;
+    CLI::App app;
+    Commands commands{};
+    build(app, options, commands);
+    // CLI11 takes its arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        options.command = RunOptions::Command::Help;
+        return options;
+    } catch (const CLI::ParseError& error) {
+        return Error{messageOf(error, app, args)};
     }
-    const auto flags = valueFlags();
-    bool secondsGiven = false;
-    for (; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            options.command = RunOptions::Command::Help;
-            return options;
-        }
-        if (arg == "--json") {
-            options.json = true;
-            continue;
-        }
-        auto flag = flags.find(arg);
-        if (flag == flags.end()) return Error{"unknown flag '" + arg + "' (try: motolane --help)"};
-        if (i + 1 >= args.size()) return Error{arg + " needs a value"};
-        if (auto problem = flag->second(args[++i], options)) return Error{*problem};
-        secondsGiven = secondsGiven || arg == "--seconds";
+    if (commands.help->parsed()) options.command = RunOptions::Command::Help;
+    if (commands.play->parsed()) options.command = RunOptions::Command::Play;
+    if (commands.sim->parsed()) {
+        options.command = RunOptions::Command::Sim;
+        if (app.count("--seconds") == 0) return Error{"sim needs --seconds S"};
     }
-    if (options.command == RunOptions::Command::Sim && !secondsGiven) return Error{"sim needs --seconds S"};
+    if (app.count("--seed") > 0) options.seedGiven = true;
     return options;
 }
 
 std::string CommandLine::usage() {
-    return "motolane - a motorbike ride through endless road traffic\n"
-           "\n"
-           "usage:\n"
-           "  motolane                      open the game\n"
-           "  motolane play [flags]         start a ride straight away\n"
-           "  motolane sim --seconds S [flags]\n"
-           "                                run the game headless for S seconds of frames\n"
-           "  motolane --help               this text\n"
-           "\n"
-           "flags:\n"
-           "  --seconds S    seconds of game frames to run (sim)\n"
-           "  --fps N        frames per second of the fixed frame time (default 60)\n"
-           "  --seed N       seed of the random generator (default 0)\n"
-           "  --prefs PATH   preference file (default $XDG_DATA_HOME/motolane/prefs.sqlite)\n"
-           "  --log FILE     write every log line to FILE\n"
-           "  --json         print the summary as one JSON line; log lines stay off standard output\n"
-           "  --every S      also print a summary every S seconds (sim)\n"
-           "  --mode M       oneway|twoway|timetrial|freeride|police (default oneway)\n"
-           "  --location L   city|desert|snow|autumn|rain (default city)\n"
-           "  --bike N       garage bike 0..7\n"
-           "  --density D    traffic density 0..100, as the menu slider sets it\n"
-           "  --screenshot F write a PNG of the ride after --at seconds and exit (play)\n"
-           "  --at S         seconds to ride before the screenshot (default 3)\n"
-           "  --bench-frames N  time N frames of render and simulation and exit (play)\n"
-           "  --width W, --height H  window or picture size (default 1280x720)\n"
-           "  --samples N    multisampling, 0 for none (default 4)\n"
-           "  --script FILE  timed inputs, one per line: <seconds> <action> [argument]\n"
-           "                 actions: tilt <x>, press|release <throttle|brake|horn>,\n"
-           "                 click <button name>, key <K>\n";
+    RunOptions options;
+    CLI::App app;
+    Commands commands{};
+    build(app, options, commands);
+    return app.help();
 }
 
 }  // namespace motolane

@@ -8,10 +8,8 @@
 #include "engine/audio/NullAudioService.h"
 #include "engine/device/TestDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/services/Log.h"
-#include "game/state/GameState.h"
-#include "engine/services/Random.h"
 #include "engine/services/StreamLogSink.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -31,13 +29,14 @@ std::unique_ptr<LogSink> makeLogSink(const RunOptions& options) {
 GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceStore> prefs)
     : state_(std::make_unique<GameState>()),
       logSink_(makeLogSink(options)),
+      log_(logSink_.get()),
+      random_(options.seed),
       audio_(std::make_unique<NullAudioService>()),
       device_(std::make_unique<TestDeviceServices>()),
       displayAds_(std::make_unique<OfflineDisplayAdService>()),
       videoAds_(std::make_unique<OfflineVideoAdService>()) {
-    Log::setSink(logSink_.get());
-    Random::seed(options.seed);
-    prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options);
+    prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options, log_);
+    device_->setLog(log_);
     runtime_ = std::make_unique<Runtime>();
     input_ = std::make_unique<ScriptedInput>(*runtime_);
     Services& services = runtime_->services();
@@ -48,6 +47,8 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
     services.videoAds = videoAds_.get();
     services.input = input_.get();
     services.session = state_.get();
+    services.log = &log_;
+    services.random = &random_;
     SceneList::addTo(runtime_->scenes());
 }
 
@@ -57,7 +58,6 @@ GameSession::~GameSession() {
     runtime_.reset();
     input_.reset();
     prefs_.reset();
-    Log::setSink(nullptr);
 }
 
 void GameSession::useAudio(std::unique_ptr<AudioService> audio) {
@@ -72,6 +72,7 @@ void GameSession::useInput(std::unique_ptr<Input> input) {
 
 void GameSession::useDevice(std::unique_ptr<DeviceServices> device) {
     device_ = std::move(device);
+    device_->setLog(log_);
     runtime_->services().device = device_.get();
 }
 

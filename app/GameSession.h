@@ -5,6 +5,8 @@
 #include "app/RunOptions.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
 #include "engine/services/LogSink.h"
 
 namespace motolane {
@@ -41,6 +43,8 @@ private:
     // Declared first: it outlives the scene whose behaviours read it.
     std::unique_ptr<GameState> state_;
     std::unique_ptr<LogSink> logSink_;
+    Log log_;
+    Random random_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<DeviceServices> device_;

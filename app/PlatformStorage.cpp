@@ -7,8 +7,8 @@
 
 namespace motolane {
 
-std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions& options) {
-    return std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()));
+std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions& options, Log log) {
+    return std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()), log);
 }
 
 // A file beside the saved progress rather than a flooded terminal.

@@ -4,6 +4,7 @@
 
 #include "app/RunOptions.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Log.h"
 #include "engine/services/LogSink.h"
 
 namespace motolane {
@@ -13,7 +14,8 @@ namespace motolane {
 // browser. Each build links the one implementation of its platform.
 class PlatformStorage {
 public:
-    static std::unique_ptr<PreferenceStore> openPreferences(const RunOptions& options);
+    // Problems with the store are said in `log`.
+    static std::unique_ptr<PreferenceStore> openPreferences(const RunOptions& options, Log log);
     // The log of a game in a window (the game writes several lines a frame).
     static std::unique_ptr<LogSink> windowLog();
 };

@@ -9,7 +9,7 @@
 #include "app/SimCommand.h"
 #include "engine/device/DesktopDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopOptions.h"
@@ -51,16 +51,16 @@ int PlayCommand::run(const RunOptions& options) {
         return 2;
     }
     GameSession session(options);
-    session.useAudio(DesktopAudio::create());
+    session.useAudio(DesktopAudio::create(session.runtime().log()));
     session.useDevice(std::make_unique<DesktopDeviceServices>());
-    RideSetup::apply(options, session.prefs());
+    RideSetup::apply(options, session.prefs(), session.state());
     Runtime& runtime = session.runtime();
     runtime.loadSceneNow(SceneList::race);
     DesktopOptions desktop = desktopOptions(options);
     auto& input = static_cast<ScriptedInput&>(session.input());
     desktop.beforeFrame = [&](double seconds) {
         ScriptPlayer::performDue(script, seconds, input);
-        if (options.density) RaceRecord::trafficdensity = *options.density;
+        if (options.density) session.state().race.trafficdensity = *options.density;
     };
     return DesktopApp::run(runtime, desktop);
 }

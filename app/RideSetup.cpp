@@ -5,22 +5,22 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/race/PreferenceKeys.h"
-#include "game/race/RaceRecord.h"
 #include "game/race/RideChoice.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
-void RideSetup::apply(const RunOptions& options, PreferenceStore& prefs) {
+void RideSetup::apply(const RunOptions& options, PreferenceStore& prefs, GameState& state) {
     static const std::map<std::string, std::string> modeButtons{
         {"oneway", "single"}, {"twoway", "twoway"}, {"timetrial", "timetrail100"},
         {"freeride", "timetrail"}, {"police", "policemode"}};
     static const std::map<std::string, std::string> locationButtons{
         {"city", "grass"}, {"desert", "desert"}, {"snow", "snow"}, {"autumn", "autum"}, {"rain", "water"}};
 
-    RideChoice::menuStart(prefs);
+    RideChoice::menuStart(prefs, state.race);
     if (options.bike) prefs.setInt(PreferenceKeys::carno, *options.bike);
-    if (options.density) RaceRecord::trafficdensity = *options.density;
-    RideChoice::modeButton(modeButtons.at(options.mode), prefs);
+    if (options.density) state.race.trafficdensity = *options.density;
+    RideChoice::modeButton(modeButtons.at(options.mode), prefs, state.race);
     // The police button goes straight to the race on "grass".
     if (options.mode != "police") RideChoice::locationButton(locationButtons.at(options.location), prefs);
 }

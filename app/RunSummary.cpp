@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -40,16 +41,16 @@ nlohmann::json textsOf(const GamePlayController* race) {
     return out;
 }
 
-nlohmann::json raceOf(const GamePlayController* race) {
+nlohmann::json raceOf(const GamePlayController* race, const RaceRecord& record) {
     nlohmann::json out;
     out["score"] = race != nullptr ? race->score : 0;
     out["timerCount"] = race != nullptr ? race->timerCount : 0;
-    out["distanceTravelled"] = GamePlayController::distanceTravelled;
-    out["speed"] = GamePlayController::speed;
-    out["above100"] = GamePlayController::above100;
-    out["numCloseCALL"] = GamePlayController::numCloseCALL;
-    out["highscorel"] = GamePlayController::highscorel;
-    out["trafficdensity"] = GamePlayController::trafficdensity;
+    out["distanceTravelled"] = record.distanceTravelled;
+    out["speed"] = record.speed;
+    out["above100"] = record.above100;
+    out["numCloseCALL"] = record.numCloseCALL;
+    out["highscorel"] = record.highscorel;
+    out["trafficdensity"] = record.trafficdensity;
     out["vehiclesSpawned"] = race != nullptr ? race->vehiclesSpawned() : 0;
     out["ended"] = race != nullptr && race->ending() != nullptr ? nlohmann::json(race->ending()) : nlohmann::json();
     return out;
@@ -101,7 +102,7 @@ nlohmann::json RunSummary::of(Runtime& runtime) {
     }
     summary["texts"] = textsOf(race);
     const playerBIKEControl* bike = rideBike(race);
-    summary["race"] = raceOf(race);
+    summary["race"] = raceOf(race, gameState(runtime).race);
     summary["race"]["gameover"] = bike != nullptr && bike->gameover;
     summary["bike"] = bikeOf(bike);
     summary["objects"] = byTag;

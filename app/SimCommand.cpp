@@ -12,7 +12,7 @@
 #include "engine/audio/NullAudioService.h"
 #include "engine/input/Key.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -56,7 +56,7 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
     Runtime& runtime = session.runtime();
     auto& input = static_cast<ScriptedInput&>(session.input());
     auto* audio = static_cast<NullAudioService*>(runtime.services().audio);
-    RideSetup::apply(options, session.prefs());
+    RideSetup::apply(options, session.prefs(), session.state());
     runtime.loadSceneNow(SceneList::race);
 
     const double frameTime = 1.0 / options.fps;
@@ -64,7 +64,7 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
     for (long long i = 0; i < frames; ++i) {
         ScriptPlayer::performDue(script, static_cast<double>(i) * frameTime, input);
-        if (options.density) RaceRecord::trafficdensity = *options.density;
+        if (options.density) session.state().race.trafficdensity = *options.density;
         runtime.tick(frameTime);
         audio->advance(frameTime);
         if (every != nullptr && everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {

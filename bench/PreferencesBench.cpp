@@ -39,7 +39,7 @@ private:
 // "lastscore" at the end of a ride.
 void BM_SqlitePreferencesSetInt(benchmark::State& state) {
     ScratchPreferences scratch;
-    SqlitePreferenceStore store(scratch.file());
+    SqlitePreferenceStore store(scratch.file(), Log{});
     int value = 0;
     for (auto _ : state) {
         store.setInt((value & 1) != 0 ? "finalscore" : "lastscore", value);
@@ -51,7 +51,7 @@ BENCHMARK(BM_SqlitePreferencesSetInt)->Unit(benchmark::kMicrosecond);
 
 void BM_SqlitePreferencesGetInt(benchmark::State& state) {
     ScratchPreferences scratch;
-    SqlitePreferenceStore store(scratch.file());
+    SqlitePreferenceStore store(scratch.file(), Log{});
     store.setInt("lastscore", 1250);
     for (auto _ : state) benchmark::DoNotOptimize(store.getInt("lastscore"));
     state.SetItemsProcessed(state.iterations());

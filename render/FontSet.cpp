@@ -1,10 +1,8 @@
 #include "render/FontSet.h"
 
-#include "engine/services/Log.h"
-
 namespace motolane {
 
-FontSet::FontSet(const std::string& directory)
+FontSet::FontSet(const std::string& directory, Log log)
     : regular_(directory + "/DejaVuSans.ttf", basePixels),
       bold_(directory + "/DejaVuSans-Bold.ttf", basePixels),
       atlas_(1024, 2048) {
@@ -13,7 +11,7 @@ FontSet::FontSet(const std::string& directory)
         for (const FontFace* face : {&regular_, &bold_}) {
             if (!face->loaded()) missing += (missing.empty() ? "" : ", ") + face->path();
         }
-        Log::line("render: cannot read the font " + missing + "; text is not drawn");
+        log.line("render: cannot read the font " + missing + "; text is not drawn");
         return;
     }
     const std::vector<char32_t> characters = characterSet();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/services/Log.h"
 #include "render/AtlasBitmap.h"
 #include "render/FontFace.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr const char* defaultDirectory = "/usr/share/fonts/truetype/dejavu";
     static constexpr float basePixels = 40.0f;
 
-    explicit FontSet(const std::string& directory = defaultDirectory);
+    explicit FontSet(const std::string& directory = defaultDirectory, Log log = Log{});
 
     bool ready() const { return regular_.loaded() && bold_.loaded(); }
     const FontFace& regular() const { return regular_; }

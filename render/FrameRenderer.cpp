@@ -5,7 +5,7 @@
 
 namespace motolane {
 
-FrameRenderer::FrameRenderer(const std::string& fontDirectory) : ui_(fontDirectory) {}
+FrameRenderer::FrameRenderer(const std::string& fontDirectory, Log log) : scene_(log), ui_(fontDirectory, log) {}
 
 void FrameRenderer::render(Runtime& runtime, int width, int height) {
     if (width <= 0 || height <= 0) return;

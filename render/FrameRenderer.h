@@ -26,7 +26,7 @@ struct FrameStats {
 // UI on top. It reads the scene and changes nothing in it.
 class FrameRenderer {
 public:
-    explicit FrameRenderer(const std::string& fontDirectory = FontSet::defaultDirectory);
+    explicit FrameRenderer(const std::string& fontDirectory = FontSet::defaultDirectory, Log log = Log{});
 
     bool valid() const { return scene_.valid() && ui_.valid(); }
     std::string error() const { return !scene_.valid() ? scene_.error() : ui_.error(); }

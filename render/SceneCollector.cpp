@@ -75,26 +75,31 @@ std::vector<CameraView> SceneCollector::cameras(Runtime& runtime, float framebuf
         if (!camera->isActiveAndEnabled()) continue;
         const Transform& t = camera->transform();
         const float aspect = camera->aspect > 0.0f ? camera->aspect : framebufferAspect;
-        CameraView v = viewOf(t.position(), t.rotation(), camera->fieldOfView, camera->nearClip, camera->farClip, aspect);
+        CameraView v = camera->shot ? viewOf(camera->shot->position, camera->shot->rotation, camera->shot->fieldOfView,
+                                             camera->nearClip, camera->farClip, aspect)
+                                    : viewOf(runtime.drawnPosition(camera->gameObject()), t.rotation(),
+                                             camera->fieldOfView, camera->nearClip, camera->farClip, aspect);
         v.depth = camera->depth;
         views.push_back(v);
     }
     return views;
 }
 
-const Mat4& SceneCollector::worldMatrix(const GameObject& object) {
-    const auto found = worldCache_.find(&object);
-    if (found != worldCache_.end()) return found->second;
-    const Transform& t = object.transform();
-    const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
-    const Mat4 world = object.parent() != nullptr ? worldMatrix(*object.parent()) * local : local;
-    return worldCache_.emplace(&object, world).first->second;
+Mat4 SceneCollector::worldMatrix(const GameObject& object) const {
+    // The transform keeps its world pose; the scenes scale nothing, so the
+    // pose's lossy scale is the whole of it. The easing between physics steps
+    // of its top-level object carries it along.
+    const Pose& pose = object.transform().worldPose();
+    const GameObject* root = &object;
+    while (root->parent() != nullptr) root = root->parent();
+    const Vec3 eased = runtime_ != nullptr ? runtime_->drawOffset(*root) : Vec3{};
+    return Mat4::trs(pose.position + eased, pose.rotation, pose.lossyScale);
 }
 
 void SceneCollector::collect(Runtime& runtime, const CameraView& camera, SceneDrawList& out, float fogEnd) {
     out.clear();
     out.camera = camera;
-    worldCache_.clear();
+    runtime_ = &runtime;
     const Frustum frustum = Frustum::perspective(camera.position, camera.rotation, camera.fieldOfView, camera.aspect,
                                                  camera.nearClip, camera.farClip);
     for (const Renderer* renderer : runtime.visibility().renderers()) {
@@ -145,7 +150,7 @@ void SceneCollector::collectLights(Runtime& runtime, const CameraView& camera, S
         if (!object->activeInHierarchy()) continue;
         for (const Light* light : object->getComponents<Light>()) {
             if (!light->isActiveAndEnabled() || light->type == Light::Type::Directional) continue;
-            const Mat4& world = worldMatrix(*object);
+            const Mat4 world = worldMatrix(*object);
             LampLight l;
             l.position = world.transformPoint({0, 0, 0});
             l.range = light->range;

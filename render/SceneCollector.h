@@ -34,7 +34,7 @@ public:
     void collect(Runtime& runtime, const CameraView& camera, SceneDrawList& out,
                  float fogEnd = std::numeric_limits<float>::infinity());
     // The world matrix of an object through all its parents, scale included.
-    const Mat4& worldMatrix(const GameObject& object);
+    Mat4 worldMatrix(const GameObject& object) const;
 
 private:
     void addRenderer(const Renderer& renderer, const Frustum& frustum, const CameraView& camera, float fogEnd,
@@ -42,7 +42,7 @@ private:
     const std::string& batchFor(const std::string& kind, bool far);
     void collectLights(Runtime& runtime, const CameraView& camera, SceneDrawList& out);
 
-    std::unordered_map<const GameObject*, Mat4> worldCache_;
+    const Runtime* runtime_ = nullptr;
     std::unordered_map<std::string, std::string> farNames_;
 };
 

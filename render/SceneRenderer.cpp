@@ -7,7 +7,6 @@
 #include <random>
 #include <vector>
 
-#include "engine/services/Log.h"
 #include "render/MeshLibrary.h"
 #include "render/Shaders.h"
 
@@ -56,7 +55,7 @@ float nearestDistance(const std::vector<InstanceData>& instances, const Vec3& ca
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() {
+SceneRenderer::SceneRenderer(Log log) : log_(log) {
     for (std::size_t surface = 0; surface < scene_.size(); ++surface) {
         const std::string fragment = Shaders::sceneFragmentFor(static_cast<int>(surface));
         scene_[surface] = std::make_unique<ShaderProgram>("scene", Shaders::sceneVertex, fragment.c_str());
@@ -136,7 +135,7 @@ GpuMesh& SceneRenderer::meshFor(const std::string& kind) {
     if (it != meshes_.end()) return *it->second;
     const bool far = kind.ends_with(MeshLibrary::farSuffix);
     if (!far && !MeshLibrary::knows(kind) && reportedUnknown_.insert(kind).second) {
-        Log::line("render: no mesh kind '" + kind + "', drawn as a box");
+        log_.line("render: no mesh kind '" + kind + "', drawn as a box");
     }
     auto mesh = std::make_unique<GpuMesh>(MeshLibrary::build(kind));
     return *meshes_.emplace(kind, std::move(mesh)).first->second;

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/services/Log.h"
 #include "render/EnvironmentLook.h"
 #include "render/GpuMesh.h"
 #include "render/SceneDrawList.h"
@@ -25,7 +26,7 @@ struct SceneStats {
 // glow of lamps and the rain. Needs a current OpenGL ES 3 context.
 class SceneRenderer {
 public:
-    SceneRenderer();
+    explicit SceneRenderer(Log log = Log{});
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<ShaderProgram> rain_;
     std::unordered_map<std::string, std::unique_ptr<GpuMesh>> meshes_;
     std::set<std::string> reportedUnknown_;
+    Log log_;
     GLuint emptyVao_ = 0;
     GLuint quadBuffer_ = 0;
     GLuint haloVao_ = 0;

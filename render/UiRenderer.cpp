@@ -60,8 +60,8 @@ float radiusFor(const std::string& sprite, const Rect& screen, float scale) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(const std::string& fontDirectory)
-    : fonts_(fontDirectory), shader_(std::make_unique<ShaderProgram>("ui", Shaders::uiVertex, Shaders::uiFragment)) {
+UiRenderer::UiRenderer(const std::string& fontDirectory, Log log)
+    : fonts_(fontDirectory, log), shader_(std::make_unique<ShaderProgram>("ui", Shaders::uiVertex, Shaders::uiFragment)) {
     glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -197,7 +197,7 @@ void UiRenderer::drawLabels(Runtime& runtime, int width, int height, const Camer
         if (!object->activeInHierarchy()) continue;
         for (const Text3D* label : object->getComponents<Text3D>()) {
             if (!label->isActiveAndEnabled() || label->text.empty()) continue;
-            const Vec3 world = object->transform().position();
+            const Vec3 world = runtime.drawnPosition(*object);
             const auto clip = camera.viewProjection.transformHomogeneous(world);
             if (clip[3] <= camera.nearClip || clip[3] > camera.farClip) continue;
             const float ndcX = clip[0] / clip[3];

@@ -27,7 +27,7 @@ struct UiDrawItem;
 // screen. Needs a current OpenGL ES 3 context.
 class UiRenderer {
 public:
-    explicit UiRenderer(const std::string& fontDirectory = FontSet::defaultDirectory);
+    explicit UiRenderer(const std::string& fontDirectory = FontSet::defaultDirectory, Log log = Log{});
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;

@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Light.h"
+#include "game/rider/BikeCrashFall.h"
+#include "game/rider/PickupEffects.h"
 #include "game/rider/car_light_control.h"
 #include "game/rider/playerBIKEControl.h"
 #include "scenes/RaceTuning.h"
@@ -93,6 +95,13 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
                                           {0.3f, 0.6f, 1.0f, 1.0f});
     effect.setActive(false);
 
+    // Before the bike's own contact rules, which take the coin's collider away.
+    auto& pickups = bike.addComponent<PickupEffects>();
+    pickups.coinsound = bank.clip("coin");
+    pickups.boostsound = bank.clip("boost");
+    pickups.magnetsound = bank.clip("magnet");
+    crashSparks(bike);
+
     auto& control = bike.addComponent<playerBIKEControl>();
     control.hitwalls = bank.clip("wall");
     control.carDestroysound = bank.clip("crash");
@@ -134,6 +143,18 @@ void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index) {
         red.getComponent<Renderer>()->setEnabled(first);
         blue.getComponent<Renderer>()->setEnabled(!first);
     };
+}
+
+void BikeFactory::crashSparks(GameObject& bike) {
+    auto& fall = bike.addComponent<BikeCrashFall>();
+    for (int i = 0; i < sparkCount; ++i) {
+        auto& spark = bike.addComponent<Renderer>();
+        spark.mesh = "sprite";
+        spark.colour = i % 3 == 0 ? Colour{1.0f, 0.95f, 0.6f, 1.0f} : Colour{1.0f, 0.55f, 0.12f, 1.0f};
+        spark.localBounds = {{0.0f, 0.3f, 0.0f}, {0.4f, 0.4f, 0.4f}};
+        spark.setEnabled(false);
+        fall.sparks.push_back(&spark);
+    }
 }
 
 void BikeFactory::sounds(GameObject& bike, const SoundBank& bank) {

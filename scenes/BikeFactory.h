@@ -14,12 +14,16 @@ class SoundBank;
 class BikeFactory {
 public:
     static constexpr int count = 9;
+    static constexpr int sparkCount = 14;
     static std::vector<GameObject*> build(Runtime& runtime, const SoundBank& sounds);
 
 private:
     static GameObject& bike(Runtime& runtime, const SoundBank& sounds, int index);
     static void lamps(GameObject& bike, GameObject& chassis, int index);
     static void sounds(GameObject& bike, const SoundBank& sounds);
+    // The crash's fall and its sparks: renderers of the bike itself, so a
+    // crash adds no objects to the scene.
+    static void crashSparks(GameObject& bike);
 };
 
 }  // namespace motolane

@@ -26,6 +26,9 @@ Handler toRace(GamePlayController& race) {
 
 RectLayout at(Vec2 anchor, Vec2 position, Vec2 size) { return RectLayout::anchored(anchor, position, size, anchor); }
 
+// The riding controls let the road show through.
+Colour see(Colour colour) { return {colour.r, colour.g, colour.b, 0.55f}; }
+
 }  // namespace
 
 void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout) {
@@ -87,19 +90,21 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
 GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views) {
     GameObject& group = ui.group(canvas, layout == 0 ? "controls 0" : "controls 1");
     // Layout 0 keeps both pedals on the right; layout 1 splits them to both thumbs.
+    // Tucked into the corners and see-through, so the road and the bike stay in
+    // view at every steering position.
     const bool split = layout == 1;
-    Button& throttle = ui.button(group, "throttle", at({1.0f, 0.0f}, {-28.0f, 28.0f}, {190.0f, 190.0f}), "GAS",
-                                 UiBuilder::go);
+    Button& throttle = ui.button(group, "throttle", at({1.0f, 0.0f}, {-16.0f, 16.0f}, {140.0f, 140.0f}), "GAS",
+                                 see(UiBuilder::go));
     throttle.gameObject().addComponent<carcontroller>();
     Button& brake = ui.button(group, "brake",
-                              split ? at({0.0f, 0.0f}, {28.0f, 28.0f}, {170.0f, 170.0f})
-                                    : at({1.0f, 0.0f}, {-240.0f, 28.0f}, {150.0f, 150.0f}),
-                              "BRAKE", UiBuilder::stop);
+                              split ? at({0.0f, 0.0f}, {16.0f, 16.0f}, {130.0f, 130.0f})
+                                    : at({1.0f, 0.0f}, {-168.0f, 16.0f}, {110.0f, 110.0f}),
+                              "BRAKE", see(UiBuilder::stop));
     brake.gameObject().addComponent<speeddown>();
     Button& horn = ui.button(group, "horn",
-                             split ? at({0.0f, 0.0f}, {28.0f, 220.0f}, {130.0f, 100.0f})
-                                   : at({0.0f, 0.0f}, {28.0f, 28.0f}, {150.0f, 120.0f}),
-                             "HORN", UiBuilder::accent);
+                             split ? at({0.0f, 0.0f}, {16.0f, 158.0f}, {110.0f, 72.0f})
+                                   : at({0.0f, 0.0f}, {16.0f, 16.0f}, {120.0f, 84.0f}),
+                             "HORN", see(UiBuilder::accent));
     horn.gameObject().addComponent<carhorn>();
     ui.button(group, "view", at({1.0f, 1.0f}, {-100.0f, -8.0f}, {120.0f, 64.0f}), "VIEW", UiBuilder::neutral,
               [&views](const std::string&) { views.ChangeCamera(); });

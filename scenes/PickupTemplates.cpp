@@ -58,17 +58,22 @@ GameObject& PickupTemplates::coinGroup(Runtime& runtime, int coins, float spacin
         auto& trigger = coin.addComponent<BoxCollider>();
         trigger.isTrigger = true;
         trigger.size = {2.2f, 2.2f, 2.2f};
-        upright(coin, "coin", {0.35f, 2.0f, 2.0f}, gold);
+        // Larger than its trigger, so it reads as a coin from the chase view.
+        upright(coin, "coin", {0.4f, 2.8f, 2.8f}, gold);
     }
     return group;
 }
 
 std::vector<Template> PickupTemplates::powerUps() {
-    return {
-        Template{"Magnet", [](Runtime& rt) -> GameObject& { return powerUp(rt, "Magnet", "magnet", {0.9f, 0.12f, 0.1f, 1.0f}); }},
-        Template{"InstantNitrous",
-                 [](Runtime& rt) -> GameObject& { return powerUp(rt, "InstantNitrous", "nitrous", {0.2f, 0.5f, 1.0f, 1.0f}); }},
-    };
+    const Template magnet{"Magnet", [](Runtime& rt) -> GameObject& {
+                              return powerUp(rt, "Magnet", "magnet", {0.9f, 0.12f, 0.1f, 1.0f});
+                          }};
+    const Template boost{"InstantNitrous", [](Runtime& rt) -> GameObject& {
+                             return powerUp(rt, "InstantNitrous", "nitrous", {0.2f, 0.5f, 1.0f, 1.0f});
+                         }};
+    // The spawner never draws the list's last entry, so a spare one closes it
+    // and both power-ups can appear.
+    return {magnet, boost, magnet};
 }
 
 GameObject& PickupTemplates::powerUp(Runtime& runtime, const char* name, const char* mesh, Colour colour) {

@@ -5,9 +5,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text3D.h"
+#include "game/race/CloseCallPopUp.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/rider/BIKECamera.h"
+#include "game/rider/ChaseFeel.h"
 #include "game/rider/SmoothFollow.h"
 #include "game/rider/playerBIKEControl.h"
 #include "scenes/BikeFactory.h"
@@ -40,17 +42,21 @@ GameObject& cameraRig(Runtime& runtime, GamePlayController& race, BIKECamera*& v
     GameObject& selector = runtime.createObject("view selector");
     views = &selector.addComponent<BIKECamera>();
     views->thisTransform = &camera.transform();
-    // Three pitches: the road ahead, a lower chase view, a steep look down.
-    views->OffectTypes = {RaceTuning::cameraOffset, RaceTuning::cameraOffset, RaceTuning::cameraOffset};
-    views->camRotations = {{22.0f, 0.0f, 0.0f}, {14.0f, 0.0f, 0.0f}, {34.0f, 0.0f, 0.0f}};
+    // A high chase, a low chase close behind the bike, and a far view; the
+    // picture is eased to the bike's place plus the view's offset.
+    views->OffectTypes.assign(RaceTuning::viewOffsets.begin(), RaceTuning::viewOffsets.end());
+    views->camRotations.assign(RaceTuning::viewRotations.begin(), RaceTuning::viewRotations.end());
+    selector.addComponent<ChaseFeel>().views = views;
     return follower;
 }
 
-void closeCallLabel(Runtime& runtime, GamePlayController& race, GameObject& follower) {
-    GameObject& label = runtime.createObject("close call label", &follower);
-    label.transform().setLocalPosition({0.0f, 9.0f, 12.0f});
+void closeCallLabel(Runtime& runtime, GamePlayController& race, BIKECamera& views) {
+    // Its own top-level object: the pop-up puts it over the bike every frame.
+    GameObject& label = runtime.createObject("close call label");
     auto& text = label.addComponent<Text3D>();
     text.colour = {1.0f, 0.85f, 0.2f, 1.0f};
+    text.size = RaceTuning::closeCallTextSize;
+    label.addComponent<CloseCallPopUp>().views = &views;
     label.setActive(false);
     race.closeCalltext = &label;
 }
@@ -91,9 +97,9 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     race.playercar = BikeFactory::build(runtime, sounds);
     resetSpots(runtime, race.playercar);
     BIKECamera* views = nullptr;
-    GameObject& follower = cameraRig(runtime, race, views);
+    cameraRig(runtime, race, views);
     race.bikeScript = views;
-    closeCallLabel(runtime, race, follower);
+    closeCallLabel(runtime, race, *views);
     PreferenceStore* prefs = runtime.services().prefs;
     HudFactory::build(runtime, race, *views, layoutFor(prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0));
     // Nothing else starts the coin and power-up schedules.

@@ -37,7 +37,15 @@ struct RaceTuning {
     // The chase camera: 22 up and 25 behind the bike, looking down the road.
     static constexpr Vec3 cameraOffset{0.0f, 22.0f, -25.0f};
     static constexpr float cameraFieldOfView = 60.0f;
+    // The three views the VIEW button steps through: where the picture sits
+    // relative to the bike, and its pitch. The pitches also turn the camera
+    // the rules see, as they always did.
+    static constexpr std::array<Vec3, 3> viewOffsets{{{0.0f, 11.0f, -20.0f}, {0.0f, 5.0f, -11.0f}, {0.0f, 30.0f, -34.0f}}};
+    static constexpr std::array<Vec3, 3> viewRotations{{{22.0f, 0.0f, 0.0f}, {14.0f, 0.0f, 0.0f}, {34.0f, 0.0f, 0.0f}}};
     static constexpr float cameraFar = 2400.0f;
+
+    // The close-call "+N" over the bike, in world units.
+    static constexpr float closeCallTextSize = 3.2f;
 
     // The time trial lasts a minute.
     static constexpr int timerCount = 60;

@@ -232,7 +232,8 @@ std::vector<float> music() {
 
 const std::vector<std::string>& SoundBank::names() {
     static const std::vector<std::string> all{"engine",     "horn",       "brake", "crash",   "wall", "closecall0",
-                                              "closecall1", "closecall2", "click", "newbest", "music"};
+                                              "closecall1", "closecall2", "click", "newbest", "music", "coin",
+                                              "boost",      "magnet"};
     return all;
 }
 
@@ -251,6 +252,9 @@ std::vector<float> SoundBank::synthesise(std::string_view name) {
                      3.5);
     }
     if (name == "music") return music();
+    if (name == "coin") return notes(0.35, {{0.0, midi(88)}, {0.06, midi(95)}}, 12.0);
+    if (name == "boost") return whoosh();
+    if (name == "magnet") return notes(0.5, {{0.0, midi(67)}, {0.1, midi(74)}, {0.2, midi(79)}}, 7.0);
     return {};
 }
 

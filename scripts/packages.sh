@@ -18,6 +18,12 @@ TEST_PACKAGES=(
 DESKTOP_PACKAGES=(
   libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
 )
+# The browser game and its tests: Debian's emscripten (WebAssembly, WebGL 2,
+# OpenAL over Web Audio), node and npm for the page tests, Chromium to run
+# them, and clang for the native side of the WebAssembly benchmark.
+WEB_PACKAGES=(
+  emscripten nodejs npm chromium clang
+)
 # Locale data, so the number-format tests can run under a German locale.
 LOCALE_PACKAGES=(locales)
 # A virtual display with Mesa's software renderer for the screenshot tests.

@@ -14,9 +14,9 @@ EM_JS(int, onPage, (), { return typeof window !== "undefined" && typeof document
 // The page's localStorage (memory, said once, where the page has none). The
 // same program under node is the headless command line: its runs start from
 // nothing, as tests and benchmarks want. A file path means nothing here.
-std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions&) {
+std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions&, Log log) {
     if (onPage() == 0) return std::make_unique<MemoryPreferenceStore>();
-    return std::make_unique<WebPreferenceStore>();
+    return std::make_unique<WebPreferenceStore>(log);
 }
 
 // Several lines a frame would drown the browser's console and slow the page.

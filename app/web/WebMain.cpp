@@ -22,7 +22,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UiEventSystem.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebDeviceServices.h"
@@ -70,14 +70,14 @@ int play(const RunOptions& parsed) {
     if (!options.seedGiven) options.seed = std::random_device{}();
     theGame() = std::make_unique<GameSession>(options);
     GameSession& session = *theGame();
-    session.useAudio(DesktopAudio::create());
+    session.useAudio(DesktopAudio::create(session.runtime().log()));
     session.useDevice(std::make_unique<WebDeviceServices>());
-    RideSetup::apply(options, session.prefs());
+    RideSetup::apply(options, session.prefs(), session.state());
     session.runtime().loadSceneNow(SceneList::race);
     WebOptions web;
     if (options.density) {
         const float density = *options.density;
-        web.beforeFrame = [density](double) { RaceRecord::trafficdensity = density; };
+        web.beforeFrame = [density, &session](double) { session.state().race.trafficdensity = density; };
     }
     if (auto problem = WebApp::start(session.runtime(), web)) {
         pageFatal(problem->c_str());

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/camera/Frustum.h"
 #include "engine/core/Component.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
 
 namespace motolane {
 
@@ -19,6 +23,16 @@ public:
     float aspect = 0.0f;
     // Among several active cameras, a higher depth draws later, on top.
     int depth = 0;
+
+    // Where the picture is taken from when a chase view eases it away from the
+    // camera's own place. Visibility keeps using the camera's own place and
+    // field of view, so what the rules see does not depend on the easing.
+    struct Shot {
+        Vec3 position{};
+        Quat rotation{};
+        float fieldOfView = 60.0f;
+    };
+    std::optional<Shot> shot;
 
     float effectiveAspect() const;
     Frustum frustum() const;

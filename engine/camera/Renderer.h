@@ -10,8 +10,9 @@
 namespace motolane {
 
 // Something drawn in the world: a mesh with a colour inside local bounds. The
-// visibility system tests its world bounds against the cameras every frame;
-// disabling it hides it, which also counts as no longer being seen.
+// visibility system tests its world bounds against the cameras every frame
+// when its object listens for becameInvisible; disabling it hides it, which
+// also counts as no longer being seen.
 class Renderer : public Component {
 public:
     Bounds localBounds{};
@@ -22,8 +23,9 @@ public:
     // The local bounds carried through the object's world position, rotation
     // and lossy scale, as the smallest axis-aligned box around them.
     Bounds worldBounds() const;
-    // Whether some active camera saw it at the last visibility pass.
-    bool isVisible() const { return visible_; }
+    // Whether some active camera saw it at the last visibility pass (for a
+    // renderer the pass does not watch: whether it meets those views now).
+    bool isVisible() const;
 
 protected:
     void onAttached() override;
@@ -33,6 +35,9 @@ private:
     friend class VisibilitySystem;
     bool visible_ = false;
     std::size_t registryIndex_ = 0;
+    // Where the pass's list of watched renderers holds it, while it is there.
+    std::size_t watchIndex_ = 0;
+    bool watched_ = false;
 };
 
 }  // namespace motolane

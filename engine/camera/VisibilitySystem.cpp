@@ -14,18 +14,23 @@ void VisibilitySystem::update() {
     for (const Camera* camera : cameras_) frustums_.push_back(camera->frustum());
 
     // Decide for all renderers first: the hooks may add or remove renderers.
-    std::vector<Handle<Renderer>> noLongerSeen;
-    for (Renderer* renderer : renderers_) {
+    noLongerSeen_.clear();
+    for (Renderer* renderer : watched_) {
         const bool seen = renderer->isActiveAndEnabled() && seenByAnyCamera(*renderer);
-        if (renderer->visible_ && !seen) noLongerSeen.push_back(handleTo(*renderer));
+        if (renderer->visible_ && !seen) noLongerSeen_.push_back(handleTo(*renderer));
         renderer->visible_ = seen;
     }
+    if (noLongerSeen_.empty()) return;
+    std::vector<Handle<Renderer>> reports;
+    reports.swap(noLongerSeen_);
     // Reports go out in object creation order, like every other hook.
-    std::stable_sort(noLongerSeen.begin(), noLongerSeen.end(),
+    std::stable_sort(reports.begin(), reports.end(),
                      [](const auto& a, const auto& b) { return a->gameObject().id() < b->gameObject().id(); });
-    for (const Handle<Renderer>& handle : noLongerSeen) {
+    for (const Handle<Renderer>& handle : reports) {
         if (Renderer* renderer = handle.get()) reportBecameInvisible(renderer->gameObject());
     }
+    reports.clear();
+    noLongerSeen_.swap(reports);
 }
 
 bool VisibilitySystem::seenByAnyCamera(const Renderer& renderer) const {
@@ -54,6 +59,7 @@ void VisibilitySystem::removeCamera(Camera& camera) {
 void VisibilitySystem::addRenderer(Renderer& renderer) {
     renderer.registryIndex_ = renderers_.size();
     renderers_.push_back(&renderer);
+    if (renderer.gameObject().listensForVisibility()) watch(renderer);
 }
 
 void VisibilitySystem::removeRenderer(Renderer& renderer) {
@@ -63,6 +69,35 @@ void VisibilitySystem::removeRenderer(Renderer& renderer) {
     renderers_[index] = renderers_.back();
     renderers_[index]->registryIndex_ = index;
     renderers_.pop_back();
+    unwatch(renderer);
+}
+
+void VisibilitySystem::watchChanged(Renderer& renderer) {
+    const std::size_t index = renderer.registryIndex_;
+    if (index >= renderers_.size() || renderers_[index] != &renderer) return;
+    if (renderer.gameObject().listensForVisibility()) {
+        watch(renderer);
+    } else {
+        unwatch(renderer);
+    }
+}
+
+void VisibilitySystem::watch(Renderer& renderer) {
+    if (renderer.watched_) return;
+    renderer.watched_ = true;
+    // Unwatched, it kept no flag: a listener that arrives now starts from "not seen".
+    renderer.visible_ = false;
+    renderer.watchIndex_ = watched_.size();
+    watched_.push_back(&renderer);
+}
+
+void VisibilitySystem::unwatch(Renderer& renderer) {
+    if (!renderer.watched_) return;
+    renderer.watched_ = false;
+    const std::size_t index = renderer.watchIndex_;
+    watched_[index] = watched_.back();
+    watched_[index]->watchIndex_ = index;
+    watched_.pop_back();
 }
 
 }  // namespace motolane

@@ -11,12 +11,6 @@ Behaviour::Behaviour() = default;
 
 Behaviour::~Behaviour() = default;
 
-void Behaviour::fixedUpdate() { idleHooks_ |= IdleFixedUpdate; }
-
-void Behaviour::update() { idleHooks_ |= IdleUpdate; }
-
-void Behaviour::lateUpdate() { idleHooks_ |= IdleLateUpdate; }
-
 void Behaviour::invoke(std::function<void()> fn, float delay) {
     Runtime& rt = runtime();
     rt.timers().schedule(rt.preciseTime() + delay, 0.0, token(), std::move(fn));
@@ -60,17 +54,23 @@ void Behaviour::eraseRoutine(RoutineState& state) {
 }
 
 void Behaviour::stopRoutines(std::string_view name) {
-    std::vector<RoutineState*> matching;
-    for (auto& r : routines_) {
-        if (r->name == name) matching.push_back(r.get());
-    }
-    for (RoutineState* r : matching) eraseRoutine(*r);
+    stopRoutinesWhere([name](const RoutineState& r) { return r.name == name; });
 }
 
 void Behaviour::stopAllRoutines() {
-    std::vector<RoutineState*> all;
-    for (auto& r : routines_) all.push_back(r.get());
-    for (RoutineState* r : all) eraseRoutine(*r);
+    stopRoutinesWhere([](const RoutineState&) { return true; });
+}
+
+template <class Matches>
+void Behaviour::stopRoutinesWhere(Matches matches) {
+    // One pass: a routine in the middle of its step (it stops itself or its
+    // kin) is only marked, and goes once that step returns.
+    std::erase_if(routines_, [&](const std::unique_ptr<RoutineState>& r) {
+        if (!matches(*r)) return false;
+        if (!r->running) return true;
+        r->stopRequested = true;
+        return false;
+    });
 }
 
 std::size_t Behaviour::runningRoutines() const {
@@ -119,10 +119,15 @@ void WaitSeconds::await_suspend(Routine::Handle handle) const {
     RoutineState* state = handle.promise().state;
     Runtime& rt = *state->runtime;
     std::weak_ptr<int> alive = state->alive;
-    rt.timers().schedule(rt.preciseTime() + static_cast<double>(seconds), 0.0, alive, [state, alive] {
-        if (alive.expired()) return;
-        state->owner->resumeRoutine(*state);
-    });
+    // Never in the frame that is running: a wait of 0 started from an update
+    // would otherwise fall due in this frame's own timer pass.
+    rt.timers().schedule(
+        rt.preciseTime() + static_cast<double>(seconds), 0.0, alive,
+        [state, alive] {
+            if (alive.expired()) return;
+            state->owner->resumeRoutine(*state);
+        },
+        rt.frameCount() + 1);
 }
 
 }  // namespace motolane

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,9 +16,18 @@ namespace motolane {
 class Collider;
 struct Collision;
 
+// The per-frame hooks, as bits of a set; becameInvisible counts among them,
+// as only renderers whose object listens for it need a visibility test.
+enum FrameHook : unsigned char { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, BecameInvisibleHook = 8 };
+
 // A component with the game's hooks. Every hook is optional; the runtime calls
 // them only while the behaviour is enabled and its object active in the
 // hierarchy, in the order the behaviours were created.
+//
+// The per-frame hooks are switched on by the class: addComponent<T> reads at
+// compile time which of fixedUpdate, update, lateUpdate and becameInvisible T
+// (or a class between it and Behaviour) overrides, and the frame loop calls
+// only those. A hook that calls the base one stays on. The hooks are public.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -25,11 +35,9 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    // The per-frame hooks' own bodies note that they were not overridden, so
-    // the runtime stops calling them: an idle hook then costs a flag test.
-    virtual void fixedUpdate();
-    virtual void update();
-    virtual void lateUpdate();
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
@@ -55,6 +63,19 @@ public:
     void answer(std::string name, std::function<void()> handler);
     bool receive(std::string_view message);
 
+    // The per-frame hooks the frame loop calls for this behaviour.
+    unsigned char frameHooks() const { return frameHooks_; }
+
+    template <class T>
+    static constexpr unsigned char frameHooksOf() {
+        unsigned char hooks = 0;
+        if (!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>) hooks |= FixedUpdateHook;
+        if (!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>) hooks |= UpdateHook;
+        if (!std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>) hooks |= LateUpdateHook;
+        if (!std::is_same_v<decltype(&T::becameInvisible), void (Behaviour::*)()>) hooks |= BecameInvisibleHook;
+        return hooks;
+    }
+
 protected:
     Behaviour();
 
@@ -74,11 +95,12 @@ private:
     bool started_ = false;
     bool enabledHookDone_ = false;
     std::size_t registryIndex_ = 0;
-    enum IdleHook : unsigned char { IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4 };
-    unsigned char idleHooks_ = 0;
+    unsigned char frameHooks_ = 0;
 
     void resumeRoutine(RoutineState& state);
     void eraseRoutine(RoutineState& state);
+    template <class Matches>
+    void stopRoutinesWhere(Matches matches);
 };
 
 }  // namespace motolane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/Renderer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 
@@ -48,6 +49,8 @@ void GameObject::setParent(GameObject* newParent, bool worldStays) {
     }
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    transform_.invalidateWorldPose();
+    runtime_.hierarchyChanged();
     if (worldStays) {
         transform_.setPosition(worldPosition);
         transform_.setRotation(worldRotation);
@@ -78,9 +81,21 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) runtime_.registerBehaviour(*behaviour);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) {
+        runtime_.registerBehaviour(*behaviour);
+        if ((behaviour->frameHooks() & BecameInvisibleHook) != 0) visibilityListenerChanged(+1);
+    }
     ref.onAttached();
     runtime_.refreshActivation(*this);
+}
+
+void GameObject::visibilityListenerChanged(int change) {
+    const bool before = listensForVisibility();
+    visibilityListeners_ += change;
+    if (before == listensForVisibility()) return;
+    for (const auto& c : components_) {
+        if (auto* renderer = dynamic_cast<Renderer*>(c.get())) runtime_.visibility().watchChanged(*renderer);
+    }
 }
 
 void GameObject::removeComponent(Component& component) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -66,6 +67,8 @@ public:
     void setSurvivesLoads(bool value) { survivesLoads_ = value; }
     bool survivesLoads() const { return survivesLoads_; }
     bool removed() const { return token_ == nullptr; }
+    // Carries a behaviour that answers becameInvisible, so its renderers need a visibility test.
+    bool listensForVisibility() const { return visibilityListeners_ > 0; }
 
     Handle<GameObject> handle() { return {this, token_}; }
     std::weak_ptr<int> token() const { return token_; }
@@ -76,6 +79,7 @@ private:
     void attach(std::unique_ptr<Component> component);
     void refreshHierarchyActivation();
     void collectSubtree(std::vector<GameObject*>& out);
+    void visibilityListenerChanged(int change);
 
     Runtime& runtime_;
     std::string name_;
@@ -89,6 +93,7 @@ private:
     Transform transform_;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     std::uint64_t id_ = 0;
+    int visibilityListeners_ = 0;
 };
 
 template <class T, class... Args>
@@ -96,6 +101,7 @@ T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    if constexpr (std::is_base_of_v<Behaviour, T>) ref.frameHooks_ = Behaviour::frameHooksOf<T>();
     attach(std::move(component));
     return ref;
 }

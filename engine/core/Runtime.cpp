@@ -6,7 +6,10 @@
 
 namespace motolane {
 
-Runtime::Runtime() = default;
+Runtime::Runtime() {
+    services_.log = &ownLog_;
+    services_.random = &ownRandom_;
+}
 
 Runtime::~Runtime() {
     // Objects leave through the same hooks as at a scene change.
@@ -18,6 +21,16 @@ Runtime::~Runtime() {
 
 float Runtime::deltaTime() const { return inPhysicsStep_ ? physicsStep : delta_; }
 
+float Runtime::stepShare() const {
+    return static_cast<float>(std::clamp(physicsAccumulator_ / physicsStep, 0.0, 1.0));
+}
+
+Vec3 Runtime::drawnPosition(const GameObject& object) const {
+    const GameObject* root = &object;
+    while (root->parent() != nullptr) root = root->parent();
+    return object.transform().position() + drawOffset(*root);
+}
+
 void Runtime::tick(double realSeconds) {
     ++frameCount_;
     const double capped = std::clamp(realSeconds, 0.0, maxFrameTime);
@@ -27,9 +40,11 @@ void Runtime::tick(double realSeconds) {
     time_ += scaled;
     physicsAccumulator_ += scaled;
     physicsPhase();
-    updatePhase();
-    timers_.fireDue(time_);
-    lateUpdatePhase();
+    runPendingStarts();
+    runHook<&Behaviour::update>(UpdateHook);
+    motion_.afterUpdates(objects_, stepsThisFrame_);
+    timers_.fireDue(time_, frameCount_);
+    runHook<&Behaviour::lateUpdate>(LateUpdateHook);
     visibility_.update();
     endOfFrame();
 }
@@ -37,18 +52,15 @@ void Runtime::tick(double realSeconds) {
 void Runtime::physicsPhase() {
     // A small tolerance keeps 0.02 s frames from losing a step to rounding.
     constexpr double tolerance = 1e-9;
+    stepsThisFrame_ = 0;
     if (physicsAccumulator_ + tolerance < physicsStep) return;
     runPendingStarts();
+    motion_.beforeSteps(objects_);
     while (physicsAccumulator_ + tolerance >= physicsStep) {
         physicsAccumulator_ -= physicsStep;
+        ++stepsThisFrame_;
         inPhysicsStep_ = true;
-        const std::size_t count = behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleFixedUpdate) && b->started_ && b->takesPart()) {
-                b->fixedUpdate();
-            }
-        }
+        runHook<&Behaviour::fixedUpdate>(FixedUpdateHook);
         physics_.step(physicsStep);
         inPhysicsStep_ = false;
     }
@@ -68,24 +80,13 @@ void Runtime::runPendingStarts() {
     std::erase_if(unstarted_, [](const Handle<Behaviour>& h) { return h.get() == nullptr || h->started_; });
 }
 
-void Runtime::updatePhase() {
-    runPendingStarts();
+template <void (Behaviour::*Hook)()>
+void Runtime::runHook(unsigned char hook) {
+    // Behaviours made during the pass wait for the next one; removed ones leave a null.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleUpdate) && b->started_ && b->takesPart()) {
-            b->update();
-        }
-    }
-}
-
-void Runtime::lateUpdatePhase() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && !(b->idleHooks_ & Behaviour::IdleLateUpdate) && b->started_ && b->takesPart()) {
-            b->lateUpdate();
-        }
+        if (b != nullptr && (b->frameHooks_ & hook) != 0 && b->started_ && b->takesPart()) (b->*Hook)();
     }
 }
 
@@ -153,6 +154,7 @@ void Runtime::destroyNow(GameObject& object) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
         object.parent_ = nullptr;
+        object.transform().invalidateWorldPose();
     }
     destroySubtree(object);
 }
@@ -186,6 +188,7 @@ void Runtime::retire(std::unique_ptr<Component> component) {
         }
         if (behaviour->awoken_) behaviour->onDestroy();
         unregisterBehaviour(*behaviour);
+        if ((behaviour->frameHooks_ & BecameInvisibleHook) != 0) c.gameObject().visibilityListenerChanged(-1);
     } else if (c.activated_) {
         c.activated_ = false;
         c.onDeactivated();

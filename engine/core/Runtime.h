@@ -9,9 +9,12 @@
 #include "engine/camera/VisibilitySystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/core/StepMotion.h"
 #include "engine/core/Template.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
 #include "engine/time/TimerQueue.h"
 
 namespace motolane {
@@ -60,12 +63,22 @@ public:
     float timeScale() const { return timeScale_; }
     void setTimeScale(float value) { timeScale_ = value < 0.0f ? 0.0f : value; }
     std::uint64_t frameCount() const { return frameCount_; }
+    // The share of the next physics step that the frame's time has already
+    // reached, 0 to 1: where between two steps this frame is drawn.
+    float stepShare() const;
+    // Where an object is drawn at this frame's moment: its position eased back
+    // along the motion that the physics steps gave its top-level object.
+    Vec3 drawnPosition(const GameObject& object) const;
+    Vec3 drawOffset(const GameObject& root) const { return motion_.drawOffset(root, stepShare()); }
 
     TimerQueue& timers() { return timers_; }
     SceneManager& scenes() { return scenes_; }
     PhysicsWorld& physics() { return physics_; }
     VisibilitySystem& visibility() { return visibility_; }
     Services& services() { return services_; }
+    // The services' log and random generator, for game code.
+    const Log& log() const { return *services_.log; }
+    Random& random() { return *services_.random; }
 
     // Builds a scene at once (start-up); later loads go through scenes().load().
     void loadSceneNow(int index);
@@ -79,14 +92,15 @@ public:
     void registerBehaviour(Behaviour& behaviour);
     void unregisterBehaviour(Behaviour& behaviour);
     void refreshActivation(GameObject& object);
+    void hierarchyChanged() { physics_.hierarchyChanged(); }
     // Runs a leaving component's last hooks and frees it at the end of the frame.
     void retire(std::unique_ptr<Component> component);
 
 private:
     void runPendingStarts();
     void physicsPhase();
-    void updatePhase();
-    void lateUpdatePhase();
+    template <void (Behaviour::*Hook)()>
+    void runHook(unsigned char hook);
     void endOfFrame();
     void applyPendingLoad();
     void destroySubtree(GameObject& object);
@@ -105,7 +119,12 @@ private:
     SceneManager scenes_;
     PhysicsWorld physics_;
     VisibilitySystem visibility_;
+    // Stand-ins until a session hands over its own: a log without a sink, seed 0.
+    Log ownLog_;
+    Random ownRandom_;
     Services services_;
+    StepMotion motion_;
+    int stepsThisFrame_ = 0;
     double time_ = 0.0;
     double physicsAccumulator_ = 0.0;
     float delta_ = 0.0f;

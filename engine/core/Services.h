@@ -9,6 +9,8 @@ class DeviceServices;
 class DisplayAdService;
 class VideoAdService;
 class SessionState;
+class Log;
+class Random;
 
 // The platform services the game reaches through the runtime. The platform
 // layer fills them in at start-up; none is owned here.
@@ -21,6 +23,10 @@ struct Services {
     VideoAdService* videoAds = nullptr;
     // The game's own state for the session; owned by whoever runs the session.
     SessionState* session = nullptr;
+    // The log and the random generator; the runtime points these at its own
+    // until the session hands over the ones it owns.
+    Log* log = nullptr;
+    Random* random = nullptr;
 };
 
 }  // namespace motolane

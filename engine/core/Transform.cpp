@@ -9,36 +9,44 @@ Transform* Transform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p != nullptr ? p->transformPoint(localPosition_) : localPosition_;
+void Transform::markSubtreeDirty() {
+    dirty_ = true;
+    for (GameObject* child : owner_.children()) child->transform().invalidateWorldPose();
+}
+
+void Transform::refreshWorldPose() const {
+    if (const Transform* p = parent()) {
+        const Pose& up = p->worldPose();
+        world_.position = up.position + up.rotation * localPosition_.scaled(up.lossyScale);
+        world_.rotation = up.rotation * localRotation_;
+        world_.lossyScale = up.lossyScale.scaled(localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    dirty_ = false;
 }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
     localPosition_ = p != nullptr ? p->inverseTransformPoint(world) : world;
-}
-
-Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p != nullptr ? p->rotation() * localRotation_ : localRotation_;
+    invalidateWorldPose();
 }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
     localRotation_ = (p != nullptr ? p->rotation().inverse() * world : world).normalized();
+    invalidateWorldPose();
 }
 
-Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p != nullptr ? p->lossyScale().scaled(localScale_) : localScale_;
+Vec3 Transform::transformPoint(Vec3 local) const {
+    const Pose& pose = worldPose();
+    return pose.position + pose.rotation * local.scaled(pose.lossyScale);
 }
-
-Vec3 Transform::transformPoint(Vec3 local) const { return position() + rotation() * local.scaled(lossyScale()); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    const Vec3 s = lossyScale();
-    const Vec3 unrotated = rotation().inverse() * (world - position());
+    const Pose& pose = worldPose();
+    const Vec3 s = pose.lossyScale;
+    const Vec3 unrotated = pose.rotation.inverse() * (world - pose.position);
     auto safeDivide = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
     return {safeDivide(unrotated.x, s.x), safeDivide(unrotated.y, s.y), safeDivide(unrotated.z, s.z)};
 }
@@ -57,6 +65,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
         setRotation(turn * rotation());
     } else {
         localRotation_ = (localRotation_ * turn).normalized();
+        invalidateWorldPose();
     }
 }
 

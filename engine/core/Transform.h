@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Pose.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 
@@ -9,28 +10,47 @@ class GameObject;
 
 enum class Space { Self, World };
 
-// Position, rotation and scale of one object relative to its parent; world
-// values are derived through the parents on every read, so they never go stale.
+// Position, rotation and scale of one object relative to its parent. The
+// world pose is kept with a dirty flag: a change marks the object and its
+// descendants, and the next read derives it once through the parents, so reads
+// are cheap and never stale. A dirty object's descendants are always dirty too,
+// which lets marking stop at the first object already marked.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 value) { localPosition_ = value; }
+    void setLocalPosition(Vec3 value) {
+        localPosition_ = value;
+        invalidateWorldPose();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat value) { localRotation_ = value.normalized(); }
+    void setLocalRotation(Quat value) {
+        localRotation_ = value.normalized();
+        invalidateWorldPose();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 value) { localScale_ = value; }
+    void setLocalScale(Vec3 value) {
+        localScale_ = value;
+        invalidateWorldPose();
+    }
     Vec3 localEulerAngles() const { return localRotation_.euler(); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::fromEuler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        localRotation_ = Quat::fromEuler(degrees);
+        invalidateWorldPose();
+    }
 
-    Vec3 position() const;
+    const Pose& worldPose() const {
+        if (dirty_) refreshWorldPose();
+        return world_;
+    }
+    Vec3 position() const { return worldPose().position; }
     void setPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const { return worldPose().rotation; }
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().euler(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return worldPose().lossyScale; }
 
     void translate(Vec3 offset, Space space = Space::Self);
     void rotate(Vec3 eulerDegrees, Space space = Space::Self);
@@ -45,11 +65,22 @@ public:
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
 
+    // Marks this object's and its descendants' world poses for derivation on
+    // their next read; the hierarchy calls it when a parent changes.
+    void invalidateWorldPose() {
+        if (!dirty_) markSubtreeDirty();
+    }
+
 private:
+    void markSubtreeDirty();
+    void refreshWorldPose() const;
+
     GameObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::one();
+    mutable Pose world_{};
+    mutable bool dirty_ = true;
 };
 
 }  // namespace motolane

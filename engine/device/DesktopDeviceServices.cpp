@@ -6,7 +6,6 @@
 
 #include "engine/device/PosixProcessLauncher.h"
 #include "engine/device/WebAddressPolicy.h"
-#include "engine/services/Log.h"
 
 namespace motolane {
 
@@ -58,7 +57,7 @@ bool DesktopDeviceServices::hasUsableInterface(const ifaddrs* interfaces) {
 bool DesktopDeviceServices::launchAddress(const std::string& address) {
     const std::error_code error = launcher_.launch(browserOpener, {address});
     if (!error) return true;
-    Log::line("Could not open web address \"" + WebAddressPolicy::printable(address) + "\": " + browserOpener +
+    log().line("Could not open web address \"" + WebAddressPolicy::printable(address) + "\": " + browserOpener +
               " did not start (" + error.message() + ")");
     return false;
 }

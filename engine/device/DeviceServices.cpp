@@ -1,14 +1,13 @@
 #include "engine/device/DeviceServices.h"
 
 #include "engine/device/WebAddressPolicy.h"
-#include "engine/services/Log.h"
 
 namespace motolane {
 
 bool DeviceServices::openAddress(std::string_view address) {
     const WebAddressPolicy::Verdict verdict = WebAddressPolicy::check(address);
     if (verdict != WebAddressPolicy::Verdict::Accepted) {
-        Log::line("Refused to open web address \"" + WebAddressPolicy::printable(address) +
+        log_.line("Refused to open web address \"" + WebAddressPolicy::printable(address) +
                   "\": " + std::string(WebAddressPolicy::reason(verdict)));
         return false;
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/Log.h"
+
 namespace motolane {
 
 enum class ScreenSleep { SystemDefault, Never };
@@ -27,6 +29,8 @@ public:
     // Opens an https address in the browser. Anything else is refused with a log
     // line. Returns whether the address was handed over.
     bool openAddress(std::string_view address);
+    // Where refusals and failed launches are said; the session hands its log over.
+    void setLog(Log log) { log_ = log; }
 
 protected:
     DeviceServices() = default;
@@ -35,6 +39,10 @@ protected:
 
     // Receives only addresses that passed the policy.
     virtual bool launchAddress(const std::string& address) = 0;
+    const Log& log() const { return log_; }
+
+private:
+    Log log_;
 };
 
 }  // namespace motolane

@@ -32,25 +32,6 @@ Quat Quat::fromEuler(Vec3 degrees) {
     return qy * qx * qz;
 }
 
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w,
-            w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::rotate(Vec3 v) const {
-    const Vec3 u{x, y, z};
-    const Vec3 t = u.cross(v) * 2.0f;
-    return v + t * w + u.cross(t);
-}
-
-Quat Quat::normalized() const {
-    const float l = std::sqrt(x * x + y * y + z * z + w * w);
-    if (l < 1e-12f) return identity();
-    return {x / l, y / l, z / l, w / l};
-}
-
 Vec3 Quat::euler() const {
     // Decomposes R = Ry * Rx * Rz from the rotation matrix's entries.
     const float m02 = 2.0f * (x * z + w * y);

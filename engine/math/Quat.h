@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Vec3.h"
 
 namespace motolane {
@@ -19,10 +21,24 @@ struct Quat {
 
     // Euler angles in degrees, each in [0, 360).
     Vec3 euler() const;
-    Quat operator*(const Quat& o) const;
-    Vec3 rotate(Vec3 v) const;
+    // Inline: world poses, bounds and boxes rotate many vectors every step.
+    Quat operator*(const Quat& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y,
+                w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w,
+                w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 rotate(Vec3 v) const {
+        const Vec3 u{x, y, z};
+        const Vec3 t = u.cross(v) * 2.0f;
+        return v + t * w + u.cross(t);
+    }
     Quat inverse() const { return {-x, -y, -z, w}; }
-    Quat normalized() const;
+    Quat normalized() const {
+        const float l = std::sqrt(x * x + y * y + z * z + w * w);
+        if (l < 1e-12f) return identity();
+        return {x / l, y / l, z / l, w / l};
+    }
     bool operator==(const Quat&) const = default;
 };
 

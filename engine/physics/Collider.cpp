@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/WorldPose.h"
 
 namespace motolane {
 
@@ -15,7 +14,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 OrientedBox Collider::worldBox() const {
-    return OrientedBox::fromLocal(localCentre(), localSize(), WorldPose::of(gameObject()));
+    return OrientedBox::fromLocal(localCentre(), localSize(), transform().worldPose());
 }
 
 void Collider::onActivated() { runtime().physics().addCollider(*this); }

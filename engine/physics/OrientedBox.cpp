@@ -38,7 +38,7 @@ std::array<Vec3, 3> rotationColumns(Quat q) {
 
 }  // namespace
 
-OrientedBox OrientedBox::fromLocal(Vec3 localCentre, Vec3 localSize, const WorldPose& pose) {
+OrientedBox OrientedBox::fromLocal(Vec3 localCentre, Vec3 localSize, const Pose& pose) {
     OrientedBox box;
     box.assignFromLocal(localCentre, localSize, pose);
     return box;

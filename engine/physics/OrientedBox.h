@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/math/Vec3.h"
-#include "engine/physics/WorldPose.h"
+#include "engine/core/Pose.h"
 
 namespace motolane {
 
@@ -24,10 +24,10 @@ struct OrientedBox {
 
     // A box of localSize around localCentre, carried through the pose
     // (position, rotation, lossy scale).
-    static OrientedBox fromLocal(Vec3 localCentre, Vec3 localSize, const WorldPose& pose);
+    static OrientedBox fromLocal(Vec3 localCentre, Vec3 localSize, const Pose& pose);
     // The same, written over this box: the step's hot path, where a returned
     // copy would cost more than the arithmetic.
-    void assignFromLocal(const Vec3& localCentre, const Vec3& localSize, const WorldPose& pose) {
+    void assignFromLocal(const Vec3& localCentre, const Vec3& localSize, const Pose& pose) {
         assignFromLocal(localCentre, localSize, pose.position, pose.rotation, pose.lossyScale);
     }
     void assignFromLocal(const Vec3& localCentre, const Vec3& localSize, const Vec3& position, const Quat& rotation,
@@ -75,9 +75,8 @@ inline void OrientedBox::assignUnturned(const Vec3& localCentre, const Vec3& loc
     const float cx = position.x + localCentre.x * s.x;
     const float cy = position.y + localCentre.y * s.y;
     const float cz = position.z + localCentre.z * s.z;
-    // One test of all six, without a branch each (ints: clang warns on bools).
-    const int finite = int{std::isfinite(cx)} & int{std::isfinite(cy)} & int{std::isfinite(cz)} &
-                       int{std::isfinite(hx)} & int{std::isfinite(hy)} & int{std::isfinite(hz)};
+    const bool finite = std::isfinite(cx) && std::isfinite(cy) && std::isfinite(cz) && std::isfinite(hx) &&
+                        std::isfinite(hy) && std::isfinite(hz);
     if (!finite) {
         makeEmpty();
         return;

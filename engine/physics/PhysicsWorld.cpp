@@ -140,7 +140,6 @@ void PhysicsWorld::refreshBoxes() {
     // order of their memory: the walk over the scene's objects stays cheap.
     boxes_.resize(slots_.size());
     records_.resize(slots_.size());
-    chains_.resize(slots_.size());
     const std::uint32_t count = static_cast<std::uint32_t>(slots_.size());
     for (std::uint32_t index = 0; index < count; ++index) {
         if (slots_[index].collider != nullptr) {
@@ -160,58 +159,20 @@ void PhysicsWorld::refreshSlot(std::uint32_t index) {
     ColliderSlot& slot = slots_[index];
     OrientedBox& box = boxes_[index];
     const Collider& collider = *slot.collider;
-    const GameObject& object = *slot.object;
     const Vec3& centre = slot.plainBox != nullptr ? slot.plainBox->centre : collider.localCentre();
     const Vec3& size = slot.plainBox != nullptr ? slot.plainBox->size : collider.localSize();
-    WorldPose::Ancestors ancestors;
-    if (object.parent() == nullptr) {
-        // Most of the road sits at the top of the hierarchy: its local pose is
-        // its world pose, read in place.
-        const Transform& t = object.transform();
-        box.assignFromLocal(centre, size, t.localPosition(), t.localRotation(), t.localScale());
-        ancestors.count = 0;
-    } else {
-        box.assignFromLocal(centre, size, WorldPose::of(object, ancestors));
-    }
-    // The common answers, straight from the cache: the body sits on the
-    // collider's own object, or there is none and the object is a root.
+    box.assignFromLocal(centre, size, slot.object->transform().worldPose());
     const BodyCache& cache = slot.bodyCache;
-    const bool known = cache.epoch == bodyEpoch_ && cache.length == 0 && (cache.found || ancestors.count == 0);
-    slot.body = known ? cache.body : resolveBody(index, ancestors);
+    slot.body = cache.epoch == bodyEpoch_ ? cache.body : resolveBody(index);
     records_[index] = {box.boundsMin.z, box.boundsMax.z, box.boundsMin.x, box.boundsMax.x,
                        box.boundsMin.y, box.boundsMax.y, index, slot.body != nullptr ? slot.body->key_ : 0,
                        slot.serial,     collider.isTrigger, box.axisAligned};
 }
 
-Rigidbody* PhysicsWorld::resolveBody(std::uint32_t index, const WorldPose::Ancestors& ancestors) {
-    BodyCache& cache = slots_[index].bodyCache;
-    AncestorChain& chain = chains_[index];
-    if (cache.epoch == bodyEpoch_ && ancestors.complete) {
-        // With a body found, only the objects below it matter; without one, all up to the root.
-        const bool sameDepth = cache.found ? cache.length <= ancestors.count : cache.length == ancestors.count;
-        if (sameDepth && std::equal(chain.begin(), chain.begin() + cache.length, ancestors.objects.begin())) {
-            return cache.body;
-        }
-    }
-    // length ends as the number of ancestors walked: up to the body's object, or to the root.
-    Rigidbody* body = bodyOn(*slots_[index].object);
-    std::size_t length = 0;
-    while (body == nullptr && length < ancestors.count) body = bodyOn(*ancestors.objects[length++]);
-    if (body == nullptr && !ancestors.complete) {
-        for (const GameObject* o = ancestors.objects[length - 1]->parent(); o != nullptr && body == nullptr;
-             o = o->parent()) {
-            body = bodyOn(*o);
-        }
-    }
-    if (ancestors.complete && length <= BodyCache::capacity) {
-        cache.epoch = bodyEpoch_;
-        cache.found = body != nullptr;
-        cache.length = static_cast<std::uint8_t>(length);
-        std::copy(ancestors.objects.begin(), ancestors.objects.begin() + length, chain.begin());
-        cache.body = body;
-    } else {
-        cache.epoch = 0;
-    }
+Rigidbody* PhysicsWorld::resolveBody(std::uint32_t index) {
+    Rigidbody* body = nullptr;
+    for (const GameObject* o = slots_[index].object; o != nullptr && body == nullptr; o = o->parent()) body = bodyOn(*o);
+    slots_[index].bodyCache = {bodyEpoch_, body};
     return body;
 }
 

@@ -18,7 +18,6 @@
 #include "engine/physics/PairIndex.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SweepAndPrune.h"
-#include "engine/physics/WorldPose.h"
 
 namespace motolane {
 
@@ -86,19 +85,16 @@ public:
     void colliderDetached(Collider& collider);
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
+    // An object changed its parent: which body a collider belongs to may have changed.
+    void hierarchyChanged() { bodiesChanged(); }
 
 private:
     // Which body a collider belongs to, valid while no body came or went and
-    // the ancestors up to that body (or up to the root) are the same objects;
-    // those ancestors sit apart, in chains_, as most colliders have none.
+    // no object changed its parent since.
     struct BodyCache {
-        static constexpr std::size_t capacity = 8;
-        std::uint8_t length = 0;
-        bool found = false;
         std::uint32_t epoch = 0;
         Rigidbody* body = nullptr;
     };
-    using AncestorChain = std::array<const GameObject*, BodyCache::capacity>;
     struct ColliderSlot {
         Collider* collider = nullptr;
         // The collider's object, kept here so the step reads the object and
@@ -141,7 +137,7 @@ private:
     void moveBodies(float seconds);
     void refreshBoxes();
     void refreshSlot(std::uint32_t index);
-    Rigidbody* resolveBody(std::uint32_t index, const WorldPose::Ancestors& ancestors);
+    Rigidbody* resolveBody(std::uint32_t index);
     void refileEntries();
     void findPairs();
     void compareWithLastStep();
@@ -167,7 +163,6 @@ private:
     // for the exact test, and the broad-phase record the sorted lists copy.
     std::vector<OrientedBox> boxes_;
     std::vector<BroadPhaseEntry> records_;
-    std::vector<AncestorChain> chains_;
     // Free slots; released ones join them only after the next step has dropped
     // their broad-phase entries.
     std::vector<std::uint32_t> freeSlots_;
@@ -182,7 +177,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
     std::uint32_t nextBodyKey_ = 1;
-    // Changes whenever a body comes or goes, so cached attachments are checked again.
+    // Changes whenever a body comes or goes or an object changes its parent, so
+    // cached attachments are looked up again.
     std::uint32_t bodyEpoch_ = 1;
     std::uint32_t epochOfLastRefresh_ = 0;
 

@@ -175,7 +175,8 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
     sqlite3_finalize(statement);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path) : path_(absolutePath(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, Log log)
+    : path_(absolutePath(path)), log_(log) {
     OpenAttempt attempt;
     if (path_.empty()) {
         // SQLite would open a nameless temporary file that vanishes on close.
@@ -188,7 +189,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path) : path_(ab
     if (attempt.outcome == OpenAttempt::Outcome::Damaged) attempt = replaceDamagedFile();
     if (!attempt.opened()) {
         closeDatabase();
-        Log::line("preferences file " + path_ + " could not be opened (" + attempt.reason +
+        log_.line("preferences file " + path_ + " could not be opened (" + attempt.reason +
                   "); keeping preferences in memory for this run");
     }
 }
@@ -314,7 +315,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::replaceDamagedFile() {
     if (std::string problem = moveAside(path_, target); !problem.empty()) {
         return {OpenAttempt::Outcome::Failed, "it is damaged and cannot be moved aside: " + problem};
     }
-    Log::line("preferences file " + path_ + " was damaged; moved aside to " + target +
+    log_.line("preferences file " + path_ + " was damaged; moved aside to " + target +
               "; starting with defaults");
     OpenAttempt fresh = openDatabase();
     // A fresh file that reads as damaged is not worth another move.
@@ -419,7 +420,7 @@ std::vector<PreferenceEntry> SqlitePreferenceStore::entries() {
 void SqlitePreferenceStore::reportFailure(const std::string& action) {
     if (failureReported_) return;
     failureReported_ = true;
-    Log::line("preferences file " + path_ + ": could not " + action + " (" +
+    log_.line("preferences file " + path_ + ": could not " + action + " (" +
               sqlite3_errmsg(database_.get()) + ")");
 }
 

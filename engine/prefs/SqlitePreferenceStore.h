@@ -8,6 +8,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/WalCheckpointer.h"
+#include "engine/services/Log.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,7 +23,8 @@ namespace motolane {
 // values live in memory for this run. Either way the log says so once.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
-    explicit SqlitePreferenceStore(const std::string& path);
+    // The log says when the file cannot be opened, was damaged or refuses a write.
+    SqlitePreferenceStore(const std::string& path, Log log);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -70,6 +72,7 @@ private:
     void reportFailure(const std::string& action);
 
     std::string path_;
+    Log log_;
     std::unique_ptr<sqlite3, DatabaseCloser> database_;
     // Declared after the database so they are finalized before it closes.
     Statement selectValue_;

@@ -4,16 +4,8 @@
 
 namespace motolane {
 
-namespace {
-LogSink* currentSink = nullptr;
+void Log::line(std::string_view text) const {
+    if (sink_ != nullptr) sink_->write(text);
 }
-
-void Log::line(std::string_view text) {
-    if (currentSink != nullptr) currentSink->write(text);
-}
-
-void Log::setSink(LogSink* sink) { currentSink = sink; }
-
-LogSink* Log::sink() { return currentSink; }
 
 }  // namespace motolane

@@ -6,14 +6,20 @@ namespace motolane {
 
 class LogSink;
 
-// The platform log: plain lines, no levels or prefixes. One process-wide sink,
-// because game code logs from everywhere and owns no handle to pass around.
+// The platform log: plain lines, no levels or prefixes. A small handle to a
+// sink that the session owns; the runtime hands it to game code through the
+// services, and pieces built before the runtime get it at construction.
 class Log {
 public:
-    static void line(std::string_view text);
-    // The sink is not owned; passing nullptr drops lines.
-    static void setSink(LogSink* sink);
-    static LogSink* sink();
+    // The sink is not owned; without one, lines are dropped.
+    explicit Log(LogSink* sink = nullptr) : sink_(sink) {}
+
+    void line(std::string_view text) const;
+    void setSink(LogSink* sink) { sink_ = sink; }
+    LogSink* sink() const { return sink_; }
+
+private:
+    LogSink* sink_;
 };
 
 }  // namespace motolane

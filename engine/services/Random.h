@@ -5,20 +5,23 @@
 
 namespace motolane {
 
-// The one global generator the game draws from; seedable so a headless run with
-// the same seed and input repeats frame for frame.
+// The one generator the game draws from, owned by the session and reached
+// through the services; seedable so a headless run with the same seed and
+// input repeats frame for frame.
 class Random {
 public:
-    static void seed(std::uint64_t value);
+    explicit Random(std::uint64_t seed = 0) : engine_(seed) {}
+
+    void seed(std::uint64_t value) { engine_.seed(value); }
     // A whole number in [minInclusive, maxExclusive); returns min when the range is empty.
-    static int range(int minInclusive, int maxExclusive);
+    int range(int minInclusive, int maxExclusive);
     // A float in [minInclusive, maxInclusive].
-    static float range(float minInclusive, float maxInclusive);
+    float range(float minInclusive, float maxInclusive);
     // A float in [0, 1].
-    static float value();
+    float value();
 
 private:
-    static std::mt19937_64& engine();
+    std::mt19937_64 engine_;
 };
 
 }  // namespace motolane

@@ -4,10 +4,12 @@
 
 namespace motolane {
 
-void TimerQueue::schedule(double due, double period, std::weak_ptr<void> owner, Callback fn) {
+void TimerQueue::schedule(double due, double period, std::weak_ptr<void> owner, Callback fn,
+                          std::uint64_t earliestFrame) {
     const std::uint32_t slot = allocate();
     Slot& s = slots_[slot];
     s.period = period;
+    s.earliestFrame = earliestFrame;
     s.repeat = false;
     s.owner = std::move(owner);
     s.fn = std::move(fn);
@@ -48,9 +50,12 @@ void TimerQueue::clear() {
     freeSlots_.clear();
 }
 
-void TimerQueue::fireDue(double now) {
+void TimerQueue::fireDue(double now, std::uint64_t frame) {
     const std::uint64_t startedBefore = nextOrder_;
+    // Kept between passes so that a pass allocates nothing once warm.
     std::vector<Key> deferred;
+    deferred.swap(deferred_);
+    deferred.clear();
     while (!heap_.empty() && heap_.front().due <= now) {
         Key key = pop();
         Slot& slot = slots_[key.slot];
@@ -58,7 +63,7 @@ void TimerQueue::fireDue(double now) {
             release(key.slot);
             continue;
         }
-        if (key.order >= startedBefore && !slot.repeat) {
+        if ((key.order >= startedBefore && !slot.repeat) || slot.earliestFrame > frame) {
             deferred.push_back(key);
             continue;
         }
@@ -75,6 +80,8 @@ void TimerQueue::fireDue(double now) {
         }
     }
     for (const Key& key : deferred) push(key);
+    deferred.clear();
+    deferred_.swap(deferred);
 }
 
 }  // namespace motolane

@@ -14,13 +14,15 @@ class TimerQueue {
 public:
     using Callback = std::function<void()>;
 
-    // Calls fn at time due, then every period after (period <= 0: once). The
-    // call is skipped and the timer dropped once owner has expired.
-    void schedule(double due, double period, std::weak_ptr<void> owner, Callback fn);
+    // Calls fn at time due, then every period after (period <= 0: once), and
+    // not in a pass for a frame before earliestFrame. The call is skipped and
+    // the timer dropped once owner has expired.
+    void schedule(double due, double period, std::weak_ptr<void> owner, Callback fn, std::uint64_t earliestFrame = 0);
     // Fires every timer due by now, in due order, first-come first among equals.
-    // Timers started during the pass wait for the next one; a repeating timer
-    // catches up on every period that fell inside this pass.
-    void fireDue(double now);
+    // Timers started during the pass, and those held for a later frame, wait
+    // for the next one; a repeating timer catches up on every period that
+    // fell inside this pass.
+    void fireDue(double now, std::uint64_t frame = UINT64_MAX);
     std::size_t pending() const { return heap_.size(); }
     void clear();
 
@@ -37,6 +39,7 @@ private:
     };
     struct Slot {
         double period = 0.0;
+        std::uint64_t earliestFrame = 0;
         bool repeat = false;
         std::weak_ptr<void> owner;
         Callback fn;
@@ -50,6 +53,7 @@ private:
     std::vector<Key> heap_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
+    std::vector<Key> deferred_;
     std::uint64_t nextOrder_ = 0;
 };
 

@@ -6,13 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/services/Log.h"
 #include "engine/services/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/carcontroller.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -34,17 +34,20 @@ Text* textWithTag(Runtime& runtime, std::string_view tag) {
 
 }  // namespace
 
+RaceRecord& GamePlayController::record() const { return gameState(*this).race; }
+
 void GamePlayController::start() {
+    RaceRecord& race = record();
     invokeRepeating([this] { timermode(); }, 0.0f, 1.0f);
-    above100 = 0;
-    closecal = 0;
-    numCloseCALL = 0;
+    race.above100 = 0;
+    race.closecal = 0;
+    race.numCloseCALL = 0;
     chooseEnvironment();
     chooseBike();
     findHudTexts();
-    speed = 40.0f;
+    race.speed = 40.0f;
     invokeRepeating([this] { scores(); }, 0.0f, 0.8f);
-    distanceTravelled = 0.0f;
+    race.distanceTravelled = 0.0f;
     invokeRepeating([this] { oppositedirection(); }, 1.0f, 40.0f);
     startSchedules();
     invoke([this] { maincamerwait(); }, 0.2f);
@@ -81,7 +84,7 @@ void GamePlayController::chooseBike() {
     if (carno == 0 || carno == 8) {
         layout = 0;
         bike = 0;
-        hideCountdown = !timetrail100;
+        hideCountdown = !record().timetrail100;
     } else if (carno >= 1 && carno <= 6) {
         layout = 1;
         bike = carno;
@@ -110,12 +113,13 @@ void GamePlayController::startSchedules() {
     // The free-ride period is left by the last race's frame loop; right after
     // launch it is still 0, which would spawn five vehicles and then none for
     // the whole ride, so the first race derives it from the slider instead.
-    if (trafficdensit == 0.0f) {
-        const float period = densityPeriod(trafficdensity);
-        if (period > 0.0f) trafficdensit = period;
+    RaceRecord& race = record();
+    if (race.trafficdensit == 0.0f) {
+        const float period = densityPeriod(race.trafficdensity);
+        if (period > 0.0f) race.trafficdensit = period;
     }
     for (float first : {1.0f, 2.0f, 3.0f, 2.0f, 2.0f}) {
-        invokeRepeating([this] { generateTrafficBIKEsfreemode(); }, first, trafficdensit);
+        invokeRepeating([this] { generateTrafficBIKEsfreemode(); }, first, race.trafficdensit);
     }
     for (auto [first, period] : {std::pair{1.0f, 2.0f}, {3.0f, 3.0f}, {4.0f, 4.0f}, {5.0f, 4.0f}}) {
         invokeRepeating([this] { generateTrafficBIKEs(); }, first, period);
@@ -129,7 +133,7 @@ void GamePlayController::startSchedules() {
 }
 
 void GamePlayController::timermode() {
-    if (!timetrail100) return;
+    if (!record().timetrail100) return;
     timerCount -= 1;
     write(TIMERtxt, std::to_string(timerCount) + " s");
 }
@@ -141,7 +145,7 @@ void GamePlayController::scores() {
 }
 
 void GamePlayController::oppositedirection() {
-    if (twoway) oposite += 1;
+    if (record().twoway) oposite += 1;
 }
 
 void GamePlayController::maincamerwait() {
@@ -158,9 +162,10 @@ float GamePlayController::densityPeriod(float d) {
 }
 
 void GamePlayController::applyDensityLevel() {
-    const float d = trafficdensity;
+    RaceRecord& race = record();
+    const float d = race.trafficdensity;
     if (d < 0.0f || d > 100.0f) return;
-    trafficdensit = densityPeriod(d);
+    race.trafficdensit = densityPeriod(d);
     const char* line = d >= 90.0f   ? "full high traffic"
                        : d >= 70.0f ? "70 high traffic"
                        : d >= 50.0f ? "50 high traffic"
@@ -168,11 +173,12 @@ void GamePlayController::applyDensityLevel() {
                        : d >= 20.0f ? "20 high traffic"
                        : d >= 10.0f ? "10 high traffic"
                                     : "0 high traffic";
-    Log::line(line);
+    runtime().log().line(line);
     if (d >= 50.0f) activate(menues, 7);
 }
 
 void GamePlayController::update() {
+    RaceRecord& race = record();
     PreferenceStore* prefs = runtime().services().prefs;
     if (prefs != nullptr && prefs->getInt(PreferenceKeys::hint) == 1) activate(menues, 5, false);
     applyDensityLevel();
@@ -180,10 +186,10 @@ void GamePlayController::update() {
         startRoutine("timeoverpanel", timeoverpanel());
         timercheck = true;
     }
-    write(above100km, std::to_string(above100));
+    write(above100km, std::to_string(race.above100));
     write(oppDir, std::to_string(oposite));
-    if (closeCll) startRoutine("clall", clall());
-    write(closecall, std::to_string(numCloseCALL));
+    if (race.closeCll) startRoutine("clall", clall());
+    write(closecall, std::to_string(race.numCloseCALL));
     GameObject* player = runtime().findWithTag("Player");
     if (player == nullptr) return;
     if (auto* bike = player->getComponent<playerBIKEControl>(); bike != nullptr && bike->gameover && !crashSequenceStarted_) {
@@ -191,12 +197,12 @@ void GamePlayController::update() {
         startRoutine("OVERPANEL", OVERPANEL());
     }
     write(totalscore, std::to_string(score));
-    write(SpeedText, NumberFormat::general(speed) + "KM");
-    const std::string distance = NumberFormat::general(distanceTravelled);
+    write(SpeedText, NumberFormat::general(race.speed) + "KM");
+    const std::string distance = NumberFormat::general(race.distanceTravelled);
     write(distanceText, distance + " m");
     write(totaldistance, distance + "m");
-    const float raw = (playerBIKEControl::thisPosition.z + 1104.015f) / 150.0f;
-    distanceTravelled = static_cast<float>(NumberFormat::roundToInt(raw));
+    const float raw = (gameState(*this).bike.thisPosition.z + 1104.015f) / 150.0f;
+    race.distanceTravelled = static_cast<float>(NumberFormat::roundToInt(raw));
     applySpeedLimits();
 }
 
@@ -210,7 +216,7 @@ void GamePlayController::applySpeedLimits() {
     if (speede == nullptr) return;
     auto* throttle = speede->getComponent<carcontroller>();
     if (throttle == nullptr) return;
-    const float d = distanceTravelled;
+    const float d = record().distanceTravelled;
     if (d > 50.0f && d < 70.0f) {
         throttle->carmaxspeed = 8;
         throttle->carmaxsp = 170;

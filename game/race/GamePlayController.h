@@ -8,7 +8,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
-#include "game/race/RaceRecord.h"
 
 namespace motolane {
 
@@ -16,11 +15,12 @@ class BIKECamera;
 class GameObject;
 class Text;
 class carcontroller;
+struct RaceRecord;
 
 // The race controller: one per race scene. It picks the environment and the
 // bike, runs the score and time-trial clocks and the spawners, writes the HUD
 // and notices the end of a ride.
-class GamePlayController : public Behaviour, public RaceRecord {
+class GamePlayController : public Behaviour {
 public:
     // Filled in by the race scene.
     std::vector<GameObject*> gameMode;
@@ -62,9 +62,6 @@ public:
     GameObject* closeCalltext = nullptr;
     AudioClipRef btnclicksound;
     AudioClipRef achivementssound;
-    // The score of the last ride that reached its result, and the best since launch.
-    static inline int lastscore = 0;
-    static inline int highscorel = 0;
 
     void start() override;
     void update() override;
@@ -101,6 +98,8 @@ public:
     int vehiclesSpawned() const { return vehiclesSpawned_; }
 
 private:
+    // The session's race record: the flags, counters and shown speed shared with the menu and the bike.
+    RaceRecord& record() const;
     void chooseEnvironment();
     void chooseBike();
     void findHudTexts();

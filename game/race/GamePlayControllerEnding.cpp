@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/services/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
+#include "game/state/GameState.h"
 
 // How a ride ends, what it records, and the in-race buttons.
 namespace motolane {
@@ -37,26 +37,27 @@ void GamePlayController::resultStep() {
     if (GameObject* bike = runtime().findWithTag("Player")) bike->setActive(false);
     show(menues, 2, false);
     show(menues, 1, true);
-    lastscore = score;
-    if (lastscore > highscorel) {
-        highscorel = lastscore;
+    RaceRecord& race = record();
+    race.lastscore = score;
+    if (race.lastscore > race.highscorel) {
+        race.highscorel = race.lastscore;
         if (GameObject* marker = runtime().findWithTag("highestscore")) marker->setActive(true);
         if (soundOn() && achivementssound != nullptr) {
             if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(achivementssound);
         }
         if (PreferenceStore* prefs = runtime().services().prefs) {
             const int finalscore = prefs->getInt(PreferenceKeys::finalscore);
-            if (single) prefs->setInt(PreferenceKeys::oneway, finalscore);
-            if (twoway) prefs->setInt(PreferenceKeys::twoway, finalscore);
-            if (timetrail100) prefs->setInt(PreferenceKeys::timetrial, finalscore);
-            if (timetrail) prefs->setInt(PreferenceKeys::freemode, finalscore);
+            if (race.single) prefs->setInt(PreferenceKeys::oneway, finalscore);
+            if (race.twoway) prefs->setInt(PreferenceKeys::twoway, finalscore);
+            if (race.timetrail100) prefs->setInt(PreferenceKeys::timetrial, finalscore);
+            if (race.timetrail) prefs->setInt(PreferenceKeys::freemode, finalscore);
         }
-    } else if (lastscore < highscorel) {
+    } else if (race.lastscore < race.highscorel) {
         if (GameObject* marker = runtime().findWithTag("highestscore")) marker->setActive(false);
     }
     const float t = std::min(1.0f, 4.0f * runtime().deltaTime());
     runtime().setTimeScale(0.5f + (0.1f - 0.5f) * t);
-    Log::line("btn ove4r");
+    runtime().log().line("btn ove4r");
     if (PreferenceStore* prefs = runtime().services().prefs) {
         const int currency = prefs->getInt(PreferenceKeys::finalscore) + prefs->getInt(PreferenceKeys::lastscore);
         prefs->setInt(PreferenceKeys::lastscore, currency);
@@ -83,17 +84,19 @@ Routine GamePlayController::timeoverpanel() {
 }
 
 Routine GamePlayController::clall() {
+    RaceRecord& race = record();
     if (closeCalltext != nullptr) {
         closeCalltext->setActive(true);
-        if (auto* label = closeCalltext->getComponentInChildren<Text3D>()) label->text = "+" + std::to_string(closecal);
+        if (auto* label = closeCalltext->getComponentInChildren<Text3D>()) label->text = "+" + std::to_string(race.closecal);
     }
-    score += closecal;
-    closeCll = false;
+    score += race.closecal;
+    race.closeCll = false;
     co_await wait(1.0f);
     if (closeCalltext != nullptr) closeCalltext->setActive(false);
 }
 
 void GamePlayController::btnnamemenu(const std::string& name) {
+    RaceRecord& race = record();
     PreferenceStore* prefs = runtime().services().prefs;
     if (name == "smashinfo") {
         show(menues, 7, false);
@@ -131,20 +134,20 @@ void GamePlayController::btnnamemenu(const std::string& name) {
         runtime().setTimeScale(1.0f);
         runtime().scenes().load(1);
         clickSound();
-        mainmenu = true;
-        backmenum = true;
-        timetrail = false;
-        timetrail100 = false;
+        race.mainmenu = true;
+        race.backmenum = true;
+        race.timetrail = false;
+        race.timetrail100 = false;
     }
     if (name == "garage") {
         runtime().setTimeScale(1.0f);
         runtime().scenes().load(1);
-        backmenum = true;
-        garagetrigger = true;
+        race.backmenum = true;
+        race.garagetrigger = true;
         clickSound();
     }
     if (name == "over") show(menues, 1, true);
-    if (name == "closecall") closeCll = true;
+    if (name == "closecall") race.closeCll = true;
 }
 
 void GamePlayController::btn_name(const std::string& name) {

@@ -4,7 +4,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/race/PreferenceKeys.h"
-#include "game/race/RaceRecord.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -30,26 +30,26 @@ constexpr std::array<ModeFlags, 6> modeTable{{
 
 }  // namespace
 
-void RideChoice::menuStart(PreferenceStore& prefs) {
+void RideChoice::menuStart(PreferenceStore& prefs, RaceRecord& race) {
     prefs.setString(PreferenceKeys::music, PreferenceKeys::on);
     prefs.setString(PreferenceKeys::sound, PreferenceKeys::on);
-    RaceRecord::backmenum = false;
+    race.backmenum = false;
     prefs.setInt(PreferenceKeys::carno, 0);
-    RaceRecord::mainmenu = true;
+    race.mainmenu = true;
 }
 
-bool RideChoice::modeButton(std::string_view name, PreferenceStore& prefs) {
+bool RideChoice::modeButton(std::string_view name, PreferenceStore& prefs, RaceRecord& race) {
     for (const ModeFlags& row : modeTable) {
         if (row.button != name) continue;
-        RaceRecord::single = row.single;
-        RaceRecord::twoway = row.twoway;
-        RaceRecord::timetrail = row.timetrail;
-        RaceRecord::timetrail100 = row.timetrail100;
+        race.single = row.single;
+        race.twoway = row.twoway;
+        race.timetrail = row.timetrail;
+        race.timetrail100 = row.timetrail100;
         if (name == "policemode") {
             prefs.setInt(PreferenceKeys::carno, 9);
             prefs.setString(PreferenceKeys::mode, PreferenceKeys::grass);
         } else {
-            RaceRecord::policemode = false;
+            race.policemode = false;
         }
         return true;
     }

@@ -5,6 +5,7 @@
 namespace motolane {
 
 class PreferenceStore;
+struct RaceRecord;
 
 // What the main menu's buttons write before a race: the menu's start-up
 // values, a mode button's flags, a location button's "mode". The menu and the
@@ -12,10 +13,10 @@ class PreferenceStore;
 class RideChoice {
 public:
     // The preferences and flags every start of the main menu sets.
-    static void menuStart(PreferenceStore& prefs);
+    static void menuStart(PreferenceStore& prefs, RaceRecord& race);
     // A mode button: "single", "twoway", "timetrail", "timetrailok",
     // "timetrail100" or "policemode". Returns false for any other name.
-    static bool modeButton(std::string_view name, PreferenceStore& prefs);
+    static bool modeButton(std::string_view name, PreferenceStore& prefs, RaceRecord& race);
     // A location button: "grass", "desert", "snow", "autum" or "water".
     static bool locationButton(std::string_view name, PreferenceStore& prefs);
 };

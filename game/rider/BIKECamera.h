@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 
 namespace motolane {
@@ -11,10 +12,17 @@ class Transform;
 
 // The view selector of the race camera: a table of views (offset and Euler
 // rotation), the current one applied after every frame, the next one on the
-// view button.
+// view button. The picture itself is taken from the bike's place plus the
+// view's offset, eased at `speed` (sideways too), so every view keeps the bike
+// in the middle of the picture and stays on it after a crash; the camera's own
+// place, which decides what the rules count as seen, is left to the follower.
 class BIKECamera : public Behaviour {
 public:
     static constexpr float defaultSpeed = 0.2f;
+    // `speed` is the share of the way the picture eases in a 60th of a second.
+    static constexpr float easingFramesPerSecond = 60.0f;
+    // Sideways the picture trails a little more, so steering reads as motion.
+    static constexpr float sidewaysEasing = 0.55f;
 
     // The bike; handed over by the race controller at race start.
     Transform* targetTrans = nullptr;
@@ -35,8 +43,14 @@ public:
 
 private:
     bool currentViewExists() const;
+    void frameShot();
 
     float speed = defaultSpeed;
+    // The eased picture: its offset from the bike, its x and its rotation.
+    bool framed_ = false;
+    Vec3 shotOffset_{};
+    float shotX_ = 0.0f;
+    Quat shotRotation_{};
 };
 
 }  // namespace motolane

@@ -1,19 +1,19 @@
 #include "game/rider/SmoothFollow.h"
 
 #include "engine/core/Transform.h"
-#include "game/race/GamePlayController.h"
-#include "game/rider/BikeStatics.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
-bool SmoothFollow::rideFollowsBike() {
-    return GamePlayController::single || GamePlayController::twoway || GamePlayController::mainmenu;
+bool SmoothFollow::rideFollowsBike() const {
+    const RaceRecord& race = gameState(*this).race;
+    return race.single || race.twoway || race.mainmenu;
 }
 
 void SmoothFollow::fixedUpdate() {
     if (!rideFollowsBike()) return;
     // Per step, not per second: the pace is tied to the physics step length.
-    const float advance = shareOfBikeMovement * BikeStatics::movementstatic.z;
+    const float advance = shareOfBikeMovement * gameState(*this).bike.movementstatic.z;
     transform().translate({0.0f, 0.0f, advance}, Space::World);
 }
 

@@ -16,7 +16,7 @@ public:
     void fixedUpdate() override;
 
 private:
-    static bool rideFollowsBike();
+    bool rideFollowsBike() const;
 };
 
 }  // namespace motolane

@@ -5,11 +5,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/services/Log.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "game/race/GamePlayController.h"
 #include "game/rider/PointerWiring.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -65,17 +64,17 @@ void carcontroller::update() {
 }
 
 void carcontroller::countPassesOver100() {
-    float& shown = GamePlayController::speed;
-    if (shown >= passMark && !above100) {
-        GamePlayController::above100 += 1;
-        Log::line("hahaha to seppedu");
+    RaceRecord& race = gameState(*this).race;
+    if (race.speed >= passMark && !above100) {
+        race.above100 += 1;
+        runtime().log().line("hahaha to seppedu");
         above100 = true;
     }
-    if (shown <= passRearm) above100 = false;
+    if (race.speed <= passRearm) above100 = false;
 }
 
 void carcontroller::stepShownSpeed(const playerBIKEControl& rider) {
-    float& shown = GamePlayController::speed;
+    float& shown = gameState(*this).race.speed;
     const float step = rider.carSpeed / 10.0f;
     if (speedt) {
         if (shown < static_cast<float>(carmaxsp)) shown += step;

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/rider/PointerWiring.h"
-#include "game/traffic/raycasttrest.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -26,13 +26,13 @@ void carhorn::OnPointerDown() {
     if (engineSoundOn != nullptr) engineSoundOn->play();
     showHornLamps(true);
     // Every lane-change driver's forward ray is live while this is up.
-    raycasttrest::carhorns = true;
+    gameState(*this).lanes.carhorns = true;
 }
 
 void carhorn::OnPointerUp() {
     if (engineSoundOn != nullptr) engineSoundOn->stop();
     showHornLamps(false);
-    raycasttrest::carhorns = false;
+    gameState(*this).lanes.carhorns = false;
 }
 
 }  // namespace motolane

@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/race/GamePlayController.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -37,10 +37,12 @@ void collectActiveDescendants(GameObject& object, std::vector<GameObject*>& out)
 
 }  // namespace
 
+BikeStatics& playerBIKEControl::statics() const { return gameState(*this).bike; }
+
 void playerBIKEControl::onEnable() {
     thisTrans = &transform();
     findNitrousEffect();
-    isDoubleSpeed = 1.0f;
+    statics().isDoubleSpeed = 1.0f;
 }
 
 void playerBIKEControl::findNitrousEffect() {
@@ -64,16 +66,17 @@ void playerBIKEControl::update() {
 
 void playerBIKEControl::answerCrashSound() {
     // However many vehicles hit the bike since the last frame, one sound.
-    if (!carcrashtime) return;
+    BikeStatics& shared = statics();
+    if (!shared.carcrashtime) return;
     if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(carDestroysound);
-    carcrashtime = false;
+    shared.carcrashtime = false;
 }
 
 void playerBIKEControl::LiveUpdate() {
     if (backAnchor != nullptr) {
         backAnchor->setRotation(blendRotations(backAnchor->rotation(), back_currentRotation, backAnchorEase));
     }
-    if (isDoubleSpeed == 1.0f) {
+    if (statics().isDoubleSpeed == 1.0f) {
         hideNitrousParticle();
     } else {
         showNitrousParticle();
@@ -114,7 +117,8 @@ void playerBIKEControl::spinWheels() {
 Rigidbody* playerBIKEControl::body() const { return gameObject().getComponent<Rigidbody>(); }
 
 bool playerBIKEControl::placeFreeRideCamera() {
-    if (!GamePlayController::timetrail && !GamePlayController::timetrail100) return true;
+    const RaceRecord& race = gameState(*this).race;
+    if (!race.timetrail && !race.timetrail100) return true;
     GameObject* camera = runtime().find("Camera");
     if (camera == nullptr) return false;
     const float z = thisTrans->position().z;
@@ -124,16 +128,17 @@ bool playerBIKEControl::placeFreeRideCamera() {
 
 void playerBIKEControl::playerIFixedUpdate() {
     if (thisTrans == nullptr) return;
-    thisPosition = thisTrans->position();
+    BikeStatics& shared = statics();
+    shared.thisPosition = thisTrans->position();
     const float a = shapedTilt();
     spinWheels();
-    const Vec3 movement{sidewaysPerTilt * a, 0.0f, carSpeed * isDoubleSpeed};
+    const Vec3 movement{sidewaysPerTilt * a, 0.0f, carSpeed * shared.isDoubleSpeed};
     Rigidbody* rigidbody = body();
     // Each missing piece leaves the rest of this frame's motion undone.
     if (rigidbody == nullptr) return;
     const Vec3 velocity = movement * turnSpeed;
     rigidbody->velocity = velocity;
-    movementstatic = movement;
+    shared.movementstatic = movement;
     if (!placeFreeRideCamera()) return;
     if (limits.size() < 2) return;
     const Vec3 p = rigidbody->position();

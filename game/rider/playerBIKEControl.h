@@ -5,7 +5,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quat.h"
-#include "game/rider/BikeStatics.h"
 
 namespace motolane {
 
@@ -13,6 +12,7 @@ class AudioSource;
 class GameObject;
 class Rigidbody;
 class Transform;
+struct BikeStatics;
 
 enum class playerstates { playerLive = 0, Playerdead = 1 };
 
@@ -21,7 +21,7 @@ enum class playerstates { playerLive = 0, Playerdead = 1 };
 // the road surface, yaws and leans with the sideways motion and publishes its
 // position and movement for the rest of the game. It does not steer itself:
 // the throttle and brake step carSpeed, traffic zeroes it.
-class playerBIKEControl : public Behaviour, public BikeStatics {
+class playerBIKEControl : public Behaviour {
 public:
     // Sideways velocity per unit of (shaped) tilt, before turnSpeed.
     static constexpr float sidewaysPerTilt = 4.0f;
@@ -82,6 +82,8 @@ public:
     void restcarposition();
 
 private:
+    // The session's bike statics: position, movement, crash sound and magnet events.
+    BikeStatics& statics() const;
     void answerCrashSound();
     Routine reset();
     AudioSource* voice() const;

@@ -9,11 +9,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/services/Log.h"
-#include "engine/services/Random.h"
-#include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 
 // The bike's contacts: close calls, walls, pickups, removal triggers and the
 // crash into traffic.
@@ -46,14 +44,14 @@ AudioSource* playerBIKEControl::voice() const { return gameObject().getComponent
 
 void playerBIKEControl::onTriggerEnter(Collider& other) {
     GameObject& trigger = other.gameObject();
-    if (trigger.tag() == "destroy" && GamePlayController::twoway) {
-        Log::line("destroyed now 40 f");
+    if (trigger.tag() == "destroy" && gameState(*this).race.twoway) {
+        runtime().log().line("destroyed now 40 f");
         GameObject* parent = trigger.parent();
         if (parent == nullptr) return;
         runtime().destroy(*parent, 3.0f);
     }
     if (trigger.tag() == "roadsidewalls") {
-        Log::line("hit the wealls");
+        runtime().log().line("hit the wealls");
         AudioSource* source = voice();
         if (source == nullptr) return;
         source->playOneShot(hitwalls);
@@ -63,7 +61,7 @@ void playerBIKEControl::onTriggerEnter(Collider& other) {
         trigger.removeComponent(other);
     } else if (contains(trigger.name(), "Magnet")) {
         runtime().destroy(trigger);
-        raise(switchOnMagnetPower);
+        raise(statics().switchOnMagnetPower);
         PreferenceStore* prefs = runtime().services().prefs;
         const int extra = prefs != nullptr ? prefs->getInt(PreferenceKeys::magnetCount, 0) : 0;
         invoke([this] { EndMagnetPower(); }, magnetPowerTime + static_cast<float>(extra));
@@ -73,20 +71,21 @@ void playerBIKEControl::onTriggerEnter(Collider& other) {
 }
 
 void playerBIKEControl::onTriggerExit(Collider& other) {
-    GamePlayController::closecal = 0;
+    RaceRecord& race = gameState(*this).race;
+    race.closecal = 0;
     const std::string& tag = other.gameObject().tag();
     const bool car = tag == "closecallbody";
     const bool truck = tag == "truckclosecall";
     if ((car || truck) && !trigcall) {
-        const Award award = (car ? carAwards : truckAwards)[static_cast<std::size_t>(Random::range(0, 3))];
+        const Award award = (car ? carAwards : truckAwards)[static_cast<std::size_t>(runtime().random().range(0, 3))];
         if (award.clip >= static_cast<int>(closecall.size()) || !closecall[static_cast<std::size_t>(award.clip)]) return;
-        if (car) Log::line("close call");
+        if (car) runtime().log().line("close call");
         AudioSource* source = voice();
         if (source == nullptr) return;
         source->playOneShot(closecall[static_cast<std::size_t>(award.clip)]);
-        GamePlayController::closeCll = true;
-        GamePlayController::closecal = award.points;
-        GamePlayController::numCloseCALL += 1;
+        race.closeCll = true;
+        race.closecal = award.points;
+        race.numCloseCALL += 1;
     }
     trigcall = true;
     startRoutine("reset", reset());
@@ -94,11 +93,12 @@ void playerBIKEControl::onTriggerExit(Collider& other) {
 
 void playerBIKEControl::onCollisionEnter(const Collision& collision) {
     trigcall = true;
-    Log::line("free trial trig call true");
+    runtime().log().line("free trial trig call true");
     if (collision.collider == nullptr || !contains(collision.collider->gameObject().tag(), "trafficCar")) return;
-    if (!GamePlayController::single && !GamePlayController::twoway) return;
+    const RaceRecord& race = gameState(*this).race;
+    if (!race.single && !race.twoway) return;
     gameover = true;
-    Log::line("game over");
+    runtime().log().line("game over");
     AudioSource* source = voice();
     if (source == nullptr) return;
     source->playOneShot(carDestroysound);
@@ -108,7 +108,7 @@ void playerBIKEControl::onCollisionEnter(const Collision& collision) {
     Rigidbody* rigidbody = body();
     if (rigidbody != nullptr) {
         rigidbody->velocity = {};
-        isDoubleSpeed = 1.0f;
+        statics().isDoubleSpeed = 1.0f;
         rigidbody->freezeAll = true;
     }
     collision.collider->gameObject().sendMessage("StopCar");
@@ -117,7 +117,7 @@ void playerBIKEControl::onCollisionEnter(const Collision& collision) {
 }
 
 void playerBIKEControl::onCollisionExit(const Collision& /*collision*/) {
-    Log::line("free trial trig call false");
+    runtime().log().line("free trial trig call false");
     trigcall = false;
 }
 
@@ -126,9 +126,9 @@ Routine playerBIKEControl::reset() {
     trigcall = false;
 }
 
-void playerBIKEControl::EndMagnetPower() { raise(switchOFFMagnetPower); }
+void playerBIKEControl::EndMagnetPower() { raise(statics().switchOFFMagnetPower); }
 
-void playerBIKEControl::switchoffmagnet() { raise(switchOFFMagnetPower); }
+void playerBIKEControl::switchoffmagnet() { raise(statics().switchOFFMagnetPower); }
 
 void playerBIKEControl::restcarposition() {
     if (resetcar != nullptr) {

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/services/Log.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "game/rider/PointerWiring.h"
 #include "game/rider/playerBIKEControl.h"
@@ -47,7 +46,7 @@ void speeddown::OnPointerDown() {
 }
 
 void speeddown::OnPointerUp() {
-    Log::line("Point Up");
+    runtime().log().line("Point Up");
     showBrakeLamps(false);
     carspeed = false;
     speedevent = true;
@@ -70,7 +69,7 @@ void speeddown::applyBrake(playerBIKEControl& rider) {
     rider.carSpeed -= brakeStep;
     engineSoundOn->setVolume(brakingVolume);
     engineSoundOn->setPitch(brakingPitch);
-    Log::line("sound on");
+    runtime().log().line("sound on");
 }
 
 void speeddown::recoverIdleSpeed(playerBIKEControl& rider) {

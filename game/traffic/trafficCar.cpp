@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/Log.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -27,9 +27,9 @@ void trafficCar::fixedUpdate() {
 void trafficCar::onCollisionEnter(const Collision& collision) {
     if (collision.gameObject != nullptr && collision.gameObject->tag().find("trafficCar") != std::string::npos) {
         runtime().destroy(gameObject());
-        Log::line("speed nomalized");
+        runtime().log().line("speed nomalized");
         speed = 60.0f;
-        Log::line("collosion car destroyed");
+        runtime().log().line("collosion car destroyed");
     }
     GameObject* otherBodyObject = collision.rigidbody != nullptr ? &collision.rigidbody->gameObject() : nullptr;
     if (otherBodyObject == nullptr || otherBodyObject->tag() != "Player") return;
@@ -37,18 +37,18 @@ void trafficCar::onCollisionEnter(const Collision& collision) {
     auto* bike = bikeObject != nullptr ? bikeObject->getComponent<playerBIKEControl>() : nullptr;
     if (bike == nullptr) return;
     bike->carSpeed = 0.0f;
-    playerBIKEControl::carcrashtime = true;
-    Log::line("collosion car destroyed");
+    gameState(*this).bike.carcrashtime = true;
+    runtime().log().line("collosion car destroyed");
     runtime().destroy(gameObject(), 0.4f);
 }
 
 void trafficCar::onTriggerEnter(Collider& other) {
-    if (other.gameObject().tag() == "Player" && gameObject().tag() == "trafficcar") Log::line("collosion car destroyed");
+    if (other.gameObject().tag() == "Player" && gameObject().tag() == "trafficcar") runtime().log().line("collosion car destroyed");
 }
 
 void trafficCar::becameInvisible() {
-    Log::line("traffic is invisible");
-    if (playerBIKEControl::thisPosition.z > transform().position().z) runtime().destroy(gameObject(), 1.0f);
+    runtime().log().line("traffic is invisible");
+    if (gameState(*this).bike.thisPosition.z > transform().position().z) runtime().destroy(gameObject(), 1.0f);
 }
 
 void trafficCar::StopCar() {

@@ -19,7 +19,6 @@ public:
     float speed = 0.0f;
     std::vector<Transform*> wheelObjs;
     float wheelTurnSpeed = 0.0f;
-    static inline bool car_horn_trigger = false;
     trafficstate currentstate = trafficstate::left;
     std::vector<float> trafficPositions;
     bool right = false;

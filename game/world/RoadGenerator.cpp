@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/services/Log.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -17,7 +17,7 @@ bool RoadGenerator::isRider(const Collider& other) {
 void RoadGenerator::onTriggerEnter(Collider& other) {
     if (!isRider(other) || justOnce) return;
     if (otherRoadBlock == nullptr) return;
-    Log::line("path generated");
+    runtime().log().line("path generated");
     jumpOtherBlock();
     invoke([this] { SwitchRoadBlocks(); }, rearmDelay);
     // Set before the next report of the same step: a second collider of the
@@ -26,6 +26,9 @@ void RoadGenerator::onTriggerEnter(Collider& other) {
 }
 
 void RoadGenerator::jumpOtherBlock() {
+    // The numbering is the session's and never restarts, so the names keep
+    // counting up across races.
+    int& roadBlockCount = gameState(*this).road.roadBlockCount;
     otherRoadBlock->setName("road" + std::to_string(roadBlockCount));
     ++roadBlockCount;
     otherRoadBlock->transform().translate({0.0f, 0.0f, BlockDistance}, Space::Self);

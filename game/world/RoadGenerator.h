@@ -19,9 +19,6 @@ public:
     float BlockDistance = 0.0f;
     // A jump happened and the re-arm delay is running.
     bool justOnce = false;
-    // The number the next moved block is named after. Process-wide and never
-    // reset, so the names keep counting up across races.
-    static inline int roadBlockCount = 1;
 
     void onTriggerEnter(Collider& other) override;
     void SwitchRoadBlocks();

@@ -158,9 +158,10 @@ int DesktopApp::run(Runtime& runtime, const DesktopOptions& options) {
     settings.visible = !options.screenshotPath.has_value();
     settings.vsync = options.vsync && !options.benchFrames.has_value();
     settings.samples = options.samples;
+    settings.log = runtime.log();
     GlfwWindow window(settings);
     if (!window.ok()) return fail(window.error());
-    FrameRenderer renderer(options.fontDirectory);
+    FrameRenderer renderer(options.fontDirectory, runtime.log());
     if (!renderer.valid()) return fail("the renderer could not start: " + renderer.error());
     DesktopControls controls(*input);
     wire(window, controls, *input);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioService.h"
+#include "engine/services/Log.h"
 
 namespace motolane {
 
@@ -11,7 +12,7 @@ namespace motolane {
 // once in the log.
 class DesktopAudio {
 public:
-    static std::unique_ptr<AudioService> create(const char* deviceName = nullptr);
+    static std::unique_ptr<AudioService> create(Log log, const char* deviceName = nullptr);
 };
 
 }  // namespace motolane

@@ -52,7 +52,10 @@ void DesktopControls::updateTilt(float seconds) {
         const float step = tiltRate * seconds;
         tilt_ += std::clamp(target - tilt_, -step, step);
     }
-    input_.setAccelerationX(tilt_);
+    // Level and untouched, the keys leave the reading alone, so a script's
+    // tilt in a scripted window ride holds.
+    if (tilt_ != 0.0f || steered_) input_.setAccelerationX(tilt_);
+    steered_ = tilt_ != 0.0f;
 }
 
 // A held key presses its control as soon as the control is on screen, and a

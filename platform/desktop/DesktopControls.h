@@ -58,6 +58,7 @@ private:
     Input& input_;
     GamepadState pad_{};
     GamepadState previousPad_{};
+    bool steered_ = false;
     float tilt_ = 0.0f;
     std::array<HeldControl, 3> held_{{{"throttle", firstControlPointer, false},
                                       {"brake", firstControlPointer + 1, false},

@@ -5,7 +5,6 @@
 
 #include <GLFW/glfw3.h>
 
-#include "engine/services/Log.h"
 #include "render/Gl.h"
 
 namespace motolane {
@@ -75,7 +74,7 @@ GlfwWindow::GlfwWindow(const Settings& settings) : vsync_(settings.vsync) {
             glfwDestroyWindow(window_);
             window_ = plain;
             glfwMakeContextCurrent(window_);
-            Log::line("desktop: software renderer, multisampling off");
+            settings.log.line("desktop: software renderer, multisampling off");
         }
     }
     glfwSetWindowUserPointer(window_, this);

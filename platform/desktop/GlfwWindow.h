@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/Log.h"
 #include "engine/ui/Vec2.h"
 #include "platform/desktop/GamepadState.h"
 
@@ -23,6 +24,8 @@ public:
         bool visible = true;
         bool vsync = true;
         int samples = 4;
+        // Says when a software renderer turns multisampling off.
+        Log log;
     };
 
     // Why no window can be opened here, checked before touching GLFW: no X11

@@ -76,7 +76,7 @@ bool wholeNumber(std::string_view text, int& out) {
 
 }  // namespace
 
-WebPreferenceStore::WebPreferenceStore(std::string prefix) : prefix_(std::move(prefix)) {
+WebPreferenceStore::WebPreferenceStore(Log log, std::string prefix) : log_(log), prefix_(std::move(prefix)) {
     if (webStorageUsable() == 0) {
         fallBackToMemory("this browser gives the page no storage");
         return;
@@ -132,7 +132,7 @@ void WebPreferenceStore::fallBackToMemory(const std::string& why) {
     persistent_ = false;
     const std::string message = "Progress is not being saved: " + why + ". The game plays on, but this visit's "
                                 "progress ends with the page.";
-    Log::line(message);
+    log_.line(message);
     webStorageNotice(message.c_str());
 }
 

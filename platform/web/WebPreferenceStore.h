@@ -6,6 +6,7 @@
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Log.h"
 
 namespace motolane {
 
@@ -22,7 +23,7 @@ class WebPreferenceStore : public PreferenceStore {
 public:
     static constexpr std::string_view defaultPrefix = "motolane:";
 
-    explicit WebPreferenceStore(std::string prefix = std::string(defaultPrefix));
+    explicit WebPreferenceStore(Log log, std::string prefix = std::string(defaultPrefix));
 
     using PreferenceStore::getInt;
     int getInt(std::string_view key, int defaultValue) override;
@@ -39,6 +40,7 @@ private:
     void write(std::string_view key, const std::string& tagged);
     void fallBackToMemory(const std::string& why);
 
+    Log log_;
     std::string prefix_;
     MemoryPreferenceStore copy_;
     bool persistent_ = true;

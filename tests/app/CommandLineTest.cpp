@@ -93,3 +93,31 @@ TEST(InputScript, StopsAtTheFirstBadLineWithItsNumber) {
         EXPECT_EQ(std::get<InputScript::Error>(parsed).message, c.expected);
     }
 }
+
+TEST(CommandLine, TakesFlagsOnEitherSideOfTheCommandAndTheLastOfARepeat) {
+    auto parsed = CommandLine::parse({"--seed", "4", "sim", "--seconds", "1", "--seconds", "2", "--bike=5"});
+    ASSERT_TRUE(std::holds_alternative<RunOptions>(parsed));
+    const RunOptions& o = std::get<RunOptions>(parsed);
+    EXPECT_EQ(o.command, RunOptions::Command::Sim);
+    EXPECT_EQ(o.seed, 4u);
+    EXPECT_TRUE(o.seedGiven);
+    EXPECT_DOUBLE_EQ(o.seconds, 2.0);
+    EXPECT_EQ(o.bike, 5);
+    EXPECT_FALSE(o.prefsPath.has_value());
+}
+
+TEST(CommandLine, AsksForHelpAnywhereAndDescribesEveryFlag) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"help"}, {"--help"}, {"-h"}, {"sim", "--seconds", "1", "--help"}}) {
+        auto parsed = CommandLine::parse(args);
+        ASSERT_TRUE(std::holds_alternative<RunOptions>(parsed)) << args.front();
+        EXPECT_EQ(std::get<RunOptions>(parsed).command, RunOptions::Command::Help);
+    }
+    const std::string usage = CommandLine::usage();
+    for (const char* flag : {"--seconds S", "--fps N", "--seed N", "--prefs PATH", "--log FILE", "--json", "--every S",
+                             "--mode M", "--location L", "--bike N", "--density D", "--screenshot F", "--at S",
+                             "--bench-frames N", "--width W", "--height H", "--samples N", "--script FILE", "sim",
+                             "play"}) {
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+}

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/race/RideChoice.h"
 #include "platform/desktop/DesktopApp.h"
-#include "render/demo/DemoScene.h"
+#include "scenes/SceneList.h"
 #include "tests/platform/DisplayEnvironment.h"
 #include "tests/render/MesaDrivers.h"
+#include "tests/support/SessionServices.h"
 
 using namespace motolane;
 
@@ -34,10 +39,22 @@ TEST(DesktopApp, NeedsAnInputServiceToFeed) {
 TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
     motolane::testing::keepMesaDriversLoaded();
+    motolane::testing::SessionServices session;
+    MemoryPreferenceStore prefs;
+    NullAudioService audio;
     Runtime runtime;
-    Input input(runtime);
+    session.handTo(runtime);
+    ScriptedInput input(runtime);
     runtime.services().input = &input;
-    DemoScene::build(runtime, {.environment = "city", .vehicles = 40});
+    runtime.services().prefs = &prefs;
+    runtime.services().audio = &audio;
+    SceneList::addTo(runtime.scenes());
+    RideChoice::menuStart(prefs, session.state.race);
+    RideChoice::modeButton("single", prefs, session.state.race);
+    RideChoice::locationButton("grass", prefs);
+    runtime.loadSceneNow(SceneList::race);
+    // Past the start cover, once the race camera is on.
+    for (int i = 0; i < 30; ++i) runtime.tick(1.0 / 60);
     DesktopOptions options;
     options.width = 320;
     options.height = 180;
@@ -54,6 +71,6 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     EXPECT_GT(bench.frame.mean, 0.0);
     EXPECT_GT(bench.instances, 40);
     EXPECT_NE(printed.find("bench: 6 frames"), std::string::npos) << printed;
-    EXPECT_NEAR(runtime.preciseTime(), 6.0 / 60.0, 1e-9);
+    EXPECT_NEAR(runtime.preciseTime(), 36.0 / 60.0, 1e-9);
     runtime.services().input = nullptr;
 }

@@ -83,9 +83,7 @@ TEST_F(OpenAlAudioServiceTest, UnknownVoicesAndEmptyClipsAreIgnored) {
 
 TEST(DesktopAudio, WithNoSoundDeviceTheGameRunsSilentAndSaysSoOnce) {
     CapturingLogSink log;
-    Log::setSink(&log);
-    const auto audio = DesktopAudio::create("no such sound device");
-    Log::setSink(nullptr);
+    const auto audio = DesktopAudio::create(Log(&log), "no such sound device");
     EXPECT_NE(dynamic_cast<NullAudioService*>(audio.get()), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("silent"), std::string::npos);

@@ -12,9 +12,6 @@ namespace {
 
 class FontSetTest : public ::testing::Test {
 protected:
-    FontSetTest() { Log::setSink(&log); }
-    ~FontSetTest() override { Log::setSink(nullptr); }
-
     static bool systemFontsPresent() {
         return std::filesystem::exists(std::string(FontSet::defaultDirectory) + "/DejaVuSans.ttf") &&
                std::filesystem::exists(std::string(FontSet::defaultDirectory) + "/DejaVuSans-Bold.ttf");
@@ -27,7 +24,7 @@ protected:
 
 TEST_F(FontSetTest, BakesBothDejaVuFacesIntoOneAtlas) {
     if (!systemFontsPresent()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    const FontSet fonts;
+    const FontSet fonts(FontSet::defaultDirectory, Log(&log));
     ASSERT_TRUE(fonts.ready());
     EXPECT_TRUE(log.lines().empty());
     for (const FontFace* face : {&fonts.regular(), &fonts.bold()}) {
@@ -49,7 +46,7 @@ TEST_F(FontSetTest, BakesBothDejaVuFacesIntoOneAtlas) {
 
 TEST_F(FontSetTest, AGlyphOutsideTheAtlasIsDrawnAndMeasuredAsAQuestionMark) {
     if (!systemFontsPresent()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    const FontSet fonts;
+    const FontSet fonts(FontSet::defaultDirectory, Log(&log));
     const FontFace& face = fonts.regular();
     EXPECT_EQ(face.quad(U'\u4E2D'), face.quad(U'?'));
     EXPECT_FLOAT_EQ(face.advance(U'\u4E2D'), face.advance(U'?'));
@@ -60,7 +57,7 @@ TEST_F(FontSetTest, AGlyphOutsideTheAtlasIsDrawnAndMeasuredAsAQuestionMark) {
 }
 
 TEST_F(FontSetTest, MissingFontFilesAreSaidOnceAndMeasureNothing) {
-    const FontSet fonts("/nonexistent/fonts");
+    const FontSet fonts("/nonexistent/fonts", Log(&log));
     EXPECT_FALSE(fonts.ready());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("/nonexistent/fonts/DejaVuSans.ttf"), std::string::npos);

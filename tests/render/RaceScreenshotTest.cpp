@@ -9,16 +9,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/services/Random.h"
 #include "engine/ui/Text.h"
-#include "game/race/RaceRecord.h"
 #include "game/race/RideChoice.h"
-#include "game/rider/BikeStatics.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
 #include "scenes/SceneList.h"
 #include "tests/render/MesaDrivers.h"
 #include "tests/render/ScreenshotProbe.h"
+#include "tests/support/SessionServices.h"
 
 using namespace motolane;
 using motolane::testing::statsOf;
@@ -41,19 +39,18 @@ protected:
     }
 
     PngFile::Image ride(const char* location, const std::function<void(Runtime&)>& change = {}) {
-        RaceRecord::resetForTests();
-        BikeStatics::resetForTests();
-        Random::seed(1);
+        motolane::testing::SessionServices session{1};
         MemoryPreferenceStore prefs;
         NullAudioService audio;
         Runtime runtime;
+        session.handTo(runtime);
         ScriptedInput input(runtime);
         runtime.services().prefs = &prefs;
         runtime.services().audio = &audio;
         runtime.services().input = &input;
         SceneList::addTo(runtime.scenes());
-        RideChoice::menuStart(prefs);
-        RideChoice::modeButton("single", prefs);
+        RideChoice::menuStart(prefs, session.state.race);
+        RideChoice::modeButton("single", prefs, session.state.race);
         RideChoice::locationButton(location, prefs);
         runtime.loadSceneNow(SceneList::race);
         DesktopOptions options;

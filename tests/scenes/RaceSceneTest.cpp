@@ -7,16 +7,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/services/Random.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
-#include "game/rider/BikeStatics.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/world/RoadGenerator.h"
 #include "engine/ui/Text.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneList.h"
+#include "tests/support/SessionServices.h"
 
 namespace motolane {
 
@@ -25,6 +24,8 @@ namespace {
 // The whole race scene as the game builds it, ridden headless.
 class RaceSceneTest : public ::testing::Test {
 protected:
+    motolane::testing::SessionServices session{3};
+    GameState& state = session.state;
     MemoryPreferenceStore prefs;
     NullAudioService audio;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
@@ -32,9 +33,7 @@ protected:
     double fps = 60.0;
 
     void SetUp() override {
-        RaceRecord::resetForTests();
-        BikeStatics::resetForTests();
-        Random::seed(3);
+        session.handTo(*runtime);
         runtime->services().prefs = &prefs;
         runtime->services().audio = &audio;
         runtime->services().input = input.get();
@@ -47,8 +46,8 @@ protected:
     }
 
     void ride(const char* mode, const char* location = "grass") {
-        RideChoice::menuStart(prefs);
-        RideChoice::modeButton(mode, prefs);
+        RideChoice::menuStart(prefs, state.race);
+        RideChoice::modeButton(mode, prefs, state.race);
         RideChoice::locationButton(location, prefs);
         runtime->loadSceneNow(SceneList::race);
     }
@@ -122,11 +121,11 @@ TEST_F(RaceSceneTest, TheRoadNeverRunsOut) {
     ASSERT_TRUE(input->pressControl("throttle"));
     for (int second = 0; second < 300; ++second) {
         runFor(1.0);
-        const float z = BikeStatics::thisPosition.z;
+        const float z = state.bike.thisPosition.z;
         ASSERT_TRUE(roadUnder(z)) << "no road under the bike at " << z << " after " << second << " s";
         ASSERT_TRUE(roadUnder(z + 1000.0f)) << "no road ahead at " << z << " after " << second << " s";
     }
-    EXPECT_GT(BikeStatics::thisPosition.z, 20000.0f);
+    EXPECT_GT(state.bike.thisPosition.z, 20000.0f);
 }
 
 TEST_F(RaceSceneTest, HeavyTrafficIsRemovedBehindTheRider) {
@@ -136,7 +135,7 @@ TEST_F(RaceSceneTest, HeavyTrafficIsRemovedBehindTheRider) {
     ASSERT_TRUE(input->pressControl("throttle"));
     std::size_t most = 0;
     for (int second = 0; second < 180; ++second) {
-        RaceRecord::trafficdensity = 100.0f;
+        state.race.trafficdensity = 100.0f;
         runFor(1.0);
         most = std::max(most, runtime->findAllWithTag("trafficCar").size());
     }

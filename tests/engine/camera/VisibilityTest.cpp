@@ -129,3 +129,32 @@ TEST(RendererBounds, WorldBoundsFollowParentScaleAndRotation) {
 }
 
 }  // namespace
+
+TEST_F(VisibilityTest, OnlyRenderersWhoseObjectListensAreWatched) {
+    GameObject& scenery = runtime.createObject("scenery");
+    Renderer& quiet = scenery.addComponent<Renderer>();
+    scenery.transform().setPosition(ahead);
+    auto watched = [&](const Renderer& r) {
+        const auto& list = runtime.visibility().watched();
+        return std::find(list.begin(), list.end(), &r) != list.end();
+    };
+    EXPECT_TRUE(watched(*box.getComponent<Renderer>()));
+    EXPECT_FALSE(watched(quiet));
+    // Not watched, it is still answered, against the views of the last pass.
+    runtime.tick(frame);
+    EXPECT_TRUE(quiet.isVisible());
+    scenery.transform().setPosition(behind);
+    EXPECT_FALSE(quiet.isVisible());
+
+    // A listener that arrives later brings its object's renderers into the pass, and takes them out as it leaves.
+    scenery.transform().setPosition(ahead);
+    InvisibleCounter& late = scenery.addComponent<InvisibleCounter>();
+    EXPECT_TRUE(watched(quiet));
+    runtime.tick(frame);
+    scenery.transform().setPosition(behind);
+    runtime.tick(frame);
+    EXPECT_EQ(late.reports, 1);
+    scenery.removeComponent(late);
+    EXPECT_FALSE(watched(quiet));
+    runtime.tick(frame);
+}

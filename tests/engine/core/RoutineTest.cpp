@@ -91,3 +91,87 @@ TEST_F(RoutineTest, RemovedBehaviourFreesItsSuspendedRoutines) {
     runFor(6.0);
     EXPECT_EQ(runtime.objectCount(), 0u);
 }
+
+namespace {
+
+// Starts a routine from one of its hooks, in a chosen frame, and notes in
+// which frame each of its steps ran.
+struct ZeroWaiter : Behaviour {
+    enum class From { Start, Update, LateUpdate, FixedUpdate };
+    From from = From::Update;
+    std::uint64_t startFrame = 1;
+    std::vector<std::uint64_t> stepFrames;
+
+    Routine steps() {
+        stepFrames.push_back(runtime().frameCount());
+        co_await wait(0.0f);
+        stepFrames.push_back(runtime().frameCount());
+        co_await wait(0.0f);
+        stepFrames.push_back(runtime().frameCount());
+    }
+    void startHere(From hook) {
+        if (hook == from && runtime().frameCount() == startFrame) startRoutine("zero", steps());
+    }
+    void start() override { startHere(From::Start); }
+    void fixedUpdate() override { startHere(From::FixedUpdate); }
+    void update() override { startHere(From::Update); }
+    void lateUpdate() override { startHere(From::LateUpdate); }
+};
+
+}  // namespace
+
+TEST(RoutineWaitZero, ResumesInTheNextFrameFromEveryHook) {
+    for (ZeroWaiter::From from : {ZeroWaiter::From::Start, ZeroWaiter::From::FixedUpdate, ZeroWaiter::From::Update,
+                                  ZeroWaiter::From::LateUpdate}) {
+        Runtime runtime;
+        ZeroWaiter& waiter = runtime.createObject("waiter").addComponent<ZeroWaiter>();
+        waiter.from = from;
+        // 0.02 s frames, so every frame has one physics step.
+        for (int i = 0; i < 6; ++i) runtime.tick(Runtime::physicsStep);
+        EXPECT_EQ(waiter.stepFrames, (std::vector<std::uint64_t>{1, 2, 3})) << "from hook " << static_cast<int>(from);
+    }
+}
+
+TEST(RoutineWaitZero, ResumesInTheNextFrameWhilePaused) {
+    Runtime runtime;
+    ZeroWaiter& waiter = runtime.createObject("waiter").addComponent<ZeroWaiter>();
+    runtime.setTimeScale(0.0f);
+    for (int i = 0; i < 4; ++i) runtime.tick(frame);
+    EXPECT_EQ(waiter.stepFrames, (std::vector<std::uint64_t>{1, 2, 3}));
+}
+
+namespace {
+
+struct SelfStopper : Behaviour {
+    int stepsAfterStop = 0;
+    Routine stopsItsKin() {
+        co_await wait(0.1f);
+        stopRoutines("blink");
+        ++stepsAfterStop;
+        co_await wait(0.1f);
+        ++stepsAfterStop;
+    }
+    Routine blinks() {
+        co_await wait(1.0f);
+        ++stepsAfterStop;
+    }
+};
+
+}  // namespace
+
+TEST(RoutineStopByName, ARoutineThatStopsItsOwnNameFinishesItsStepThenEnds) {
+    Runtime runtime;
+    SelfStopper& b = runtime.createObject("b").addComponent<SelfStopper>();
+    b.startRoutine("blink", b.blinks());
+    b.startRoutine("blink", b.stopsItsKin());
+    b.startRoutine("blink", b.blinks());
+    b.startRoutine("keep", b.blinks());
+    EXPECT_EQ(b.runningRoutines(), 4u);
+    for (int i = 0; i < 12; ++i) runtime.tick(frame);
+    // The stopping step ran to its end; the two blinks of that name are gone at once.
+    EXPECT_EQ(b.stepsAfterStop, 1);
+    EXPECT_EQ(b.runningRoutines(), 1u);
+    for (int i = 0; i < 60; ++i) runtime.tick(frame);
+    EXPECT_EQ(b.stepsAfterStop, 2);
+    EXPECT_EQ(b.runningRoutines(), 0u);
+}

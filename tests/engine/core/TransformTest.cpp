@@ -54,3 +54,58 @@ TEST(Transform, ReparentingKeepsWorldPlace) {
     expectNear(b.transform().position(), {1, 1, 1});
     expectNear(b.transform().localPosition(), {-4, 0, -1});
 }
+
+namespace {
+
+// The world pose derived from scratch, through every parent, with the same arithmetic.
+Pose derived(const GameObject& object) {
+    const Transform& t = object.transform();
+    if (object.parent() == nullptr) return {t.localPosition(), t.localRotation(), t.localScale()};
+    const Pose up = derived(*object.parent());
+    return {up.position + up.rotation * t.localPosition().scaled(up.lossyScale), up.rotation * t.localRotation(),
+            up.lossyScale.scaled(t.localScale())};
+}
+
+void expectSamePose(const GameObject& object) {
+    const Pose expected = derived(object);
+    const Pose& cached = object.transform().worldPose();
+    EXPECT_EQ(cached.position, expected.position) << object.name();
+    EXPECT_EQ(cached.rotation, expected.rotation) << object.name();
+    EXPECT_EQ(cached.lossyScale, expected.lossyScale) << object.name();
+}
+
+}  // namespace
+
+TEST(Transform, KeptWorldPoseFollowsEveryChangeUpTheHierarchy) {
+    Runtime runtime;
+    GameObject& root = runtime.createObject("root");
+    GameObject& middle = runtime.createObject("middle", &root);
+    GameObject& leaf = runtime.createObject("leaf", &middle);
+    GameObject& other = runtime.createObject("other");
+    other.transform().setPosition({-3, 2, 40});
+    leaf.transform().setLocalPosition({0, 1, 2});
+    const std::vector<GameObject*> all{&root, &middle, &leaf, &other};
+    // Each change is made after the poses were read, so a stale cache shows.
+    const std::vector<std::function<void()>> changes{
+        [&] { root.transform().setPosition({10, 0, 5}); },
+        [&] { root.transform().setEulerAngles({0, 90, 0}); },
+        [&] { middle.transform().setLocalScale({2, 1, 3}); },
+        [&] { middle.transform().setLocalRotation(Quat::fromEuler(15, 0, 30)); },
+        [&] { middle.transform().setLocalEulerAngles({0, 45, 0}); },
+        [&] { root.transform().translate({0, 0, 7}); },
+        [&] { root.transform().rotate({0, 10, 0}, Space::World); },
+        [&] { middle.transform().rotate({5, 0, 0}); },
+        [&] { leaf.transform().setPosition({1, 1, 1}); },
+        [&] { middle.setParent(&other); },
+        [&] { middle.setParent(nullptr, false); },
+        [&] { middle.setParent(&root, false); },
+        [&] { runtime.destroyNow(root); },
+    };
+    for (const auto& change : changes) {
+        for (GameObject* o : all) (void)o->transform().worldPose();
+        change();
+        for (GameObject* o : all) {
+            if (!o->removed()) expectSamePose(*o);
+        }
+    }
+}

@@ -32,8 +32,7 @@ public:
 
 class OpenAddressTest : public ::testing::Test {
 protected:
-    OpenAddressTest() { Log::setSink(&log); }
-    ~OpenAddressTest() override { Log::setSink(nullptr); }
+    OpenAddressTest() { device.setLog(Log(&log)); }
 
     CapturingLogSink log;
     RecordingLauncher launcher;
@@ -118,8 +117,8 @@ TEST_F(OpenAddressTest, FailedLaunchIsLoggedAndReported) {
 
 TEST(TestDeviceServicesRecording, RecordsCallsAndKeepsTheAddressRule) {
     CapturingLogSink log;
-    Log::setSink(&log);
     TestDeviceServices device;
+    device.setLog(Log(&log));
     EXPECT_TRUE(device.internetReachable());
     device.setInternetReachable(false);
     EXPECT_FALSE(device.internetReachable());
@@ -137,5 +136,4 @@ TEST(TestDeviceServicesRecording, RecordsCallsAndKeepsTheAddressRule) {
     EXPECT_FALSE(device.openAddress("market://details?id=x"));
     EXPECT_EQ(device.openedAddresses(), std::vector<std::string>{"https://example.com/rate"});
     EXPECT_EQ(log.lines().size(), 1u);
-    Log::setSink(nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/services/Log.h"
 #include "tests/engine/prefs/PrefsTempDirectory.h"
 
 namespace motolane {
@@ -21,7 +22,7 @@ struct MemoryBackend {
 struct SqliteBackend {
     PrefsTempDirectory directory;
     std::unique_ptr<PreferenceStore> open() {
-        return std::make_unique<SqlitePreferenceStore>(directory.file("prefs.sqlite"));
+        return std::make_unique<SqlitePreferenceStore>(directory.file("prefs.sqlite"), Log{});
     }
 };
 

@@ -47,9 +47,6 @@ void runSql(const std::string& path, const char* sql) {
 
 class SqlitePreferenceStoreFile : public ::testing::Test {
 protected:
-    void SetUp() override { Log::setSink(&log); }
-    void TearDown() override { Log::setSink(nullptr); }
-
     std::vector<std::string> namesContaining(const std::string& text) const {
         std::vector<std::string> names;
         for (const auto& item : fs::directory_iterator(directory.path())) {
@@ -68,7 +65,7 @@ TEST_F(SqlitePreferenceStoreFile, ValuesSurviveClosingAndReopeningInNewDirectori
     const std::string nestedPath = directory.file("motolane/deeper/prefs.sqlite");
     std::vector<PreferenceEntry> written;
     {
-        SqlitePreferenceStore store(nestedPath);
+        SqlitePreferenceStore store(nestedPath, Log(&log));
         EXPECT_TRUE(store.persistent());
         store.setInt("lastscore", 1250);
         store.setInt("ENV_CITY", 1);
@@ -77,7 +74,7 @@ TEST_F(SqlitePreferenceStoreFile, ValuesSurviveClosingAndReopeningInNewDirectori
         store.setInt("carno", -1);
         written = store.entries();
     }
-    SqlitePreferenceStore reopened(nestedPath);
+    SqlitePreferenceStore reopened(nestedPath, Log(&log));
     EXPECT_EQ(reopened.getInt("lastscore"), 1250);
     EXPECT_EQ(reopened.getInt("carno", 5), -1);
     EXPECT_EQ(reopened.getString("mode"), "desert");
@@ -97,7 +94,7 @@ TEST_F(SqlitePreferenceStoreFile, WritesThatReturnedSurviveTheProcessBeingKilled
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(reports[0]);
-        SqlitePreferenceStore store(path);
+        SqlitePreferenceStore store(path, Log(&log));
         for (int index = 0; index < kWrites; ++index) {
             store.setInt("finalscore" + std::to_string(index), index * 3 + 1);
             if (write(reports[1], &index, sizeof index) != sizeof index) _exit(2);
@@ -118,7 +115,7 @@ TEST_F(SqlitePreferenceStoreFile, WritesThatReturnedSurviveTheProcessBeingKilled
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it was killed";
     ASSERT_GE(lastReported, kKillAfter);
 
-    SqlitePreferenceStore reopened(path);
+    SqlitePreferenceStore reopened(path, Log(&log));
     int missing = 0;
     for (int written = 0; written <= lastReported; ++written) {
         if (reopened.getInt("finalscore" + std::to_string(written), -1) != written * 3 + 1) ++missing;
@@ -128,7 +125,7 @@ TEST_F(SqlitePreferenceStoreFile, WritesThatReturnedSurviveTheProcessBeingKilled
 }
 
 TEST_F(SqlitePreferenceStoreFile, AWriteBlockedByAnotherWriterIsLoggedOnceAndLaterWritesLand) {
-    SqlitePreferenceStore store(path);
+    SqlitePreferenceStore store(path, Log(&log));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -142,7 +139,7 @@ TEST_F(SqlitePreferenceStoreFile, AWriteBlockedByAnotherWriterIsLoggedOnceAndLat
               0u)
         << log.lines()[0];
     store.setInt("lastscore", 3);
-    EXPECT_EQ(SqlitePreferenceStore(path).getInt("lastscore"), 3);
+    EXPECT_EQ(SqlitePreferenceStore(path, Log(&log)).getInt("lastscore"), 3);
 }
 
 // Checkpoints run beside the writes, and the log can only start over between
@@ -150,7 +147,7 @@ TEST_F(SqlitePreferenceStoreFile, AWriteBlockedByAnotherWriterIsLoggedOnceAndLat
 TEST_F(SqlitePreferenceStoreFile, TheWriteAheadLogStaysBoundedUnderABurstOfWrites) {
     constexpr std::uintmax_t kFrameBytes = 4096 + 24;
     constexpr std::uintmax_t kLogLimit = 5000 * kFrameBytes;
-    SqlitePreferenceStore store(path);
+    SqlitePreferenceStore store(path, Log(&log));
     std::uintmax_t longestLog = 0;
     for (int write = 0; write < 12000; ++write) {
         store.setInt((write & 1) != 0 ? "finalscore" : "lastscore", write);
@@ -167,17 +164,17 @@ TEST_F(SqlitePreferenceStoreFile, APathThatLooksLikeAUriIsAPlainFile) {
     fs::current_path(directory.path());
     const std::string uriLike = "file:prefs.sqlite?mode=memory";
     {
-        SqlitePreferenceStore store(uriLike);
+        SqlitePreferenceStore store(uriLike, Log(&log));
         store.setInt("lastscore", 9);
     }
-    EXPECT_EQ(SqlitePreferenceStore(uriLike).getInt("lastscore"), 9);
+    EXPECT_EQ(SqlitePreferenceStore(uriLike, Log(&log)).getInt("lastscore"), 9);
     fs::current_path(savedDirectory);
     EXPECT_TRUE(fs::is_regular_file(directory.path() / uriLike));
     EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SqlitePreferenceStoreFile, AnEmptyPathKeepsPreferencesInMemory) {
-    SqlitePreferenceStore store("");
+    SqlitePreferenceStore store("", Log(&log));
     EXPECT_FALSE(store.persistent());
     store.setString("mode", "snow");
     EXPECT_EQ(store.getString("mode"), "snow");
@@ -203,7 +200,7 @@ TEST_P(DamagedPreferencesFile, IsMovedAsideAndTheStoreStartsEmpty) {
     log.clear();
 
     {
-        SqlitePreferenceStore store(path);
+        SqlitePreferenceStore store(path, Log(&log));
         EXPECT_TRUE(store.persistent());
         EXPECT_TRUE(store.entries().empty());
         store.setString("sound", "on");
@@ -219,7 +216,7 @@ TEST_P(DamagedPreferencesFile, IsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(log.lines()[0], "preferences file " + path + " was damaged; moved aside to " + asidePath +
                                   "; starting with defaults");
 
-    SqlitePreferenceStore reopened(path);
+    SqlitePreferenceStore reopened(path, Log(&log));
     EXPECT_EQ(reopened.getString("sound"), "on");
     EXPECT_EQ(log.lines().size(), 1u);
 }
@@ -237,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"TruncatedDatabase",
                    [](const std::string& path) {
                        {
-                           SqlitePreferenceStore store(path);
+                           SqlitePreferenceStore store(path, Log{});
                            for (int car = 0; car < 2000; ++car) {
                                store.setString("Car" + std::to_string(car), std::string(60, 'x'));
                            }
@@ -266,7 +263,7 @@ TEST_P(BlockedPreferencesPath, FallsBackToMemoryAndLeavesTheObstacleAlone) {
     GetParam().block(directory);
     const std::string blockedPath = directory.file(GetParam().relativePath);
 
-    SqlitePreferenceStore store(blockedPath);
+    SqlitePreferenceStore store(blockedPath, Log(&log));
     EXPECT_FALSE(store.persistent());
     store.setInt("lastscore", 77);
     store.setString("music", "off");

@@ -41,12 +41,12 @@ TEST(NumberFormat, RoundsHalvesToEven) {
 }
 
 TEST(Random, WholeDrawsExcludeTheUpperBoundAndSeedsReplay) {
-    Random::seed(7);
+    Random random(7);
     bool sawLow = false;
     bool sawHigh = false;
     std::vector<int> first;
     for (int i = 0; i < 2000; ++i) {
-        const int draw = Random::range(1, 19);
+        const int draw = random.range(1, 19);
         ASSERT_GE(draw, 1);
         ASSERT_LT(draw, 19);
         sawLow = sawLow || draw == 1;
@@ -54,12 +54,23 @@ TEST(Random, WholeDrawsExcludeTheUpperBoundAndSeedsReplay) {
         if (i < 50) first.push_back(draw);
     }
     EXPECT_TRUE(sawLow && sawHigh);
-    EXPECT_EQ(Random::range(5, 5), 5);
-    Random::seed(7);
-    for (int expected : first) EXPECT_EQ(Random::range(1, 19), expected);
+    EXPECT_EQ(random.range(5, 5), 5);
+    random.seed(7);
+    for (int expected : first) EXPECT_EQ(random.range(1, 19), expected);
     for (int i = 0; i < 1000; ++i) {
-        const float f = Random::range(-2.0f, 3.0f);
+        const float f = random.range(-2.0f, 3.0f);
         ASSERT_GE(f, -2.0f);
         ASSERT_LE(f, 3.0f);
     }
+}
+
+TEST(Random, EachGeneratorKeepsItsOwnSequence) {
+    // Two sessions in one process must not draw from each other's stream.
+    Random a(7);
+    Random b(7);
+    const int firstOfA = a.range(0, 1000000);
+    for (int i = 0; i < 10; ++i) b.range(0, 1000000);
+    Random c(7);
+    EXPECT_EQ(firstOfA, c.range(0, 1000000));
+    EXPECT_EQ(a.range(0, 1000000), c.range(0, 1000000));
 }

@@ -27,7 +27,7 @@ protected:
 }  // namespace
 
 TEST_F(EndOfRun, CrashShowsTheBannerThenTheResultAndAddsTheScoreToTheCurrency) {
-    RaceRecord::single = true;
+    record().single = true;
     prefs.setInt(PreferenceKeys::lastscore, 100);
     startRace();
     runFor(2.0);
@@ -46,11 +46,11 @@ TEST_F(EndOfRun, CrashShowsTheBannerThenTheResultAndAddsTheScoreToTheCurrency) {
     EXPECT_GT(finalscore, 0);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::lastscore), 100 + finalscore);
     EXPECT_EQ(race->finalScores->text, std::to_string(100 + finalscore));
-    EXPECT_TRUE(log.contains("btn ove4r"));
+    EXPECT_TRUE(log().contains("btn ove4r"));
     // Three more seconds of slowed time, then the controller switches itself off.
     runFor(6.5);
     EXPECT_FALSE(race->gameObject().activeSelf());
-    EXPECT_EQ(log.count("btn ove4r"), 1);
+    EXPECT_EQ(log().count("btn ove4r"), 1);
 }
 
 TEST_F(EndOfRun, BestScoreRuleBelowEqualAndAbove) {
@@ -59,13 +59,13 @@ TEST_F(EndOfRun, BestScoreRuleBelowEqualAndAbove) {
         bool markerAfter;
         bool modeKeyWritten;
     };
-    RaceRecord::twoway = true;
+    record().twoway = true;
     for (Case c : {Case{1000, false, false}, Case{-1, true, true}}) {
         SCOPED_TRACE(c.best);
         relaunch();
-        RaceRecord::twoway = true;
+        record().twoway = true;
         startRace();
-        GamePlayController::highscorel = c.best;
+        record().highscorel = c.best;
         crash();
         runFor(3.1);
         EXPECT_EQ(marker()->activeSelf(), c.markerAfter);
@@ -73,22 +73,22 @@ TEST_F(EndOfRun, BestScoreRuleBelowEqualAndAbove) {
     }
     // Equal: the marker stays as the scene shows it and no key is written.
     relaunch();
-    RaceRecord::twoway = true;
+    record().twoway = true;
     startRace();
     marker()->setActive(false);
     crash();
     while (!panelShown(1)) {
-        GamePlayController::highscorel = race->score;
+        record().highscorel = race->score;
         tick();
     }
-    ASSERT_EQ(GamePlayController::lastscore, GamePlayController::highscorel);
+    ASSERT_EQ(record().lastscore, record().highscorel);
     EXPECT_FALSE(marker()->activeSelf());
     EXPECT_EQ(prefs.getInt(PreferenceKeys::twoway, -7), -7);
     EXPECT_GT(prefs.getInt(PreferenceKeys::lastscore), 0);
 }
 
 TEST_F(EndOfRun, TimeOverFreezesTheSceneBehindTheResult) {
-    RaceRecord::timetrail100 = true;
+    record().timetrail100 = true;
     startRace(3);
     runFor(3.1);
     EXPECT_STREQ(race->ending(), "timeover");
@@ -102,7 +102,7 @@ TEST_F(EndOfRun, TimeOverFreezesTheSceneBehindTheResult) {
 }
 
 TEST_F(EndOfRun, PausingDuringTheCrashBannerHoldsTheSequence) {
-    RaceRecord::single = true;
+    record().single = true;
     startRace();
     crash();
     runFor(1.0);
@@ -125,13 +125,13 @@ TEST_F(EndOfRun, CloseCallAddsItsPointsAndShowsTheLabelForASecond) {
     auto& text = label.addComponent<Text3D>();
     race->closeCalltext = &label;
     const int before = race->score;
-    GamePlayController::closecal = 300;
+    record().closecal = 300;
     race->btnnamemenu("closecall");
     tick();
     EXPECT_TRUE(label.activeSelf());
     EXPECT_EQ(text.text, "+300");
     EXPECT_EQ(race->score, before + 300);
-    EXPECT_FALSE(GamePlayController::closeCll);
+    EXPECT_FALSE(record().closeCll);
     runFor(1.1);
     EXPECT_FALSE(label.activeSelf());
 }
@@ -145,30 +145,30 @@ TEST_F(EndOfRun, InRaceButtonsByName) {
         const char* name;
         std::function<void()> check;
     };
-    RaceRecord::timetrail = true;
-    RaceRecord::single = true;
+    record().timetrail = true;
+    record().single = true;
     const std::vector<Case> cases{
         {"smashinfo", [&] { EXPECT_TRUE(panelShown(8)); EXPECT_FALSE(panelShown(7)); }},
         {"smash", [&] { EXPECT_FALSE(panelShown(8)); EXPECT_EQ(prefs.getInt(PreferenceKeys::smash), 1); }},
         {"brakehint", [&] { EXPECT_FALSE(panelShown(5)); EXPECT_TRUE(panelShown(6)); }},
         {"hornhint", [&] { EXPECT_FALSE(panelShown(6)); EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1); }},
         {"over", [&] { EXPECT_TRUE(panelShown(1)); }},
-        {"closecall", [&] { EXPECT_TRUE(GamePlayController::closeCll); }},
+        {"closecall", [&] { EXPECT_TRUE(record().closeCll); }},
         {"pause", [&] { EXPECT_TRUE(panelShown(0)); EXPECT_EQ(runtime->timeScale(), 0.0f); }},
         {"resume", [&] { EXPECT_FALSE(panelShown(0)); EXPECT_EQ(runtime->timeScale(), 1.0f); }},
         {"Pause", [&] { EXPECT_FALSE(panelShown(0)); }},
         {"garage",
          [&] {
              EXPECT_EQ(runtime->scenes().pendingLoad(), 1);
-             EXPECT_TRUE(GamePlayController::garagetrigger);
-             EXPECT_TRUE(GamePlayController::backmenum);
+             EXPECT_TRUE(record().garagetrigger);
+             EXPECT_TRUE(record().backmenum);
          }},
         {"menu",
          [&] {
              EXPECT_EQ(runtime->scenes().pendingLoad(), 1);
-             EXPECT_TRUE(GamePlayController::mainmenu);
-             EXPECT_FALSE(GamePlayController::timetrail);
-             EXPECT_TRUE(GamePlayController::single);
+             EXPECT_TRUE(record().mainmenu);
+             EXPECT_FALSE(record().timetrail);
+             EXPECT_TRUE(record().single);
          }},
     };
     for (const Case& c : cases) {

@@ -11,24 +11,22 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/services/CapturingLogSink.h"
-#include "engine/services/Log.h"
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
-#include "game/rider/BikeStatics.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/world/RoadGenerator.h"
+#include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
 
 // A race controller in a scene of plain stand-ins: five environments, nine
 // bikes, two layouts, nine panels, a camera and the tagged HUD texts. The
-// statics start as in a fresh process.
+// game state starts as in a fresh process.
 class RaceFixture : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60;
 
-    CapturingLogSink log;
+    std::unique_ptr<SessionServices> session = std::make_unique<SessionServices>();
     MemoryPreferenceStore prefs;
     NullAudioService audio;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
@@ -36,25 +34,19 @@ protected:
     std::vector<GameObject*> bikes;
 
     void SetUp() override {
-        RaceRecord::resetForTests();
-        BikeStatics::resetForTests();
-        GamePlayController::lastscore = 0;
-        GamePlayController::highscorel = 0;
-        Log::setSink(&log);
+        session->handTo(*runtime);
         runtime->services().prefs = &prefs;
         runtime->services().audio = &audio;
     }
 
-    void TearDown() override {
-        runtime.reset();
-        Log::setSink(nullptr);
-    }
+    void TearDown() override { runtime.reset(); }
 
-    // A fresh scene and statics, as a new launch has; the saved preferences
+    // A fresh scene and game state, as a new launch has; the saved preferences
     // survive a launch, unless wiped too.
     void relaunch(bool wipePrefs = true) {
         TearDown();
         if (wipePrefs) prefs = MemoryPreferenceStore();
+        session = std::make_unique<SessionServices>();
         runtime = std::make_unique<Runtime>();
         race = nullptr;
         bikes.clear();
@@ -115,6 +107,10 @@ protected:
         const auto frames = static_cast<int>(std::lround(seconds / frame));
         for (int i = 0; i < frames; ++i) tick();
     }
+
+    GameState& state() const { return session->state; }
+    RaceRecord& record() const { return session->state.race; }
+    CapturingLogSink& log() const { return session->log; }
 
     GameObject* activeBike() const { return runtime->findWithTag("Player"); }
     bool panelShown(int index) const { return race->menues[static_cast<std::size_t>(index)]->activeSelf(); }

@@ -37,7 +37,7 @@ TEST_F(RaceStart, BikeAndLayoutFollowTheChosenBikeNumber) {
                    Case{9, false, 1, 8, false}, Case{10, false, -1, -1, true}}) {
         relaunch();
         prefs.setInt(PreferenceKeys::carno, c.carno);
-        RaceRecord::timetrail100 = c.timeTrial;
+        record().timetrail100 = c.timeTrial;
         startRace();
         EXPECT_EQ(activeIndex(race->canvas), c.layout) << "carno " << c.carno;
         EXPECT_EQ(activeIndex(race->playercar), c.bike) << "carno " << c.carno;
@@ -70,7 +70,7 @@ TEST_F(RaceStart, OtherLocationsShowTheirEnvironment) {
     startRace();
     EXPECT_TRUE(race->gameMode[3]->activeSelf());
     EXPECT_EQ(race->SpeedText->text, "40KM");
-    EXPECT_EQ(GamePlayController::speed, 40.0f);
+    EXPECT_EQ(record().speed, 40.0f);
 }
 
 TEST_F(RaceStart, DensityTableAtItsBounds) {
@@ -86,21 +86,21 @@ TEST_F(RaceStart, DensityTableAtItsBounds) {
                    Case{10.0f, 6.0f, "10 high traffic", false}, Case{0.0f, 8.0f, "0 high traffic", false}}) {
         SCOPED_TRACE(c.density);
         relaunch();
-        GamePlayController::trafficdensity = c.density;
+        record().trafficdensity = c.density;
         startRace();
-        log.clear();
+        log().clear();
         tick();
-        EXPECT_EQ(GamePlayController::trafficdensit, c.period);
-        EXPECT_EQ(log.count(c.line), 1);
+        EXPECT_EQ(record().trafficdensit, c.period);
+        EXPECT_EQ(log().count(c.line), 1);
         EXPECT_EQ(panelShown(7), c.notice);
     }
     // Outside the slider's range nothing changes and nothing is written.
-    GamePlayController::trafficdensit = 6.0f;
-    GamePlayController::trafficdensity = 100.5f;
-    log.clear();
+    record().trafficdensit = 6.0f;
+    record().trafficdensity = 100.5f;
+    log().clear();
     tick();
-    EXPECT_EQ(GamePlayController::trafficdensit, 6.0f);
-    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("high traffic"), std::string::npos) << line;
+    EXPECT_EQ(record().trafficdensit, 6.0f);
+    for (const std::string& line : log().lines()) EXPECT_EQ(line.find("high traffic"), std::string::npos) << line;
 }
 
 TEST_F(RaceStart, DistanceIsRoundedHalvesToEvenAndShownAFrameLate) {
@@ -109,16 +109,16 @@ TEST_F(RaceStart, DistanceIsRoundedHalvesToEvenAndShownAFrameLate) {
     ASSERT_NE(bike, nullptr);
     // (z + 1104.015) / 150 = 2.5 rounds to 2; the text still shows the last frame's value.
     bike->getComponent<playerBIKEControl>()->setEnabled(false);
-    BikeStatics::thisPosition = {0.0f, 0.0f, 375.0f - 1104.015f};
-    const std::string before = NumberFormat::general(GamePlayController::distanceTravelled) + " m";
+    state().bike.thisPosition = {0.0f, 0.0f, 375.0f - 1104.015f};
+    const std::string before = NumberFormat::general(record().distanceTravelled) + " m";
     tick();
-    EXPECT_EQ(GamePlayController::distanceTravelled, 2.0f);
+    EXPECT_EQ(record().distanceTravelled, 2.0f);
     EXPECT_EQ(race->distanceText->text, before);
-    BikeStatics::thisPosition = {0.0f, 0.0f, 525.0f - 1104.015f};
+    state().bike.thisPosition = {0.0f, 0.0f, 525.0f - 1104.015f};
     tick();
     EXPECT_EQ(race->distanceText->text, "2 m");
     EXPECT_EQ(race->totaldistance->text, "2m");
-    EXPECT_EQ(GamePlayController::distanceTravelled, 4.0f);
+    EXPECT_EQ(record().distanceTravelled, 4.0f);
 }
 
 TEST_F(RaceStart, SpeedLimitsRiseOnlyStrictlyInsideTheirWindows) {
@@ -134,7 +134,7 @@ TEST_F(RaceStart, SpeedLimitsRiseOnlyStrictlyInsideTheirWindows) {
     };
     for (Case c : {Case{50, 6, 150}, Case{51, 8, 170}, Case{70, 8, 170}, Case{100, 8, 170}, Case{105, 10, 200},
                    Case{150, 10, 200}, Case{209, 12, 250}}) {
-        BikeStatics::thisPosition = {0.0f, 0.0f, c.distance * 150.0f - 1104.015f};
+        state().bike.thisPosition = {0.0f, 0.0f, c.distance * 150.0f - 1104.015f};
         tick();
         EXPECT_EQ(throttle.carmaxspeed, c.maxSpeed) << c.distance;
         EXPECT_EQ(throttle.carmaxsp, c.maxShown) << c.distance;
@@ -142,7 +142,7 @@ TEST_F(RaceStart, SpeedLimitsRiseOnlyStrictlyInsideTheirWindows) {
 }
 
 TEST_F(RaceStart, TimeTrialCountsDownFromTheFirstSecondAndBelowZero) {
-    RaceRecord::timetrail100 = true;
+    record().timetrail100 = true;
     startRace();
     EXPECT_EQ(race->TIMERtxt->text, "59 s");
     runFor(59.1);
@@ -178,14 +178,14 @@ TEST_F(RaceStart, RaceCameraComesOnAfterAFifthOfASecond) {
 }
 
 TEST_F(RaceStart, FirstFreeRideAfterLaunchTakesItsPeriodFromTheSlider) {
-    RaceRecord::timetrail = true;
-    GamePlayController::trafficdensity = 35.0f;
-    ASSERT_EQ(GamePlayController::trafficdensit, 0.0f);
+    record().timetrail = true;
+    record().trafficdensity = 35.0f;
+    ASSERT_EQ(record().trafficdensit, 0.0f);
     startRace();
-    EXPECT_EQ(GamePlayController::trafficdensit, 5.0f);
+    EXPECT_EQ(record().trafficdensit, 5.0f);
     runFor(20.0);
     // Five schedules, each every 5 s from their first call: far more than five spawner calls.
-    EXPECT_GT(log.count("fre trail mode"), 5 * 3);
+    EXPECT_GT(log().count("fre trail mode"), 5 * 3);
 }
 
 }  // namespace motolane::testing
@@ -193,7 +193,7 @@ TEST_F(RaceStart, FirstFreeRideAfterLaunchTakesItsPeriodFromTheSlider) {
 namespace motolane::testing {
 
 TEST_F(RaceStart, TwoWayRidesCountTheOncomingCounterEveryFortySeconds) {
-    RaceRecord::twoway = true;
+    record().twoway = true;
     startRace();
     runFor(1.1);
     EXPECT_EQ(race->oppDir->text, "1");

@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "engine/services/Random.h"
 
 namespace motolane::testing {
 
@@ -40,7 +39,7 @@ protected:
 
     void SetUp() override {
         RaceFixture::SetUp();
-        Random::seed(11);
+        session->random.seed(11);
         startRace();
         race->trafficCars = markers("vehicle ", 19);
         race->trafficPositions = lanes;
@@ -72,8 +71,8 @@ protected:
 }  // namespace
 
 TEST_F(Spawning, SameDirectionTrafficDrawsTemplatesAndLanesAsTheTableSays) {
-    RaceRecord::single = true;
-    RaceRecord::twoway = true;
+    record().single = true;
+    record().twoway = true;
     struct Case {
         Spawner spawn;
         std::set<int> lanes;
@@ -97,7 +96,7 @@ TEST_F(Spawning, SameDirectionTrafficDrawsTemplatesAndLanesAsTheTableSays) {
 }
 
 TEST_F(Spawning, OncomingTrafficUsesTheFirstTenTemplatesTheFirstLaneAndFacesTheRider) {
-    RaceRecord::twoway = true;
+    record().twoway = true;
     std::set<float> distances;
     for (auto& [name, places] : copiesAfter(300, oncoming)) {
         const int n = std::stoi(name.substr(8));
@@ -121,8 +120,8 @@ TEST_F(Spawning, OncomingTrafficUsesTheFirstTenTemplatesTheFirstLaneAndFacesTheR
 }
 
 TEST_F(Spawning, RepeatedIndexSkipsAndRepeatedPlaceLogsAndStays) {
-    RaceRecord::single = true;
-    RaceRecord::twoway = true;
+    record().single = true;
+    record().twoway = true;
     // A draw equal to the last index is drawn again; a second equal draw makes nothing.
     int skipped = 0;
     std::string last;
@@ -142,7 +141,7 @@ TEST_F(Spawning, RepeatedIndexSkipsAndRepeatedPlaceLogsAndStays) {
 
     // A standing bike and a repeated distance: "fucked", and the copy stays put.
     race->trafficCars = markers("vehicle ", 19);
-    log.clear();
+    log().clear();
     int stayed = 0;
     for (int i = 0; i < 40 && stayed == 0; ++i) {
         for (auto& [name, places] : copiesAfter(1, oncoming)) {
@@ -150,7 +149,7 @@ TEST_F(Spawning, RepeatedIndexSkipsAndRepeatedPlaceLogsAndStays) {
         }
     }
     EXPECT_EQ(stayed, 1);
-    EXPECT_EQ(log.count("fucked"), 1);
+    EXPECT_EQ(log().count("fucked"), 1);
 }
 
 TEST_F(Spawning, ModeConditionsGateTheSpawners) {
@@ -162,14 +161,14 @@ TEST_F(Spawning, ModeConditionsGateTheSpawners) {
                    Case{freeRide, "fre trail mode"},
                    Case{sameDirection, "multiple"},
                    Case{oncoming, "multiple"}}) {
-        log.clear();
+        log().clear();
         EXPECT_TRUE(copiesAfter(5, c.spawn).empty());
-        EXPECT_EQ(log.count(c.line), 0);
+        EXPECT_EQ(log().count(c.line), 0);
     }
     // Heavy traffic brings one-way traffic into any ride.
-    RaceRecord::trafficdensity = 61.0f;
+    record().trafficdensity = 61.0f;
     EXPECT_FALSE(copiesAfter(5, oneWay).empty());
-    EXPECT_GE(log.count("singleeeeeeeeeee"), 5);
+    EXPECT_GE(log().count("singleeeeeeeeeee"), 5);
 }
 
 TEST_F(Spawning, CoinsAndPowerUpsLandInTheirRanges) {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/services/CapturingLogSink.h"
-#include "engine/services/Log.h"
-#include "engine/services/Random.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/traffic/trafficCar.h"
@@ -20,13 +17,12 @@ constexpr double step = 0.02;
 // moves changes contacts.
 class BikeContacts : public ::testing::Test {
 protected:
-    CapturingLogSink log;
     MemoryPreferenceStore prefs;
     BikeScene scene{{0.0f, 0.0f, 0.0f}};
+    CapturingLogSink& log = scene.session.log;
 
     void SetUp() override {
-        Log::setSink(&log);
-        Random::seed(5);
+        scene.session.random.seed(5);
         scene.runtime.services().prefs = &prefs;
         scene.bike->carSpeed = 0.0f;
         scene.bike->hitwalls = AudioClip::silent("wall", 0.3);
@@ -34,7 +30,6 @@ protected:
                                  AudioClip::silent("cc2", 0.3)};
         scene.frames(1);
     }
-    void TearDown() override { Log::setSink(nullptr); }
 
     GameObject& trigger(const char* name, const char* tag, Vec3 at, Vec3 size = {4, 4, 4}) {
         GameObject& o = scene.runtime.createObject(name);
@@ -68,9 +63,9 @@ TEST_F(BikeContacts, LeavingACarZoneIsACloseCallAndLocksTheNextHalfSecond) {
     GameObject& second = trigger("zone", "closecallbody", {0, 0, 0});
     scene.frames(1, step);
     leave(first);
-    EXPECT_TRUE(GamePlayController::closeCll);
-    EXPECT_EQ(GamePlayController::numCloseCALL, 1);
-    const int award = GamePlayController::closecal;
+    EXPECT_TRUE(scene.state.race.closeCll);
+    EXPECT_EQ(scene.state.race.numCloseCALL, 1);
+    const int award = scene.state.race.closecal;
     EXPECT_TRUE(award == 50 || award == 10 || award == 20) << award;
     EXPECT_EQ(log.count("close call"), 1);
     EXPECT_EQ(closeCallSounds(), 1);
@@ -78,35 +73,35 @@ TEST_F(BikeContacts, LeavingACarZoneIsACloseCallAndLocksTheNextHalfSecond) {
     // Within the lock: no count, but the award is zeroed.
     scene.frames(5, step);
     leave(second);
-    EXPECT_EQ(GamePlayController::numCloseCALL, 1);
-    EXPECT_EQ(GamePlayController::closecal, 0);
+    EXPECT_EQ(scene.state.race.numCloseCALL, 1);
+    EXPECT_EQ(scene.state.race.closecal, 0);
 
     // Half a second after the last exit the lock is down again.
     GameObject& third = trigger("zone", "closecallbody", {0, 0, 0});
     scene.frames(30, step);
     leave(third);
-    EXPECT_EQ(GamePlayController::numCloseCALL, 2);
+    EXPECT_EQ(scene.state.race.numCloseCALL, 2);
 }
 
 TEST_F(BikeContacts, TruckZonesPayMoreAndWriteNoLogLine) {
     GameObject& zone = trigger("zone", "truckclosecall", {0, 0, 0});
     scene.frames(1, step);
     leave(zone);
-    const int award = GamePlayController::closecal;
+    const int award = scene.state.race.closecal;
     EXPECT_TRUE(award == 300 || award == 400 || award == 200) << award;
-    EXPECT_EQ(GamePlayController::numCloseCALL, 1);
+    EXPECT_EQ(scene.state.race.numCloseCALL, 1);
     EXPECT_EQ(log.count("close call"), 0);
 }
 
 TEST_F(BikeContacts, TheEndOfASolidContactLiftsTheLockAtOnce) {
-    RaceRecord::timetrail = true;
+    scene.state.race.timetrail = true;
     GameObject& zone = trigger("zone", "closecallbody", {0, 0, 0});
     trafficCar& car = vehicle({0, 0, 0});
     scene.frames(1, step);
     leave(car.gameObject());
     EXPECT_TRUE(log.contains("free trial trig call false"));
     leave(zone);
-    EXPECT_EQ(GamePlayController::numCloseCALL, 1);
+    EXPECT_EQ(scene.state.race.numCloseCALL, 1);
 }
 
 TEST_F(BikeContacts, ACoinIsCollectedOnceAndStays) {
@@ -123,8 +118,8 @@ TEST_F(BikeContacts, ACoinIsCollectedOnceAndStays) {
 TEST_F(BikeContacts, AMagnetEndsAfterItsTimePlusTheSavedExtra) {
     int on = 0;
     int off = 0;
-    BikeStatics::switchOnMagnetPower.push_back([&] { ++on; });
-    BikeStatics::switchOFFMagnetPower.push_back([&] { ++off; });
+    scene.state.bike.switchOnMagnetPower.push_back([&] { ++on; });
+    scene.state.bike.switchOFFMagnetPower.push_back([&] { ++off; });
     prefs.setInt(PreferenceKeys::magnetCount, 2);
     auto magnet = trigger("SuperMagnetPickup", "Untagged", {0, 0, 0}).handle();
     auto boost = trigger("InstantNitrous", "Untagged", {0, 0, 0}).handle();
@@ -140,7 +135,7 @@ TEST_F(BikeContacts, AMagnetEndsAfterItsTimePlusTheSavedExtra) {
 
 TEST_F(BikeContacts, WallsSoundAndRemovalTriggersClearTheirParentInTwoWayRidesOnly) {
     for (bool twoway : {false, true}) {
-        RaceRecord::twoway = twoway;
+        scene.state.race.twoway = twoway;
         GameObject& props = scene.runtime.createObject("props");
         auto parent = props.handle();
         GameObject& removal = trigger("removal", "destroy", {0, 0, 0});
@@ -166,10 +161,10 @@ TEST_F(BikeContacts, TrafficEndsOneWayAndTwoWayRidesButNotFreeRidesOrTimeTrials)
     for (Case c : {Case{true, false, false, false, true}, Case{false, true, false, false, true},
                    Case{false, false, true, false, false}, Case{false, false, false, true, false}}) {
         BikeScene fresh{{0.0f, 0.0f, 0.0f}};
-        RaceRecord::single = c.single;
-        RaceRecord::twoway = c.twoway;
-        RaceRecord::timetrail = c.timetrail;
-        RaceRecord::timetrail100 = c.timetrail100;
+        fresh.state.race.single = c.single;
+        fresh.state.race.twoway = c.twoway;
+        fresh.state.race.timetrail = c.timetrail;
+        fresh.state.race.timetrail100 = c.timetrail100;
         fresh.frames(1);
         GameObject& car = fresh.runtime.createObject("car");
         car.setTag("trafficCar");
@@ -188,14 +183,14 @@ TEST_F(BikeContacts, TrafficEndsOneWayAndTwoWayRidesButNotFreeRidesOrTimeTrials)
 }
 
 TEST_F(BikeContacts, SeveralVehiclesInOneStepSoundTheCrashOnceOnTheNextFrame) {
-    RaceRecord::timetrail = true;
+    scene.state.race.timetrail = true;
     vehicle({0, 0, 1});
     vehicle({0, 0, -1});
     vehicle({1, 0, 0});
     scene.frames(1, step);
     scene.frames(1, step);
     EXPECT_EQ(sounds("crash"), 1);
-    EXPECT_FALSE(BikeStatics::carcrashtime);
+    EXPECT_FALSE(scene.state.bike.carcrashtime);
 }
 
 }  // namespace motolane::testing

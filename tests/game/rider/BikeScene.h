@@ -7,9 +7,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/race/RaceRecord.h"
-#include "game/rider/BikeStatics.h"
 #include "game/rider/playerBIKEControl.h"
+#include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
 
@@ -22,17 +21,12 @@ struct BikeScene {
     static constexpr float rightLimit = 14.0f;
 
     explicit BikeScene(Vec3 start = {}) {
-        RaceRecord::resetForTests();
-        BikeStatics::resetForTests();
+        session.handTo(runtime);
         runtime.services().audio = &audio;
         runtime.services().input = &input;
         runtime.beginBuild();
         build(start);
         runtime.endBuild();
-    }
-    ~BikeScene() {
-        RaceRecord::resetForTests();
-        BikeStatics::resetForTests();
     }
     BikeScene(const BikeScene&) = delete;
     BikeScene& operator=(const BikeScene&) = delete;
@@ -46,7 +40,10 @@ struct BikeScene {
     float lean() const { return signedDegrees(bodyObject->transform().eulerAngles().z); }
     static float signedDegrees(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
 
-    // Sound outlives the runtime, whose sources hold its voices.
+    // The session's services and sound outlive the runtime, whose behaviours
+    // and sources hold on to them.
+    SessionServices session;
+    GameState& state = session.state;
     NullAudioService audio;
     Runtime runtime;
     ScriptedInput input{runtime};

@@ -17,11 +17,11 @@ TEST(HornTest, SoundsLightsAndRaisesTheFlagWhileHeld) {
     scene.frames(10);
     EXPECT_TRUE(scene.hornSound->isPlaying());
     EXPECT_TRUE(scene.hornLamps->activeSelf());
-    EXPECT_TRUE(raycasttrest::carhorns);
+    EXPECT_TRUE(scene.state.lanes.carhorns);
     scene.release("hornbutton");
     EXPECT_FALSE(scene.hornSound->isPlaying());
     EXPECT_FALSE(scene.hornLamps->activeSelf());
-    EXPECT_FALSE(raycasttrest::carhorns);
+    EXPECT_FALSE(scene.state.lanes.carhorns);
 }
 
 TEST(HornTest, HonkingWhileTheThrottleIsHeldLeavesTheThrottleHeld) {
@@ -43,7 +43,7 @@ TEST(HornTest, ARemovedHornBehaviourIsNoLongerCalledByItsButton) {
     scene.horn->gameObject().removeComponent(*scene.horn);
     scene.press("hornbutton");
     scene.frames(1);
-    EXPECT_FALSE(raycasttrest::carhorns);
+    EXPECT_FALSE(scene.state.lanes.carhorns);
 }
 
 namespace {

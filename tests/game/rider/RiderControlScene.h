@@ -7,18 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/services/CapturingLogSink.h"
-#include "engine/services/Log.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/race/RaceRecord.h"
-#include "game/rider/BikeStatics.h"
 #include "game/rider/carcontroller.h"
 #include "game/rider/carhorn.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/rider/speeddown.h"
-#include "game/traffic/raycasttrest.h"
+#include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
 
@@ -29,20 +25,11 @@ struct RiderControlScene {
     static constexpr double frame = 1.0 / 60;
 
     RiderControlScene() {
-        RaceRecord::resetForTests();
-        BikeStatics::resetForTests();
-        raycasttrest::carhorns = false;
-        RaceRecord::speed = 40.0f;
-        Log::setSink(&log);
+        session.handTo(runtime);
+        state.race.speed = 40.0f;
         runtime.services().audio = &audio;
         runtime.services().input = &input;
         build();
-    }
-    ~RiderControlScene() {
-        Log::setSink(nullptr);
-        raycasttrest::carhorns = false;
-        RaceRecord::resetForTests();
-        BikeStatics::resetForTests();
     }
     RiderControlScene(const RiderControlScene&) = delete;
     RiderControlScene& operator=(const RiderControlScene&) = delete;
@@ -54,9 +41,12 @@ struct RiderControlScene {
     void release(const char* control) { input.releaseControl(control); }
     int plays(const std::string& clip) const { return audio.count(NullAudioService::Event::Kind::Play, clip); }
 
-    // The audio service outlives the runtime, whose sources hold its voices.
+    // The session's services and sound outlive the runtime, whose behaviours
+    // and sources hold on to them.
+    SessionServices session;
+    GameState& state = session.state;
+    CapturingLogSink& log = session.log;
     NullAudioService audio;
-    CapturingLogSink log;
     Runtime runtime;
     ScriptedInput input{runtime};
 

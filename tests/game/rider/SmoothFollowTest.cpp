@@ -4,10 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/race/RaceRecord.h"
-#include "game/rider/BikeStatics.h"
 #include "game/rider/SmoothFollow.h"
 #include "tests/game/rider/BikeScene.h"
+#include "tests/support/SessionServices.h"
 
 using namespace motolane;
 
@@ -15,15 +14,11 @@ namespace {
 
 class SmoothFollowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        BikeStatics::resetForTests();
-        RaceRecord::resetForTests();
-    }
-    void TearDown() override {
-        BikeStatics::resetForTests();
-        RaceRecord::resetForTests();
-    }
+    void SetUp() override { session.handTo(runtime); }
 
+    motolane::testing::SessionServices session;
+    RaceRecord& race = session.state.race;
+    BikeStatics& bike = session.state.bike;
     Runtime runtime;
     GameObject& follower = runtime.createObject("Camera");
     SmoothFollow& follow = follower.addComponent<SmoothFollow>();
@@ -47,12 +42,12 @@ TEST_F(SmoothFollowTest, AdvancesHalfTheBikeMovementPerPhysicsStepInTheRidesThat
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ride);
-        RaceRecord::single = c.single;
-        RaceRecord::twoway = c.twoway;
-        RaceRecord::timetrail = c.timetrail;
-        RaceRecord::timetrail100 = c.timetrail100;
-        RaceRecord::mainmenu = c.mainmenu;
-        BikeStatics::movementstatic = {3.0f, 0.0f, 6.0f};
+        race.single = c.single;
+        race.twoway = c.twoway;
+        race.timetrail = c.timetrail;
+        race.timetrail100 = c.timetrail100;
+        race.mainmenu = c.mainmenu;
+        bike.movementstatic = {3.0f, 0.0f, 6.0f};
         follower.transform().setPosition({1, 22, -25});
         for (int i = 0; i < 10; ++i) runtime.tick(0.02);
         // Only along the world z axis, whatever the sideways movement.
@@ -63,8 +58,8 @@ TEST_F(SmoothFollowTest, AdvancesHalfTheBikeMovementPerPhysicsStepInTheRidesThat
 }
 
 TEST_F(SmoothFollowTest, StepIsPerPhysicsStepNotPerSecond) {
-    RaceRecord::single = true;
-    BikeStatics::movementstatic = {0.0f, 0.0f, 4.0f};
+    race.single = true;
+    bike.movementstatic = {0.0f, 0.0f, 4.0f};
     // One frame of 0.1 s holds five physics steps; one of 0.01 s holds none yet.
     runtime.tick(0.1);
     EXPECT_NEAR(follower.transform().position().z, 10.0f, 1e-4f);
@@ -75,8 +70,8 @@ TEST_F(SmoothFollowTest, StepIsPerPhysicsStepNotPerSecond) {
 }
 
 TEST_F(SmoothFollowTest, WorldAxesEvenWhenTheFollowerIsTurned) {
-    RaceRecord::twoway = true;
-    BikeStatics::movementstatic = {0.0f, 0.0f, 2.0f};
+    race.twoway = true;
+    bike.movementstatic = {0.0f, 0.0f, 2.0f};
     follower.transform().setEulerAngles({20, 90, 0});
     runtime.tick(0.02);
     const Vec3 p = follower.transform().position();
@@ -86,8 +81,8 @@ TEST_F(SmoothFollowTest, WorldAxesEvenWhenTheFollowerIsTurned) {
 }
 
 TEST_F(SmoothFollowTest, NothingWhilePaused) {
-    RaceRecord::single = true;
-    BikeStatics::movementstatic = {0.0f, 0.0f, 6.0f};
+    race.single = true;
+    bike.movementstatic = {0.0f, 0.0f, 6.0f};
     runtime.setTimeScale(0.0f);
     for (int i = 0; i < 20; ++i) runtime.tick(0.02);
     EXPECT_EQ(follower.transform().position().z, 0.0f);
@@ -108,7 +103,7 @@ TEST(SmoothFollowPaceTest, KeepsPaceWithTheBikeExactlyWhenTurnSpeedTimesTheStepI
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "turnSpeed " << c.turnSpeed << ", frame " << c.frame);
         motolane::testing::BikeScene scene;
-        RaceRecord::single = true;
+        scene.state.race.single = true;
         scene.bike->turnSpeed = c.turnSpeed;
         scene.bike->limits.clear();  // no clamp: only the forward motion matters here
         GameObject& camera = scene.runtime.createObject("Camera");
@@ -125,7 +120,7 @@ TEST(SmoothFollowPaceTest, KeepsPaceWithTheBikeExactlyWhenTurnSpeedTimesTheStepI
 
 TEST(SmoothFollowPaceTest, AfterACrashTheFollowerDriftsOnAtTheLastMovement) {
     motolane::testing::BikeScene scene;
-    RaceRecord::twoway = true;
+    scene.state.race.twoway = true;
     scene.bike->turnSpeed = 25.0f;
     GameObject& camera = scene.runtime.createObject("Camera");
     camera.addComponent<SmoothFollow>();

@@ -109,15 +109,15 @@ TEST(ThrottleAndBrakeTest, ShownSpeedRisesWithTheThrottleAndFallsBackToAbout40) 
     holdAndRun(scene, {"throttle", 6.0f, Held::Throttle, false, 0, 0, 0});
     scene.frames(1);
     // A tenth of carSpeed per frame, with carSpeed at the top of its range.
-    EXPECT_NEAR(GamePlayController::speed, 40.6f, 0.02f);
+    EXPECT_NEAR(scene.state.race.speed, 40.6f, 0.02f);
     scene.frames(300);
     // Stops rising once past carmaxsp, by less than one step.
-    EXPECT_GE(GamePlayController::speed, 150.0f);
-    EXPECT_LT(GamePlayController::speed, 150.7f);
+    EXPECT_GE(scene.state.race.speed, 150.0f);
+    EXPECT_LT(scene.state.race.speed, 150.7f);
     scene.release(throttleButton);
     scene.frames(1000);
-    EXPECT_LE(GamePlayController::speed, 40.0f);
-    EXPECT_GT(GamePlayController::speed, 39.7f);
+    EXPECT_LE(scene.state.race.speed, 40.0f);
+    EXPECT_GT(scene.state.race.speed, 39.7f);
 }
 
 TEST(ThrottleAndBrakeTest, PassesOver100CountOnlyAfterFallingTo80) {
@@ -138,10 +138,10 @@ TEST(ThrottleAndBrakeTest, PassesOver100CountOnlyAfterFallingTo80) {
         scene.bike->carSpeed = 0.0f;  // the shown speed barely moves on its own
         scene.frames(1);
         for (float shown : c.shownSpeeds) {
-            GamePlayController::speed = shown;
+            scene.state.race.speed = shown;
             scene.frames(1);
         }
-        EXPECT_EQ(GamePlayController::above100, c.expectedPasses);
+        EXPECT_EQ(scene.state.race.above100, c.expectedPasses);
         EXPECT_EQ(scene.log.count("hahaha to seppedu"), c.expectedPasses);
     }
 }
@@ -220,9 +220,9 @@ TEST(ThrottleAndBrakeTest, WithoutABikeTheButtonsOnlyCountPasses) {
     scene.bikeObject->setName("some other bike");
     scene.frames(1);
     scene.press(throttleButton);
-    GamePlayController::speed = 120.0f;
+    scene.state.race.speed = 120.0f;
     scene.frames(5);
-    EXPECT_EQ(GamePlayController::speed, 120.0f);
-    EXPECT_EQ(GamePlayController::above100, 1);
+    EXPECT_EQ(scene.state.race.speed, 120.0f);
+    EXPECT_EQ(scene.state.race.above100, 1);
     EXPECT_EQ(scene.bike->carSpeed, 0.0f);
 }

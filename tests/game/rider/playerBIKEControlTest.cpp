@@ -31,7 +31,7 @@ TEST(playerBIKEControlTest, StrongTiltsArePushedTowardsFullDeflection) {
         scene.bike->turnSpeed = 2.0f;
         scene.input.setAccelerationX(c.reading);
         scene.frames(1, c.frame);
-        EXPECT_NEAR(BikeStatics::movementstatic.x, 4.0f * c.shaped, 1e-5f);
+        EXPECT_NEAR(scene.state.bike.movementstatic.x, 4.0f * c.shaped, 1e-5f);
         EXPECT_NEAR(scene.rigidbody->velocity.x, 8.0f * c.shaped, 1e-5f);
     }
 }
@@ -61,7 +61,7 @@ TEST(playerBIKEControlTest, VelocityIsTiltAndSpeedScaledByTurnSpeed) {
         EXPECT_NEAR(scene.position().z, c.expectedDz, 1e-3f);
         EXPECT_EQ(scene.position().y, 0.0f);
         EXPECT_EQ(scene.rigidbody->velocity.y, 0.0f);
-        EXPECT_NEAR(BikeStatics::thisPosition.z, c.expectedDz, c.turnSpeed * c.carSpeed * 0.02f + 1e-3f)
+        EXPECT_NEAR(scene.state.bike.thisPosition.z, c.expectedDz, c.turnSpeed * c.carSpeed * 0.02f + 1e-3f)
             << "taken at the start of the frame's motion step";
     }
 }
@@ -131,8 +131,8 @@ TEST(playerBIKEControlTest, DeadBikeNoLongerMovesNorPublishes) {
     BikeScene scene;
     scene.input.setAccelerationX(0.25f);
     scene.frames(20);
-    const Vec3 lastPublished = BikeStatics::thisPosition;
-    const Vec3 lastMovement = BikeStatics::movementstatic;
+    const Vec3 lastPublished = scene.state.bike.thisPosition;
+    const Vec3 lastMovement = scene.state.bike.movementstatic;
     // What a crash leaves behind: a dead, frozen bike without velocity.
     scene.bike->currentState = playerstates::Playerdead;
     scene.rigidbody->velocity = {};
@@ -141,8 +141,8 @@ TEST(playerBIKEControlTest, DeadBikeNoLongerMovesNorPublishes) {
     scene.input.setAccelerationX(-0.9f);
     scene.frames(50);
     EXPECT_EQ(scene.position(), stoppedAt);
-    EXPECT_EQ(BikeStatics::thisPosition, lastPublished);
-    EXPECT_EQ(BikeStatics::movementstatic, lastMovement);
+    EXPECT_EQ(scene.state.bike.thisPosition, lastPublished);
+    EXPECT_EQ(scene.state.bike.movementstatic, lastMovement);
     EXPECT_EQ(scene.rigidbody->velocity, Vec3{});
 }
 
@@ -152,19 +152,19 @@ TEST(playerBIKEControlTest, CrashSoundPlaysOnceForAllHitsSinceTheLastFrameInEith
         BikeScene scene;
         scene.bike->currentState = state;
         scene.frames(1);
-        BikeStatics::carcrashtime = true;
-        BikeStatics::carcrashtime = true;  // a second vehicle in the same step
+        scene.state.bike.carcrashtime = true;
+        scene.state.bike.carcrashtime = true;  // a second vehicle in the same step
         scene.frames(3);
         EXPECT_EQ(scene.audio.count(NullAudioService::Event::Kind::OneShot, "crash"), 1);
-        EXPECT_FALSE(BikeStatics::carcrashtime);
+        EXPECT_FALSE(scene.state.bike.carcrashtime);
     }
 }
 
 TEST(playerBIKEControlTest, FreeRidesAndTimeTrialsPlaceTheCameraBehindTheBike) {
-    for (bool* flag : {&RaceRecord::timetrail, &RaceRecord::timetrail100}) {
+    for (bool RaceRecord::*flag : {&RaceRecord::timetrail, &RaceRecord::timetrail100}) {
         BikeScene scene({-7, 0, 100});
         GameObject& camera = scene.runtime.createObject("Camera");
-        *flag = true;
+        scene.state.race.*flag = true;
         scene.input.setAccelerationX(0.25f);
         scene.frames(10);
         const Vec3 bike = scene.position();
@@ -177,7 +177,7 @@ TEST(playerBIKEControlTest, FreeRidesAndTimeTrialsPlaceTheCameraBehindTheBike) {
 
 TEST(playerBIKEControlTest, OneWayRidesLeaveTheCameraAlone) {
     BikeScene scene;
-    RaceRecord::single = true;
+    scene.state.race.single = true;
     GameObject& camera = scene.runtime.createObject("Camera");
     camera.transform().setPosition({3, 4, 5});
     scene.frames(10);
@@ -186,12 +186,12 @@ TEST(playerBIKEControlTest, OneWayRidesLeaveTheCameraAlone) {
 
 TEST(playerBIKEControlTest, MissingCameraInAFreeRideLeavesTheRestOfTheStepUndone) {
     BikeScene scene({30, 2, 0});
-    RaceRecord::timetrail = true;
+    scene.state.race.timetrail = true;
     scene.input.setAccelerationX(0.25f);
     scene.frames(5);
     // Velocity and movement are set before the camera is needed; the clamp and the yaw after it.
     EXPECT_NEAR(scene.rigidbody->velocity.x, 1.0f, 1e-5f);
-    EXPECT_NEAR(BikeStatics::movementstatic.z, 6.0f, 1e-5f);
+    EXPECT_NEAR(scene.state.bike.movementstatic.z, 6.0f, 1e-5f);
     EXPECT_GT(scene.position().x, BikeScene::rightLimit);
     EXPECT_NEAR(scene.yaw(), 0.0f, 1e-4f);
     scene.runtime.createObject("Camera");
@@ -250,7 +250,7 @@ TEST_F(NitrousTest, TheLastActiveEffectDescendantIsTheEffect) {
 
 TEST_F(NitrousTest, AMultiplierShowsTheEffectDoublesTheSpeedAndEasesTheAnchor) {
     scene.frames(1);
-    BikeStatics::isDoubleSpeed = 2.0f;
+    scene.state.bike.isDoubleSpeed = 2.0f;
     scene.frames(1);
     EXPECT_TRUE(last->activeSelf());
     EXPECT_TRUE(scene.bike->usingNitrous());
@@ -263,7 +263,7 @@ TEST_F(NitrousTest, AMultiplierShowsTheEffectDoublesTheSpeedAndEasesTheAnchor) {
     scene.frames(100);
     EXPECT_NEAR(anchorPitch(), 40.0f, 0.01f);
 
-    BikeStatics::isDoubleSpeed = 1.0f;
+    scene.state.bike.isDoubleSpeed = 1.0f;
     scene.frames(100);
     EXPECT_FALSE(last->activeSelf());
     EXPECT_FALSE(scene.bike->usingNitrous());
@@ -271,14 +271,14 @@ TEST_F(NitrousTest, AMultiplierShowsTheEffectDoublesTheSpeedAndEasesTheAnchor) {
 }
 
 TEST_F(NitrousTest, EnablingTheBikeResetsTheMultiplier) {
-    BikeStatics::isDoubleSpeed = 3.0f;
+    scene.state.bike.isDoubleSpeed = 3.0f;
     scene.bike->setEnabled(false);
     scene.bike->setEnabled(true);
-    EXPECT_EQ(BikeStatics::isDoubleSpeed, 1.0f);
+    EXPECT_EQ(scene.state.bike.isDoubleSpeed, 1.0f);
 }
 
 TEST_F(NitrousTest, ADeadBikeDropsTheEffectFlagAfterAThirdOfASecond) {
-    BikeStatics::isDoubleSpeed = 2.0f;
+    scene.state.bike.isDoubleSpeed = 2.0f;
     scene.frames(1);
     ASSERT_TRUE(scene.bike->usingNitrous());
     scene.bike->currentState = playerstates::Playerdead;

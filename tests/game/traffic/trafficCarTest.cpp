@@ -7,11 +7,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/CapturingLogSink.h"
-#include "engine/services/Log.h"
-#include "game/rider/BikeStatics.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/traffic/trafficCar.h"
+#include "tests/support/SessionServices.h"
 
 namespace motolane {
 
@@ -20,14 +18,12 @@ namespace {
 class TrafficCar : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 50;  // one physics step per frame
-    CapturingLogSink log;
+    motolane::testing::SessionServices session;
+    CapturingLogSink& log = session.log;
+    BikeStatics& bikeStatics = session.state.bike;
     Runtime runtime;
 
-    void SetUp() override {
-        BikeStatics::resetForTests();
-        Log::setSink(&log);
-    }
-    void TearDown() override { Log::setSink(nullptr); }
+    void SetUp() override { session.handTo(runtime); }
 
     trafficCar& vehicle(Vec3 at, float speed, float yaw = 0.0f, const char* tag = "trafficCar") {
         GameObject& car = runtime.createObject("car");
@@ -98,7 +94,7 @@ TEST_F(TrafficCar, HittingTheBikeStopsItAndGoesAfterAFewTenthsOfASecond) {
     auto car = vehicle({0.0f, 0.0f, 95.0f}, 100.0f).gameObject().handle();
     runtime.tick(frame);
     EXPECT_EQ(rider.carSpeed, 0.0f);
-    EXPECT_TRUE(playerBIKEControl::carcrashtime);
+    EXPECT_TRUE(bikeStatics.carcrashtime);
     runFor(0.3);
     EXPECT_TRUE(car);
     runFor(0.2);
@@ -115,7 +111,7 @@ TEST_F(TrafficCar, OnlyVehiclesBehindTheRiderGoWhenTheyLeaveTheView) {
     auto ahead = vehicle({0.0f, 0.0f, 300.0f}, 400.0f).gameObject().handle();
     runtime.tick(frame);
     // The first leaves the view behind the rider, the third beyond the far plane.
-    BikeStatics::thisPosition = {0.0f, 0.0f, 60.0f};
+    bikeStatics.thisPosition = {0.0f, 0.0f, 60.0f};
     level->getComponent<Renderer>()->setEnabled(false);
     runFor(1.0);
     EXPECT_EQ(log.count("traffic is invisible"), 3);

@@ -8,9 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/CapturingLogSink.h"
-#include "engine/services/Log.h"
 #include "game/world/RoadGenerator.h"
+#include "tests/support/SessionServices.h"
 
 using namespace motolane;
 
@@ -52,14 +51,7 @@ struct RoadScene {
 
 class RoadGeneratorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RoadGenerator::roadBlockCount = 1;
-        Log::setSink(&log);
-    }
-    void TearDown() override {
-        Log::setSink(nullptr);
-        RoadGenerator::roadBlockCount = 1;
-    }
+    void SetUp() override { session.handTo(runtime); }
 
     // Puts the object at the point and runs one frame holding one physics step.
     void moveAndStep(GameObject& object, Vec3 to) {
@@ -71,7 +63,9 @@ protected:
     }
     Vec3 blockBPosition() const { return road.blockB->transform().position(); }
 
-    CapturingLogSink log;
+    motolane::testing::SessionServices session;
+    CapturingLogSink& log = session.log;
+    int& roadBlockCount = session.state.road.roadBlockCount;
     Runtime runtime;
     RoadScene road{runtime};
 };
@@ -83,7 +77,7 @@ TEST_F(RoadGeneratorTest, RiderEnteringTheTriggerMovesTheOtherBlockAlongItsOwnLe
     runtime.tick(0.02);
     moveAndStep(bike, insideTrigger);
     EXPECT_EQ(road.blockB->name(), "road1");
-    EXPECT_EQ(RoadGenerator::roadBlockCount, 2);
+    EXPECT_EQ(roadBlockCount, 2);
     EXPECT_NEAR(blockBPosition().x, blockDistance, 1e-3f);
     EXPECT_NEAR(blockBPosition().z, 150.0f, 1e-3f);
     EXPECT_EQ(log.count("path generated"), 1);
@@ -130,7 +124,7 @@ TEST_F(RoadGeneratorTest, TwoPlayerCollidersEnteringInOneStepMoveTheBlockOnce) {
     runtime.tick(0.02);
     moveAndStep(bike, insideTrigger);
     EXPECT_EQ(log.count("path generated"), 1);
-    EXPECT_EQ(RoadGenerator::roadBlockCount, 2);
+    EXPECT_EQ(roadBlockCount, 2);
     EXPECT_NEAR(blockBPosition().x, blockDistance, 1e-3f);
 }
 
@@ -145,9 +139,10 @@ TEST_F(RoadGeneratorTest, OnlyTagsHoldingPlayerMoveTheBlock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
+        motolane::testing::SessionServices session;
         Runtime rt;
+        session.handTo(rt);
         RoadScene scene(rt);
-        RoadGenerator::roadBlockCount = 1;
         GameObject& visitor = scene.rider(c.tag);
         rt.tick(0.02);
         visitor.transform().setPosition(insideTrigger);
@@ -163,13 +158,14 @@ TEST_F(RoadGeneratorTest, WithoutAnOtherBlockNothingHappens) {
     runtime.tick(0.02);
     moveAndStep(bike, insideTrigger);
     EXPECT_EQ(log.count("path generated"), 0);
-    EXPECT_EQ(RoadGenerator::roadBlockCount, 1);
+    EXPECT_EQ(roadBlockCount, 1);
     EXPECT_FALSE(road.generator->justOnce);
 }
 
 TEST(RoadGeneratorRacesTest, NumberingContinuesAcrossRacesOfOneProcess) {
-    RoadGenerator::roadBlockCount = 1;
+    motolane::testing::SessionServices session;
     Runtime runtime;
+    session.handTo(runtime);
     RoadScene* road = nullptr;
     GameObject* bike = nullptr;
     std::unique_ptr<RoadScene> current;
@@ -196,6 +192,5 @@ TEST(RoadGeneratorRacesTest, NumberingContinuesAcrossRacesOfOneProcess) {
         runtime.tick(0.02);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"road1", "road2", "road3", "road4"}));
-    EXPECT_EQ(RoadGenerator::roadBlockCount, 5);
-    RoadGenerator::roadBlockCount = 1;
+    EXPECT_EQ(session.state.road.roadBlockCount, 5);
 }

@@ -1,0 +1,103 @@
+#include "game/rider/PickupEffects.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "game/race/GamePlayController.h"
+#include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
+
+namespace motolane {
+
+namespace {
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+void PickupEffects::awake() {
+    // The events outlive the bike, so the listeners hold the behaviour weakly.
+    Handle<PickupEffects> self = handleTo(*this);
+    gameState(*this).bike.switchOnMagnetPower.push_back([self] {
+        if (PickupEffects* effects = self.get()) {
+            ++effects->magnets_;
+            effects->play(effects->magnetsound);
+        }
+    });
+    gameState(*this).bike.switchOFFMagnetPower.push_back([self] {
+        if (PickupEffects* effects = self.get(); effects != nullptr && effects->magnets_ > 0) --effects->magnets_;
+    });
+}
+
+void PickupEffects::onTriggerEnter(Collider& other) {
+    GameObject& trigger = other.gameObject();
+    // The same order of cases as the bike's own pickup rule.
+    if (contains(trigger.tag(), "coin")) {
+        collectCoin(trigger);
+    } else if (contains(trigger.name(), "InstantNitrous") && !contains(trigger.name(), "Magnet")) {
+        startBoost();
+    }
+}
+
+void PickupEffects::collectCoin(GameObject& coin) {
+    // The coin's object stays in the scene; only its look goes.
+    for (Renderer* look : coin.getComponentsInChildren<Renderer>(true)) look->setEnabled(false);
+    play(coinsound);
+    GameObject* controller = runtime().find("GamePlayController");
+    if (auto* race = controller != nullptr ? controller->getComponent<GamePlayController>() : nullptr) race->score += 1;
+}
+
+void PickupEffects::startBoost() {
+    const auto* bike = gameObject().getComponent<playerBIKEControl>();
+    if (bike == nullptr || bike->currentState != playerstates::playerLive) return;
+    gameState(*this).bike.isDoubleSpeed = boostMultiplier;
+    // A second boost within the first runs on to its own end.
+    boostEnds_ = runtime().preciseTime() + static_cast<double>(boostSeconds);
+    invoke([this] { endBoost(); }, boostSeconds);
+    play(boostsound);
+}
+
+void PickupEffects::endBoost() {
+    constexpr double tolerance = 1e-6;
+    if (runtime().preciseTime() + tolerance < boostEnds_) return;
+    // A crash has already put the multiplier back.
+    const auto* bike = gameObject().getComponent<playerBIKEControl>();
+    if (bike != nullptr && bike->currentState == playerstates::playerLive) gameState(*this).bike.isDoubleSpeed = 1.0f;
+}
+
+void PickupEffects::fixedUpdate() {
+    if (magnets_ > 0) pullCoins();
+}
+
+void PickupEffects::pullCoins() {
+    const Vec3 bike = transform().position();
+    const float step = magnetPull * runtime().deltaTime();
+    for (GameObject* coin : runtime().findAllWithTag("coin")) {
+        // A collected coin has lost its collider.
+        if (coin->getComponent<BoxCollider>() == nullptr) continue;
+        Transform& t = coin->transform();
+        const Vec3 p = t.position();
+        const float ahead = p.z - bike.z;
+        if (ahead < 0.0f || ahead > magnetReachAhead || std::fabs(p.x - bike.x) > magnetReachSideways) continue;
+        const Vec3 towards{bike.x - p.x, 0.0f, bike.z - p.z};
+        const float gap = towards.length();
+        if (gap <= step) {
+            t.setPosition({bike.x, p.y, bike.z});
+        } else {
+            t.setPosition(p + towards * (step / gap));
+        }
+    }
+}
+
+void PickupEffects::play(const AudioClipRef& clip) {
+    if (!clip) return;
+    if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(clip);
+}
+
+}  // namespace motolane

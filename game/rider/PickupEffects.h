@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+
+namespace motolane {
+
+class GameObject;
+
+// What the pickups do once the bike has touched them: a coin vanishes with a
+// chime and scores a point, a magnet pulls the coins within reach towards the
+// bike while it lasts, and a boost doubles the forward speed for a few
+// seconds. It sits on the bike beside playerBIKEControl, whose contact rules
+// (the coin's collider removed, the power-up removed, the magnet's events)
+// stay as they are; it answers the same contact reports first.
+class PickupEffects : public Behaviour {
+public:
+    static constexpr float boostMultiplier = 2.0f;
+    static constexpr float boostSeconds = 3.0f;
+    // Coins this far ahead and to either side are pulled; not those behind.
+    static constexpr float magnetReachAhead = 70.0f;
+    static constexpr float magnetReachSideways = 26.0f;
+    // World units per second a pulled coin travels towards the bike.
+    static constexpr float magnetPull = 110.0f;
+
+    AudioClipRef coinsound;
+    AudioClipRef boostsound;
+    AudioClipRef magnetsound;
+
+    void awake() override;
+    void fixedUpdate() override;
+    void onTriggerEnter(Collider& other) override;
+
+    int magnetsRunning() const { return magnets_; }
+
+private:
+    void collectCoin(GameObject& coin);
+    void startBoost();
+    void endBoost();
+    void pullCoins();
+    void play(const AudioClipRef& clip);
+
+    int magnets_ = 0;
+    double boostEnds_ = 0.0;
+};
+
+}  // namespace motolane
