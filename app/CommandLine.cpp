@@ -123,6 +123,12 @@ void defineFlags(CLI::App& app, RunOptions& o) {
     app.add_option("--samples", o.samples, "multisampling, 0 for none (default 4)")
         ->type_name("N")
         ->check(wholeNumber(0, 16, "0 to 16"));
+    app.add_option_function<std::string>(
+           "--ads", [&o](const std::string& value) { o.ads = value == "on"; },
+           "show ads in this run or not, over the saved setting; rewarded videos stay")
+        ->type_name("on|off")
+        ->check(oneOf({"on", "off"}));
+    app.add_flag("--offline", o.offline, "run as if the device had no internet");
     addOptional(app, "--script", o.scriptPath,
                 "timed inputs, one per line: <seconds> <action> [argument]; actions: tilt <x>, "
                 "press|release <throttle|brake|horn>, click <button name>, key <K>")

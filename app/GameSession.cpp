@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "app/PlatformStorage.h"
-#include "engine/ads/OfflineDisplayAdService.h"
-#include "engine/ads/OfflineVideoAdService.h"
+#include "engine/ads/HouseAds.h"
 #include "engine/audio/NullAudioService.h"
+#include "engine/device/OfflineDeviceServices.h"
 #include "engine/device/TestDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/StreamLogSink.h"
 #include "game/state/GameState.h"
+#include "scenes/HouseAdCards.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -32,23 +33,22 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
       log_(logSink_.get()),
       random_(options.seed),
       audio_(std::make_unique<NullAudioService>()),
-      device_(std::make_unique<TestDeviceServices>()),
-      displayAds_(std::make_unique<OfflineDisplayAdService>()),
-      videoAds_(std::make_unique<OfflineVideoAdService>()) {
+      ads_(std::make_unique<HouseAds>(HouseAdCards::all())),
+      offline_(options.offline) {
     prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options, log_);
-    device_->setLog(log_);
+    useDevice(std::make_unique<TestDeviceServices>());
+    state_->ads.adsForRun = options.ads;
     runtime_ = std::make_unique<Runtime>();
     input_ = std::make_unique<ScriptedInput>(*runtime_);
     Services& services = runtime_->services();
     services.prefs = prefs_.get();
     services.audio = audio_.get();
     services.device = device_.get();
-    services.displayAds = displayAds_.get();
-    services.videoAds = videoAds_.get();
     services.input = input_.get();
     services.session = state_.get();
     services.log = &log_;
     services.random = &random_;
+    ads_->attach(*runtime_);
     SceneList::addTo(runtime_->scenes());
 }
 
@@ -71,9 +71,10 @@ void GameSession::useInput(std::unique_ptr<Input> input) {
 }
 
 void GameSession::useDevice(std::unique_ptr<DeviceServices> device) {
-    device_ = std::move(device);
+    device->setLog(log_);
+    device_ = offline_ ? std::make_unique<OfflineDeviceServices>(std::move(device)) : std::move(device);
     device_->setLog(log_);
-    runtime_->services().device = device_.get();
+    if (runtime_) runtime_->services().device = device_.get();
 }
 
 }  // namespace motolane

@@ -13,10 +13,9 @@ namespace motolane {
 
 class AudioService;
 class DeviceServices;
-class DisplayAdService;
 class GameState;
+class HouseAds;
 class Input;
-class VideoAdService;
 
 // The runtime with its services wired up for one run of the program: the log
 // sink, the preference file, the seed, the scene list, and the backends of
@@ -34,6 +33,7 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     Input& input() { return *input_; }
     GameState& state() { return *state_; }
+    HouseAds& ads() { return *ads_; }
     // Replaces a headless backend with a platform one; the session keeps it alive.
     void useAudio(std::unique_ptr<AudioService> audio);
     void useInput(std::unique_ptr<Input> input);
@@ -48,10 +48,10 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<DeviceServices> device_;
-    std::unique_ptr<DisplayAdService> displayAds_;
-    std::unique_ptr<VideoAdService> videoAds_;
+    std::unique_ptr<HouseAds> ads_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Input> input_;
+    bool offline_ = false;
 };
 
 }  // namespace motolane

@@ -40,6 +40,8 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
     event.action = *action;
     if (!(words >> event.argument)) return fail(actionWord + " needs an argument");
     std::string extra;
+    // Control names may have spaces ("double reward"): a click takes the rest of the line.
+    while (event.action == Action::Click && words >> extra) event.argument += " " + extra;
     if (words >> extra) return fail("unexpected '" + extra + "' after the argument");
     if (event.action == Action::Tilt) {
         double x = 0;

@@ -34,6 +34,7 @@ DesktopOptions desktopOptions(const RunOptions& options) {
 }  // namespace
 
 int PlayCommand::run(const RunOptions& options) {
+    StartupTimes startup;
     const bool fixedRun = options.screenshotPath || options.benchFrames;
     if (auto problem = DesktopApp::displayProblem()) {
         if (fixedRun) {
@@ -53,10 +54,13 @@ int PlayCommand::run(const RunOptions& options) {
     GameSession session(options);
     session.useAudio(DesktopAudio::create(session.runtime().log()));
     session.useDevice(std::make_unique<DesktopDeviceServices>());
+    startup.mark("session");
     RideSetup::apply(options, session.prefs(), session.state());
     Runtime& runtime = session.runtime();
     runtime.loadSceneNow(SceneList::race);
+    startup.mark("scene");
     DesktopOptions desktop = desktopOptions(options);
+    desktop.startup = &startup;
     auto& input = static_cast<ScriptedInput&>(session.input());
     desktop.beforeFrame = [&](double seconds) {
         ScriptPlayer::performDue(script, seconds, input);

@@ -33,6 +33,9 @@ struct RunOptions {
     int height = 720;
     // Multisampling of the window and pictures; 0 turns it off.
     int samples = 4;
+    // Ads for this run only, over the saved "ads" setting; and a run as if offline.
+    std::optional<bool> ads;
+    bool offline = false;
 };
 
 }  // namespace motolane

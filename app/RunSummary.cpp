@@ -2,12 +2,20 @@
 
 #include <map>
 
+#include "app/AdsSummary.h"
+#include "app/LaneSummary.h"
+#include "app/LateralSteps.h"
+#include "engine/ads/HouseAdOverlay.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/NumberFormat.h"
+#include "engine/ui/AnimationPlayer.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
+#include "game/traffic/raycasttrest.h"
 
 namespace motolane {
 
@@ -75,19 +83,53 @@ const playerBIKEControl* rideBike(const GamePlayController* race) {
     return race->playerObj->getComponent<playerBIKEControl>();
 }
 
-// Live vehicles by direction: oncoming ones are turned to face the rider.
-nlohmann::json trafficOf(Runtime& runtime) {
+// An indicator: blinking while its animation plays, lit while its sprite shows.
+nlohmann::json indicatorOf(const GameObject& vehicle, const char* name) {
+    const GameObject* lamp = vehicle.findChild(name);
+    if (lamp == nullptr) return nullptr;
+    const auto* blink = lamp->getComponent<AnimationPlayer>();
+    const auto* sprite = lamp->getComponent<Sprite>();
+    return {{"blinking", blink != nullptr && blink->isPlaying()}, {"lit", sprite != nullptr && sprite->shown()}};
+}
+
+// The lane a world x stands on exactly, as the lane decision reads it: 1 to 4, or none.
+nlohmann::json laneOf(const std::string& xText) {
+    for (std::size_t i = 0; i < raycasttrest::laneTexts.size(); ++i) {
+        if (xText == raycasttrest::laneTexts[i]) return static_cast<int>(i) + 1;
+    }
+    return nullptr;
+}
+
+nlohmann::json vehicleOf(const GameObject& vehicle) {
+    const Vec3 p = vehicle.transform().position();
+    const std::string xText = NumberFormat::general(p.x);
+    return {{"id", vehicle.id()},
+            {"x", p.x},
+            {"laneText", xText},
+            {"lane", laneOf(xText)},
+            {"z", p.z},
+            {"oncoming", vehicle.transform().forward().z < 0.0f},
+            {"yellowl", indicatorOf(vehicle, "yellowl")},
+            {"yellowr", indicatorOf(vehicle, "yellowr")}};
+}
+
+// Live vehicles by direction (oncoming ones are turned to face the rider), and each one.
+nlohmann::json trafficOf(Runtime& runtime, const LateralSteps* steps) {
     int sameDirection = 0;
     int oncoming = 0;
+    nlohmann::json vehicles = nlohmann::json::array();
     for (GameObject* vehicle : runtime.findAllWithTag("trafficCar")) {
         ++(vehicle->transform().forward().z < 0.0f ? oncoming : sameDirection);
+        vehicles.push_back(vehicleOf(*vehicle));
     }
-    return {{"sameDirection", sameDirection}, {"oncoming", oncoming}};
+    nlohmann::json out = {{"sameDirection", sameDirection}, {"oncoming", oncoming}, {"vehicles", vehicles}};
+    if (steps != nullptr) out["maxLateralStep"] = steps->largest();
+    return out;
 }
 
 }  // namespace
 
-nlohmann::json RunSummary::of(Runtime& runtime) {
+nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     nlohmann::json summary;
     summary["frames"] = runtime.frameCount();
     summary["gameSeconds"] = runtime.preciseTime();
@@ -98,7 +140,8 @@ nlohmann::json RunSummary::of(Runtime& runtime) {
     std::map<std::string, int> byTag;
     for (GameObject* object : runtime.objects()) {
         if (race == nullptr) race = object->getComponent<GamePlayController>();
-        if (object->activeInHierarchy()) ++byTag[object->tag()];
+        // The ads have a block of their own, so a ride reads the same with them on or off.
+        if (object->activeInHierarchy() && !object->compareTag(HouseAdOverlay::tag)) ++byTag[object->tag()];
     }
     summary["texts"] = textsOf(race);
     const playerBIKEControl* bike = rideBike(race);
@@ -106,7 +149,9 @@ nlohmann::json RunSummary::of(Runtime& runtime) {
     summary["race"]["gameover"] = bike != nullptr && bike->gameover;
     summary["bike"] = bikeOf(bike);
     summary["objects"] = byTag;
-    summary["traffic"] = trafficOf(runtime);
+    summary["traffic"] = trafficOf(runtime, steps);
+    summary["lanes"] = LaneSummary::of(runtime);
+    summary["ads"] = AdsSummary::of(runtime);
     return summary;
 }
 

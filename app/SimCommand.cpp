@@ -6,14 +6,10 @@
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
-#include "app/RideSetup.h"
+#include "app/LateralSteps.h"
 #include "app/RunSummary.h"
-#include "app/ScriptPlayer.h"
-#include "engine/audio/NullAudioService.h"
+#include "app/SimRide.h"
 #include "engine/input/Key.h"
-#include "engine/input/ScriptedInput.h"
-#include "game/state/GameState.h"
-#include "scenes/SceneList.h"
 
 namespace motolane {
 
@@ -54,24 +50,18 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
                                 std::unique_ptr<PreferenceStore> prefs) {
     GameSession session(options, std::move(prefs));
     Runtime& runtime = session.runtime();
-    auto& input = static_cast<ScriptedInput&>(session.input());
-    auto* audio = static_cast<NullAudioService*>(runtime.services().audio);
-    RideSetup::apply(options, session.prefs(), session.state());
-    runtime.loadSceneNow(SceneList::race);
-
-    const double frameTime = 1.0 / options.fps;
+    SimRide ride(session, options, std::move(script));
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
+    LateralSteps steps;
     for (long long i = 0; i < frames; ++i) {
-        ScriptPlayer::performDue(script, static_cast<double>(i) * frameTime, input);
-        if (options.density) session.state().race.trafficdensity = *options.density;
-        runtime.tick(frameTime);
-        audio->advance(frameTime);
+        ride.frame();
+        steps.observe(runtime);
         if (every != nullptr && everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
-            *every << RunSummary::of(runtime).dump() << '\n';
+            *every << RunSummary::of(runtime, &steps).dump() << '\n';
         }
     }
-    return RunSummary::of(runtime);
+    return RunSummary::of(runtime, &steps);
 }
 
 }  // namespace motolane

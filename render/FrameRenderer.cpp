@@ -1,5 +1,8 @@
 #include "render/FrameRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Runtime.h"
 #include "render/EnvironmentLook.h"
 
@@ -7,12 +10,30 @@ namespace motolane {
 
 FrameRenderer::FrameRenderer(const std::string& fontDirectory, Log log) : scene_(log), ui_(fontDirectory, log) {}
 
+void FrameRenderer::setSceneScale(float scale) { sceneScale_ = std::clamp(scale, 0.1f, 1.0f); }
+
 void FrameRenderer::render(Runtime& runtime, int width, int height) {
     if (width <= 0 || height <= 0) return;
     stats_ = {};
     const EnvironmentLook look = EnvironmentLook::of(runtime);
     stats_.environment = look.name;
-    glViewport(0, 0, width, height);
+    GLint output = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
+    int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * sceneScale_)));
+    int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * sceneScale_)));
+    bool offscreen = samples_ > 0 || sceneWidth != width || sceneHeight != height;
+    if (offscreen && !target_.begin(sceneWidth, sceneHeight, samples_)) {
+        // Without a target of its own the scene is drawn as before: straight, full size.
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(output));
+        offscreen = false;
+    }
+    if (!offscreen) {
+        sceneWidth = width;
+        sceneHeight = height;
+        glViewport(0, 0, width, height);
+    }
+    stats_.sceneWidth = sceneWidth;
+    stats_.sceneHeight = sceneHeight;
     if (!warmedUp_) {
         scene_.warmUp(look);
         warmedUp_ = true;
@@ -32,6 +53,7 @@ void FrameRenderer::render(Runtime& runtime, int width, int height) {
         scene_.draw(list_, look, time, i == 0);
         stats_.culled += list_.culled;
     }
+    if (offscreen) target_.finish(static_cast<GLuint>(output), width, height);
     stats_.cameras = static_cast<int>(cameras.size());
     stats_.drawCalls = scene_.stats().drawCalls;
     stats_.instances = scene_.stats().instances;

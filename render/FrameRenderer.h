@@ -5,6 +5,7 @@
 #include "render/FontSet.h"
 #include "render/SceneCollector.h"
 #include "render/SceneRenderer.h"
+#include "render/SceneTarget.h"
 #include "render/UiRenderer.h"
 
 namespace motolane {
@@ -18,12 +19,17 @@ struct FrameStats {
     std::size_t triangles = 0;
     int culled = 0;
     int cameras = 0;
+    // The size the 3D scene was drawn at before it was scaled to the output.
+    int sceneWidth = 0;
+    int sceneHeight = 0;
     std::string environment;
 };
 
 // Draws a whole frame of a runtime into the bound framebuffer: each active
 // camera's view of the scene in the look of the active environment, then the
-// UI on top. It reads the scene and changes nothing in it.
+// UI on top. It reads the scene and changes nothing in it. The scene can be
+// drawn multisampled, or at a share of the output size and scaled up (a slow
+// renderer's way to keep its frame rate); the UI is always drawn at full size.
 class FrameRenderer {
 public:
     explicit FrameRenderer(const std::string& fontDirectory = FontSet::defaultDirectory, Log log = Log{});
@@ -32,6 +38,11 @@ public:
     std::string error() const { return !scene_.valid() ? scene_.error() : ui_.error(); }
 
     void render(Runtime& runtime, int width, int height);
+    // Multisampling of the scene (0 for none: drawn straight into the output at full size).
+    void setSamples(int samples) { samples_ = samples; }
+    // Share of the output size, along each side, that the scene is drawn at (0.1 to 1).
+    void setSceneScale(float scale);
+    float sceneScale() const { return sceneScale_; }
     const FrameStats& stats() const { return stats_; }
 
 private:
@@ -39,6 +50,9 @@ private:
     SceneDrawList list_;
     SceneRenderer scene_;
     bool warmedUp_ = false;
+    SceneTarget target_;
+    int samples_ = 0;
+    float sceneScale_ = 1.0f;
     UiRenderer ui_;
     FrameStats stats_;
 };

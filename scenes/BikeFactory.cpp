@@ -14,6 +14,7 @@
 #include "game/rider/PickupEffects.h"
 #include "game/rider/car_light_control.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/traffic/raycasttrest.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SoundBank.h"
@@ -102,6 +103,7 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
     pickups.magnetsound = bank.clip("magnet");
     crashSparks(bike);
 
+    hornDriver(bike);
     auto& control = bike.addComponent<playerBIKEControl>();
     control.hitwalls = bank.clip("wall");
     control.carDestroysound = bank.clip("crash");
@@ -119,6 +121,15 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
     control.Back_RotationTarget = Quat::fromEuler(-8.0f, 0.0f, 0.0f);
     bike.setActive(false);
     return bike;
+}
+
+GameObject& BikeFactory::hornDriver(GameObject& bike) {
+    // In front of the bike's box, so the ray starts outside the bike.
+    GameObject& driver = bike.runtime().createObject("horn driver", &bike);
+    driver.setTag("hornLR");
+    driver.transform().setLocalPosition(RaceTuning::hornDriverOffset);
+    driver.addComponent<raycasttrest>().target_hieght = RaceTuning::hornRayLength;
+    return driver;
 }
 
 void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index) {

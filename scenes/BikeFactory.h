@@ -16,6 +16,8 @@ public:
     static constexpr int count = 9;
     static constexpr int sparkCount = 14;
     static std::vector<GameObject*> build(Runtime& runtime, const SoundBank& sounds);
+    // The bike's lane-change driver, tagged "hornLR", in front of its box.
+    static GameObject& hornDriver(GameObject& bike);
 
 private:
     static GameObject& bike(Runtime& runtime, const SoundBank& sounds, int index);

@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/FailAds.h"
+#include "game/ads/PauseAds.h"
+#include "game/ads/RewardedVideoAds.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/carcontroller.h"
@@ -26,6 +29,12 @@ Handler toRace(GamePlayController& race) {
 
 RectLayout at(Vec2 anchor, Vec2 position, Vec2 size) { return RectLayout::anchored(anchor, position, size, anchor); }
 
+// The hints stack under the top bar, one row each: the heavy-traffic notice
+// comes back every frame, so it must never cover another hint's OK button.
+constexpr float firstHintY = -84.0f;
+constexpr float hintRowPitch = 70.0f;
+constexpr Vec2 hintSize{640.0f, 62.0f};
+
 // The riding controls let the road show through.
 Colour see(Colour colour) { return {colour.r, colour.g, colour.b, 0.55f}; }
 
@@ -38,10 +47,10 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
     for (int i = 0; i < 2; ++i) race.canvas.push_back(&controls(ui, canvas, i, views));
     race.speede = race.canvas[static_cast<std::size_t>(layout == 0 ? 0 : 1)]->findChild("throttle");
     // Built in drawing order: hints under banners, the pause and result panels on top.
-    GameObject& brakeHint = hint(ui, canvas, race, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true);
-    GameObject& hornHint = hint(ui, canvas, race, "horn hint", "Tap HORN: the vehicle ahead changes lane", "hornhint", false);
-    GameObject& notice = hint(ui, canvas, race, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false);
-    GameObject& info = hint(ui, canvas, race, "heavy traffic info", "Dense traffic: pass close for big points", "smash", false);
+    GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true);
+    GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane", "hornhint", false);
+    GameObject& notice = hint(ui, canvas, race, 2, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false);
+    GameObject& info = hint(ui, canvas, race, 3, "heavy traffic info", "Dense traffic: pass close for big points", "smash", false);
     GameObject& crashBanner = banner(ui, canvas, "crash banner", "CRASHED!", false);
     GameObject& result = resultPanel(ui, canvas, race);
     GameObject& pause = pausePanel(ui, canvas, race);
@@ -121,6 +130,7 @@ GameObject& HudFactory::pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayCo
     ui.button(box, "restart", at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 70.0f}), "RESTART", UiBuilder::neutral,
               toRace(race));
     ui.button(box, "menu", at({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    panel.gameObject().addComponent<PauseAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();
 }
@@ -148,8 +158,20 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     ui.button(box, "garage", at({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 70.0f}), "GARAGE", UiBuilder::neutral,
               toRace(race));
     ui.button(box, "menu", at({0.5f, 0.0f}, {200.0f, 40.0f}, {180.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    rewardedVideo(ui, box, panel.gameObject());
+    panel.gameObject().addComponent<FailAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();
+}
+
+void HudFactory::rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel) {
+    // On the panel itself, so it reads the ride's credit as the panel opens.
+    auto& rewarded = panel.addComponent<RewardedVideoAds>();
+    rewarded.forDoubleReward = true;
+    Button& button = ui.button(box, "double reward", at({0.5f, 0.5f}, {0.0f, -108.0f}, {380.0f, 50.0f}),
+                               "WATCH: DOUBLE REWARD", UiBuilder::accent);
+    button.onClick(rewarded, [&rewarded](const std::string&) { rewarded.ShowRewardedAdForDoubleReward(); });
+    rewarded.rewardButton = &button;
 }
 
 GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown) {
@@ -162,10 +184,10 @@ GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* na
     return panel.gameObject();
 }
 
-GameObject& HudFactory::hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, const char* name,
+GameObject& HudFactory::hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
                              const char* text, const char* button, bool shown) {
-    // Under the top bar, clear of the road ahead.
-    Image& panel = ui.panel(canvas, name, at({0.5f, 1.0f}, {0.0f, -84.0f}, {640.0f, 64.0f}), UiBuilder::panelColour);
+    const float y = firstHintY - hintRowPitch * static_cast<float>(row);
+    Image& panel = ui.panel(canvas, name, at({0.5f, 1.0f}, {0.0f, y}, hintSize), UiBuilder::panelColour);
     ui.label(panel.gameObject(), std::string(name) + " text", at({0.0f, 0.5f}, {20.0f, 0.0f}, {500.0f, 50.0f}), text,
              20, TextAlignment::MiddleLeft);
     ui.button(panel.gameObject(), button, at({1.0f, 0.5f}, {-10.0f, 0.0f}, {90.0f, 48.0f}), "OK", UiBuilder::go,

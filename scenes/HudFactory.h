@@ -23,8 +23,10 @@ private:
     static GameObject& controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views);
     static GameObject& pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
     static GameObject& resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
+    static void rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel);
     static GameObject& banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown);
-    static GameObject& hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, const char* name,
+    // Hint panels take one row each under the top bar, row 0 first.
+    static GameObject& hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
                             const char* text, const char* button, bool shown);
 };
 

@@ -58,6 +58,8 @@ GameObject& PickupTemplates::coinGroup(Runtime& runtime, int coins, float spacin
         auto& trigger = coin.addComponent<BoxCollider>();
         trigger.isTrigger = true;
         trigger.size = {2.2f, 2.2f, 2.2f};
+        // Pickups do not hide the traffic behind them from the horn.
+        trigger.layer = PhysicsLayers::ignoreRaycast;
         // Larger than its trigger, so it reads as a coin from the chase view.
         upright(coin, "coin", {0.4f, 2.8f, 2.8f}, gold);
     }
@@ -83,6 +85,7 @@ GameObject& PickupTemplates::powerUp(Runtime& runtime, const char* name, const c
     auto& trigger = pickup.addComponent<BoxCollider>();
     trigger.isTrigger = true;
     trigger.size = {3.0f, 3.0f, 3.0f};
+    trigger.layer = PhysicsLayers::ignoreRaycast;
     upright(pickup, mesh, {2.2f, 2.6f, 1.0f}, colour);
     return holder;
 }

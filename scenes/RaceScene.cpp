@@ -12,6 +12,7 @@
 #include "game/rider/ChaseFeel.h"
 #include "game/rider/SmoothFollow.h"
 #include "game/rider/playerBIKEControl.h"
+#include "scenes/AdsSetup.h"
 #include "scenes/BikeFactory.h"
 #include "scenes/EnvironmentFactory.h"
 #include "scenes/HudFactory.h"
@@ -75,9 +76,17 @@ void resetSpots(Runtime& runtime, const std::vector<GameObject*>& bikes) {
 
 }  // namespace
 
+GameObject& RaceScene::placeholder(Runtime& runtime) {
+    GameObject& empty = runtime.createObject("empty");
+    empty.setTag("empty");
+    return empty;
+}
+
 int RaceScene::layoutFor(int carno) { return carno == 0 || carno == 8 ? 0 : 1; }
 
 void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
+    // First, so the session's manager is there when the controller asks for its banner.
+    AdsSetup::addManager(runtime);
     // The controller comes first, so that its start picks the bike and the
     // control layout before the controls' own starts look for them.
     GameObject& controller = runtime.createObject("GamePlayController");
@@ -91,6 +100,8 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     race.coinsParent = PickupTemplates::coinGroups();
     race.powerPickups = PickupTemplates::powerUps();
     race.sideTres = PickupTemplates::trees();
+
+    placeholder(runtime);
 
     race.gameMode = EnvironmentFactory::build(runtime);
     RoadFactory::build(runtime);

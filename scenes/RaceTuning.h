@@ -44,6 +44,11 @@ struct RaceTuning {
     static constexpr std::array<Vec3, 3> viewRotations{{{22.0f, 0.0f, 0.0f}, {14.0f, 0.0f, 0.0f}, {34.0f, 0.0f, 0.0f}}};
     static constexpr float cameraFar = 2400.0f;
 
+    // The horn's look down the road, from just in front of the bike. Traffic is
+    // spawned 530 ahead, so a longer look would grab vehicles as they appear.
+    static constexpr float hornRayLength = 200.0f;
+    static constexpr Vec3 hornDriverOffset{0.0f, 1.5f, 3.0f};
+
     // The close-call "+N" over the bike, in world units.
     static constexpr float closeCallTextSize = 3.2f;
 

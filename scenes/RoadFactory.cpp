@@ -11,6 +11,15 @@
 
 namespace motolane {
 
+namespace {
+
+// The road's triggers span the lanes at the height of the horn and the side
+// sensors; the rays look through them, or a block's entry would hide the
+// traffic behind it.
+constexpr int rayBlind = PhysicsLayers::ignoreRaycast;
+
+}  // namespace
+
 std::vector<GameObject*> RoadFactory::build(Runtime& runtime) {
     std::vector<GameObject*> blocks;
     for (int i = 0; i < RaceTuning::roadBlocks; ++i) blocks.push_back(&block(runtime, i));
@@ -33,6 +42,7 @@ GameObject& RoadFactory::block(Runtime& runtime, int index) {
     trigger.centre = {0.0f, 1.5f, length * 0.5f};
     trigger.size = {RaceTuning::roadWidth, 3.0f, length};
     trigger.isTrigger = true;
+    trigger.layer = rayBlind;
     block.addComponent<RoadGenerator>();
     walls(runtime, block);
     props(runtime, block);
@@ -55,6 +65,7 @@ void RoadFactory::walls(Runtime& runtime, GameObject& block) {
         collider.centre = {0.0f, 1.5f, length * 0.5f};
         collider.size = {1.4f, 3.0f, length};
         collider.isTrigger = true;
+        collider.layer = rayBlind;
     }
 }
 
@@ -70,13 +81,17 @@ void RoadFactory::props(Runtime& runtime, GameObject& block) {
             SceneParts::renderer(lamp, "streetlight", {0.0f, 6.0f, 0.0f}, {3.0f, 12.0f, 1.0f}, {0.55f, 0.57f, 0.6f, 1.0f});
         }
     }
-    // Riding through it in a two-way ride clears these props 3 s later.
-    GameObject& removal = runtime.createObject("removal trigger", &props);
+    // Riding through it in a two-way ride removes its parent 3 s later. The
+    // parent is a holder of its own: the block comes round again, and its
+    // streetlights with it.
+    GameObject& holder = runtime.createObject("removal holder", &block);
+    GameObject& removal = runtime.createObject("removal trigger", &holder);
     removal.setTag("destroy");
     auto& trigger = removal.addComponent<BoxCollider>();
     trigger.centre = {0.0f, 1.5f, length - 20.0f};
     trigger.size = {RaceTuning::roadWidth, 3.0f, 4.0f};
     trigger.isTrigger = true;
+    trigger.layer = rayBlind;
 }
 
 }  // namespace motolane

@@ -10,6 +10,7 @@
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Sprite.h"
 #include "game/traffic/trafficCar.h"
+#include "game/traffic/trafficcarraycast.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneParts.h"
 
@@ -51,6 +52,9 @@ constexpr std::array<Colour, 8> paints{{{0.8f, 0.1f, 0.1f, 1.0f},
 
 // How far past the vehicle's sides a passing bike still counts as close.
 constexpr float closeMargin = 4.0f;
+// The side sensors sit this far inside the body: one on the face itself could
+// see its own box through rounding once the vehicle is turned.
+constexpr float sensorInset = 0.1f;
 
 }  // namespace
 
@@ -117,18 +121,23 @@ void VehicleTemplates::sensors(GameObject& vehicle, const Kind& kind) {
     for (const Sensor& s : {Sensor{"hornR", 1.0f, 1.0f}, Sensor{"hornr", 1.0f, -1.0f}, Sensor{"hornL", -1.0f, 1.0f},
                             Sensor{"hornl", -1.0f, -1.0f}}) {
         GameObject& sensor = vehicle.runtime().createObject(s.name, &vehicle);
-        sensor.transform().setLocalPosition({s.side * kind.width * 0.5f, 1.2f, s.end * kind.length * 0.5f});
+        sensor.transform().setLocalPosition(
+            {s.side * (kind.width * 0.5f - sensorInset), 1.2f, s.end * (kind.length * 0.5f - sensorInset)});
+        sensor.addComponent<trafficcarraycast>();
     }
 }
 
 void VehicleTemplates::indicators(GameObject& vehicle, const Kind& kind) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& lamp = vehicle.runtime().createObject(side < 0 ? "yellowl" : "yellowr", &vehicle);
-        lamp.transform().setLocalPosition({side * (kind.width * 0.5f + 0.05f), 1.4f, kind.length * 0.5f - 0.6f});
+        // On the rear corner, standing out of the back and the side a little:
+        // the rider mostly sees traffic from behind and above, and must read
+        // the blinking from a hundred units back.
+        lamp.transform().setLocalPosition({side * (kind.width * 0.5f - 0.2f), 1.6f, -(kind.length * 0.5f - 0.25f)});
         auto& sprite = lamp.addComponent<Sprite>();
         sprite.mesh = "lamp";
         sprite.colour = {1.0f, 0.62f, 0.05f, 1.0f};
-        sprite.localBounds = {{}, {0.3f, 0.4f, 0.6f}};
+        sprite.localBounds = {{}, {0.7f, 0.6f, 0.6f}};
         sprite.setShown(false);
         auto& blink = lamp.addComponent<AnimationPlayer>("blink", 0.5f, true);
         blink.animate = [&sprite](AnimationPlayer& p) { sprite.setShown(p.normalizedTime() < 0.5f); };

@@ -13,6 +13,7 @@ TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev   # unit and scene tests
   libbenchmark-dev                       # ./test --bench
   libbullet-dev                          # the reference broad phase the physics benchmark compares with
+  clang                                  # ./test builds with clang as well, so both compilers stay warning-free
 )
 # The desktop window, renderer, sound and font.
 DESKTOP_PACKAGES=(

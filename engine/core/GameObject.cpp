@@ -13,6 +13,18 @@ GameObject::GameObject(Runtime& runtime, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::setName(std::string value) {
+    if (value == name_) return;
+    if (!removed()) runtime_.renamed(*this, value, true);
+    name_ = std::move(value);
+}
+
+void GameObject::setTag(std::string value) {
+    if (value == tag_) return;
+    if (!removed()) runtime_.renamed(*this, value, false);
+    tag_ = std::move(value);
+}
+
 void GameObject::setActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;

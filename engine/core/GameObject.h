@@ -26,9 +26,9 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string value) { name_ = std::move(value); }
+    void setName(std::string value);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string value) { tag_ = std::move(value); }
+    void setTag(std::string value);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -93,6 +93,8 @@ private:
     Transform transform_;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     std::uint64_t id_ = 0;
+    // Where the runtime's list of objects holds it.
+    std::size_t slot_ = 0;
     int visibilityListeners_ = 0;
 };
 

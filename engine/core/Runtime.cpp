@@ -35,6 +35,7 @@ void Runtime::tick(double realSeconds) {
     ++frameCount_;
     const double capped = std::clamp(realSeconds, 0.0, maxFrameTime);
     unscaledDelta_ = static_cast<float>(capped);
+    unscaledTime_ += capped;
     const double scaled = capped * static_cast<double>(timeScale_);
     delta_ = static_cast<float>(scaled);
     time_ += scaled;
@@ -91,11 +92,13 @@ void Runtime::runHook(unsigned char hook) {
 }
 
 void Runtime::endOfFrame() {
-    std::vector<Handle<GameObject>> due;
-    due.swap(pendingRemoval_);
-    for (auto& handle : due) {
+    // Removals asked for by the hooks that run now wait for the next frame.
+    // The two lists trade places, so neither gives up its memory.
+    dueRemoval_.swap(pendingRemoval_);
+    for (auto& handle : dueRemoval_) {
         if (GameObject* object = handle.get()) destroyNow(*object);
     }
+    dueRemoval_.clear();
     applyPendingLoad();
     releaseRemoved();
 }
@@ -111,6 +114,7 @@ void Runtime::applyPendingLoad() {
     }
     for (GameObject* object : leaving) destroyNow(*object);
     releaseRemoved();
+    scenes_.notifySceneChanged();
     beginBuild();
     (*builder)(*this);
     endBuild();
@@ -124,6 +128,9 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
     object.id_ = nextObjectId_++;
+    object.slot_ = objects_.size() - 1;
+    byName_.add(object, object.name());
+    byTag_.add(object, object.tag());
     if (parent != nullptr) object.setParent(parent, false);
     return object;
 }
@@ -172,8 +179,12 @@ void Runtime::destroySubtree(GameObject& object) {
         }
     }
     for (GameObject* o : subtree) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == o; });
-        if (it != objects_.end()) graveyard_.push_back(std::move(*it));
+        byName_.remove(*o, o->name());
+        byTag_.remove(*o, o->tag());
+        if (o->slot_ < objects_.size() && objects_[o->slot_].get() == o) {
+            graveyard_.push_back(std::move(objects_[o->slot_]));
+            objectsRemoved_ = true;
+        }
     }
 }
 
@@ -198,7 +209,11 @@ void Runtime::retire(std::unique_ptr<Component> component) {
 }
 
 void Runtime::releaseRemoved() {
-    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    if (objectsRemoved_) {
+        objectsRemoved_ = false;
+        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    }
     compactRegistry();
     // Components go before their objects, whose transforms they may still read.
     retiredComponents_.clear();
@@ -251,24 +266,30 @@ void Runtime::endBuild() {
     }
 }
 
+void Runtime::renamed(GameObject& object, const std::string& newKey, bool isName) {
+    ObjectIndex& index = isName ? byName_ : byTag_;
+    index.remove(object, isName ? object.name() : object.tag());
+    index.add(object, newKey);
+}
+
 GameObject* Runtime::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_) {
-        if (o && !o->removed() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+    for (GameObject* o : byTag_.under(tag)) {
+        if (o->activeInHierarchy()) return o;
     }
     return nullptr;
 }
 
 std::vector<GameObject*> Runtime::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    for (const auto& o : objects_) {
-        if (o && !o->removed() && o->activeInHierarchy() && o->tag() == tag) found.push_back(o.get());
+    for (GameObject* o : byTag_.under(tag)) {
+        if (o->activeInHierarchy()) found.push_back(o);
     }
     return found;
 }
 
 GameObject* Runtime::find(std::string_view name) const {
-    for (const auto& o : objects_) {
-        if (o && !o->removed() && o->activeInHierarchy() && o->name() == name) return o.get();
+    for (GameObject* o : byName_.under(name)) {
+        if (o->activeInHierarchy()) return o;
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/camera/VisibilitySystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Services.h"
 #include "engine/core/StepMotion.h"
 #include "engine/core/Template.h"
@@ -60,6 +61,8 @@ public:
     double preciseTime() const { return time_; }
     float deltaTime() const;
     float unscaledDeltaTime() const { return unscaledDelta_; }
+    // Real seconds of frames since the runtime started, whatever the time scale.
+    double unscaledTime() const { return unscaledTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float value) { timeScale_ = value < 0.0f ? 0.0f : value; }
     std::uint64_t frameCount() const { return frameCount_; }
@@ -93,6 +96,8 @@ public:
     void unregisterBehaviour(Behaviour& behaviour);
     void refreshActivation(GameObject& object);
     void hierarchyChanged() { physics_.hierarchyChanged(); }
+    // Files the object under its new name (or tag) before it takes it.
+    void renamed(GameObject& object, const std::string& newKey, bool isName);
     // Runs a leaving component's last hooks and frees it at the end of the frame.
     void retire(std::unique_ptr<Component> component);
 
@@ -107,12 +112,17 @@ private:
     void releaseRemoved();
     void compactRegistry();
 
+    // In creation order; a removed object leaves a null until the end of the frame.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    bool objectsRemoved_ = false;
+    ObjectIndex byName_;
+    ObjectIndex byTag_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> retiredComponents_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Handle<Behaviour>> unstarted_;
     std::vector<Handle<GameObject>> pendingRemoval_;
+    std::vector<Handle<GameObject>> dueRemoval_;
     std::vector<Handle<GameObject>> pendingActivation_;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     TimerQueue timers_;
@@ -126,6 +136,7 @@ private:
     StepMotion motion_;
     int stepsThisFrame_ = 0;
     double time_ = 0.0;
+    double unscaledTime_ = 0.0;
     double physicsAccumulator_ = 0.0;
     float delta_ = 0.0f;
     float unscaledDelta_ = 0.0f;

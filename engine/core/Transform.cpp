@@ -28,14 +28,12 @@ void Transform::refreshWorldPose() const {
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
-    localPosition_ = p != nullptr ? p->inverseTransformPoint(world) : world;
-    invalidateWorldPose();
+    assign(localPosition_, p != nullptr ? p->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
-    localRotation_ = (p != nullptr ? p->rotation().inverse() * world : world).normalized();
-    invalidateWorldPose();
+    assign(localRotation_, (p != nullptr ? p->rotation().inverse() * world : world).normalized());
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -60,12 +58,15 @@ void Transform::translate(Vec3 offset, Space space) {
 }
 
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
-    const Quat turn = Quat::fromEuler(eulerDegrees);
+    if (std::memcmp(&lastTurnEuler_, &eulerDegrees, sizeof(Vec3)) != 0) {
+        lastTurnEuler_ = eulerDegrees;
+        lastTurn_ = Quat::fromEuler(eulerDegrees);
+    }
+    const Quat turn = lastTurn_;
     if (space == Space::World) {
         setRotation(turn * rotation());
     } else {
-        localRotation_ = (localRotation_ * turn).normalized();
-        invalidateWorldPose();
+        assign(localRotation_, (localRotation_ * turn).normalized());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "engine/core/Pose.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -20,25 +22,13 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 value) {
-        localPosition_ = value;
-        invalidateWorldPose();
-    }
+    void setLocalPosition(Vec3 value) { assign(localPosition_, value); }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat value) {
-        localRotation_ = value.normalized();
-        invalidateWorldPose();
-    }
+    void setLocalRotation(Quat value) { assign(localRotation_, value.normalized()); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 value) {
-        localScale_ = value;
-        invalidateWorldPose();
-    }
+    void setLocalScale(Vec3 value) { assign(localScale_, value); }
     Vec3 localEulerAngles() const { return localRotation_.euler(); }
-    void setLocalEulerAngles(Vec3 degrees) {
-        localRotation_ = Quat::fromEuler(degrees);
-        invalidateWorldPose();
-    }
+    void setLocalEulerAngles(Vec3 degrees) { assign(localRotation_, Quat::fromEuler(degrees)); }
 
     const Pose& worldPose() const {
         if (dirty_) refreshWorldPose();
@@ -72,6 +62,15 @@ public:
     }
 
 private:
+    // Writes a local value; only a change (to the bit, so -0 and 0 differ)
+    // marks the world poses, which keeps objects placed again where they
+    // stand, every frame, from re-deriving a whole subtree.
+    template <class T>
+    void assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        invalidateWorldPose();
+    }
     void markSubtreeDirty();
     void refreshWorldPose() const;
 
@@ -81,6 +80,10 @@ private:
     Vec3 localScale_ = Vec3::one();
     mutable Pose world_{};
     mutable bool dirty_ = true;
+    // The last turn rotate() was given, as Euler angles and as a rotation:
+    // spinning coins and wheels turn by the same angles frame after frame.
+    Vec3 lastTurnEuler_{};
+    Quat lastTurn_{};
 };
 
 }  // namespace motolane

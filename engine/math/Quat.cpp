@@ -21,6 +21,9 @@ float wrapDegrees(float degrees) {
 Quat Quat::angleAxis(float degrees, Vec3 axis) {
     const Vec3 n = axis.normalized();
     const float half = degrees * degToRad * 0.5f;
+    // sin(+-0) is +-0 and cos(+-0) is 1 exactly: most Euler turns leave two
+    // of their three axes at 0, and the library calls cost more than the rest.
+    if (half == 0.0f) return {n.x * half, n.y * half, n.z * half, 1.0f};
     const float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }

@@ -6,6 +6,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/OrientedBox.h"
+#include "engine/physics/PhysicsLayers.h"
 
 namespace motolane {
 
@@ -19,6 +20,8 @@ class Collider : public Component {
 public:
     // A trigger reports overlaps (enter, stay, exit) instead of collisions.
     bool isTrigger = false;
+    // Which ray casts see it (PhysicsLayers); contacts do not look at it.
+    int layer = PhysicsLayers::defaultLayer;
 
     // The body this collider belongs to now, or nullptr.
     Rigidbody* attachedRigidbody() const;

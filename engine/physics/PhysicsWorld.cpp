@@ -344,13 +344,15 @@ bool PhysicsWorld::isBehaviour(const Component& component) {
 
 // ---- ray casts -------------------------------------------------------------
 
-std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                std::uint32_t layerMask) const {
     const Vec3 unit = direction.normalized();
     if (unit == Vec3::zero() || !(maxDistance >= 0.0f)) return std::nullopt;
+    const RayQuery ray{origin, unit, maxDistance, layerMask};
     float best = maxDistance;
     std::uint32_t bestSlot = Collider::noSlot;
-    for (const SortedEntries& list : sweep_.lists()) castAlong(list, origin, unit, maxDistance, best, bestSlot);
-    for (std::uint32_t index : pending_) considerRayCandidate(index, origin, unit, maxDistance, best, bestSlot);
+    for (const SortedEntries& list : sweep_.lists()) castAlong(list, ray, best, bestSlot);
+    for (std::uint32_t index : pending_) considerRayCandidate(index, ray, best, bestSlot);
     if (bestSlot == Collider::noSlot) return std::nullopt;
 
     Collider* collider = slots_[bestSlot].collider;
@@ -359,15 +361,16 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     return RaycastHit{collider, body, carrier, origin + unit * best, best};
 }
 
-void PhysicsWorld::castAlong(const SortedEntries& list, Vec3 origin, Vec3 unit, float maxDistance, float& best,
-                             std::uint32_t& bestSlot) const {
+void PhysicsWorld::castAlong(const SortedEntries& list, const RayQuery& ray, float& best, std::uint32_t& bestSlot) const {
     constexpr float slack = rayCandidateSlack;
+    const Vec3 origin = ray.origin;
+    const Vec3 unit = ray.unitDirection;
     const float dz = unit.z;
-    const float zEnd = dz == 0.0f ? origin.z : origin.z + dz * maxDistance;
+    const float zEnd = dz == 0.0f ? origin.z : origin.z + dz * ray.maxDistance;
     const auto [first, last] = list.window(std::min(origin.z, zEnd), std::max(origin.z, zEnd), slack);
     auto consider = [&](std::size_t i) {
         if (SweepAndPrune::rayMeetsWidened(list[i], origin, unit, best, slack)) {
-            considerRayCandidate(list[i].slot, origin, unit, maxDistance, best, bestSlot);
+            considerRayCandidate(list[i].slot, ray, best, bestSlot);
         }
     };
     // Along z the candidates come in order of distance, so the walk stops as
@@ -381,12 +384,12 @@ void PhysicsWorld::castAlong(const SortedEntries& list, Vec3 origin, Vec3 unit, 
     }
 }
 
-void PhysicsWorld::considerRayCandidate(std::uint32_t slotIndex, Vec3 origin, Vec3 unitDirection, float maxDistance,
-                                        float& bestDistance, std::uint32_t& bestSlot) const {
+void PhysicsWorld::considerRayCandidate(std::uint32_t slotIndex, const RayQuery& ray, float& bestDistance,
+                                        std::uint32_t& bestSlot) const {
     const ColliderSlot& slot = slots_[slotIndex];
-    if (slot.collider == nullptr) return;
+    if (slot.collider == nullptr || (ray.layerMask & PhysicsLayers::bit(slot.collider->layer)) == 0) return;
     const OrientedBox box = slot.collider->worldBox();
-    const std::optional<float> entry = box.rayEntry(origin, unitDirection, maxDistance);
+    const std::optional<float> entry = box.rayEntry(ray.origin, ray.unitDirection, ray.maxDistance);
     if (!entry || *entry > bestDistance) return;
     // Equal distances go to the collider registered first, so ties never depend on the z order.
     if (*entry == bestDistance && bestSlot != Collider::noSlot && slots_[bestSlot].serial < slot.serial) return;

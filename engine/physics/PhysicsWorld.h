@@ -16,6 +16,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/OrientedBox.h"
 #include "engine/physics/PairIndex.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SweepAndPrune.h"
 
@@ -65,11 +66,12 @@ public:
 
     void step(float seconds);
 
-    // The nearest active collider (triggers included) that a ray from origin
-    // along direction meets within maxDistance, leaving out colliders whose box
-    // contains the origin. A zero direction meets nothing.
+    // The nearest active collider (triggers included) on a layer of layerMask
+    // that a ray from origin along direction meets within maxDistance, leaving
+    // out colliders whose box contains the origin. A zero direction meets nothing.
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction,
-                                      float maxDistance = std::numeric_limits<float>::infinity()) const;
+                                      float maxDistance = std::numeric_limits<float>::infinity(),
+                                      std::uint32_t layerMask = PhysicsLayers::defaultRaycastLayers) const;
 
     // Active colliders and registered bodies.
     std::size_t colliderCount() const { return activeColliders_; }
@@ -153,10 +155,15 @@ private:
     Collision collisionWith(Collider& other) const;
     bool isBehaviour(const Component& component);
     void forgetContactsOf(std::uint32_t slot);
-    void castAlong(const SortedEntries& list, Vec3 origin, Vec3 unitDirection, float maxDistance, float& bestDistance,
-                   std::uint32_t& bestSlot) const;
-    void considerRayCandidate(std::uint32_t slotIndex, Vec3 origin, Vec3 unitDirection, float maxDistance,
-                              float& bestDistance, std::uint32_t& bestSlot) const;
+    struct RayQuery {
+        Vec3 origin;
+        Vec3 unitDirection;
+        float maxDistance;
+        std::uint32_t layerMask;
+    };
+    void castAlong(const SortedEntries& list, const RayQuery& ray, float& bestDistance, std::uint32_t& bestSlot) const;
+    void considerRayCandidate(std::uint32_t slotIndex, const RayQuery& ray, float& bestDistance,
+                              std::uint32_t& bestSlot) const;
 
     std::vector<ColliderSlot> slots_;
     // Per slot, apart from the rest so the step walks compact memory: the box

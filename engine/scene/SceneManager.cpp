@@ -36,4 +36,17 @@ const SceneManager::Builder* SceneManager::beginPendingLoad() {
     return &scenes_[static_cast<std::size_t>(activeIndex_)].builder;
 }
 
+void SceneManager::whenSceneChanges(std::weak_ptr<int> owner, std::function<void()> fn) {
+    sceneChangeListeners_.push_back({std::move(owner), std::move(fn)});
+}
+
+void SceneManager::notifySceneChanged() {
+    std::erase_if(sceneChangeListeners_, [](const Listener& l) { return l.owner.expired(); });
+    // A snapshot: a listener may add another.
+    const std::vector<Listener> snapshot = sceneChangeListeners_;
+    for (const Listener& listener : snapshot) {
+        if (!listener.owner.expired()) listener.fn();
+    }
+}
+
 }  // namespace motolane

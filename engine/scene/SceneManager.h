@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
     std::optional<int> pendingLoad() const { return pending_; }
     int indexOf(std::string_view name) const;
 
+    // Calls fn at every load, once the old scene has gone and before the new
+    // one is built; dropped once the owner's token expires.
+    void whenSceneChanges(std::weak_ptr<int> owner, std::function<void()> fn);
+
 private:
     friend class Runtime;
     struct Entry {
@@ -37,10 +42,16 @@ private:
     };
     // Called by the runtime: takes the pending load and marks it active.
     const Builder* beginPendingLoad();
+    void notifySceneChanged();
 
     std::vector<Entry> scenes_;
     int activeIndex_ = -1;
     std::optional<int> pending_;
+    struct Listener {
+        std::weak_ptr<int> owner;
+        std::function<void()> fn;
+    };
+    std::vector<Listener> sceneChangeListeners_;
 };
 
 }  // namespace motolane

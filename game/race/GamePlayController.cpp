@@ -51,8 +51,15 @@ void GamePlayController::start() {
     invokeRepeating([this] { oppositedirection(); }, 1.0f, 40.0f);
     startSchedules();
     invoke([this] { maincamerwait(); }, 0.2f);
+    if (PreferenceStore* prefs = runtime().services().prefs) hintDone_ = prefs->getInt(PreferenceKeys::hint) == 1;
+    throttle_ = speede != nullptr ? speede->getComponent<carcontroller>() : nullptr;
     playerObj = runtime().findWithTag("Player");
-    if (bikeScript != nullptr && playerObj != nullptr) bikeScript->targetTrans = &playerObj->transform();
+    if (playerObj == nullptr) return;
+    if (bikeScript != nullptr) bikeScript->targetTrans = &playerObj->transform();
+    // The bike publishes its position only in its own update, after this
+    // controller's: until then the first frame would measure the distance
+    // from where the last ride (or the origin) left it.
+    gameState(*this).bike.thisPosition = playerObj->transform().position();
 }
 
 void GamePlayController::chooseEnvironment() {
@@ -80,11 +87,9 @@ void GamePlayController::chooseBike() {
     const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
     int layout = -1;
     int bike = -1;
-    bool hideCountdown = true;
     if (carno == 0 || carno == 8) {
         layout = 0;
         bike = 0;
-        hideCountdown = !record().timetrail100;
     } else if (carno >= 1 && carno <= 6) {
         layout = 1;
         bike = carno;
@@ -99,7 +104,8 @@ void GamePlayController::chooseBike() {
     }
     activate(canvas, layout);
     activate(playercar, bike);
-    if (!hideCountdown) return;
+    // A time trial needs its clock whatever the bike.
+    if (record().timetrail100) return;
     if (GameObject* countdown = runtime().findWithTag("timermodetxt")) countdown->setActive(false);
 }
 
@@ -174,13 +180,12 @@ void GamePlayController::applyDensityLevel() {
                        : d >= 10.0f ? "10 high traffic"
                                     : "0 high traffic";
     runtime().log().line(line);
-    if (d >= 50.0f) activate(menues, 7);
+    if (d >= 50.0f && !hintsHidden_) activate(menues, 7);
 }
 
 void GamePlayController::update() {
     RaceRecord& race = record();
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs != nullptr && prefs->getInt(PreferenceKeys::hint) == 1) activate(menues, 5, false);
+    if (hintDone_) activate(menues, 5, false);
     applyDensityLevel();
     if (timerCount <= 0 && !timercheck) {
         startRoutine("timeoverpanel", timeoverpanel());
@@ -190,9 +195,9 @@ void GamePlayController::update() {
     write(oppDir, std::to_string(oposite));
     if (race.closeCll) startRoutine("clall", clall());
     write(closecall, std::to_string(race.numCloseCALL));
-    GameObject* player = runtime().findWithTag("Player");
-    if (player == nullptr) return;
-    if (auto* bike = player->getComponent<playerBIKEControl>(); bike != nullptr && bike->gameover && !crashSequenceStarted_) {
+    // The bike found at start; the end sequences hide it, which ends the rest.
+    if (playerObj == nullptr || !playerObj->activeInHierarchy()) return;
+    if (auto* bike = playerObj->getComponent<playerBIKEControl>(); bike != nullptr && bike->gameover && !crashSequenceStarted_) {
         crashSequenceStarted_ = true;
         startRoutine("OVERPANEL", OVERPANEL());
     }
@@ -213,8 +218,7 @@ const char* GamePlayController::ending() const {
 }
 
 void GamePlayController::applySpeedLimits() {
-    if (speede == nullptr) return;
-    auto* throttle = speede->getComponent<carcontroller>();
+    carcontroller* throttle = throttle_;
     if (throttle == nullptr) return;
     const float d = record().distanceTravelled;
     if (d > 50.0f && d < 70.0f) {

@@ -63,6 +63,9 @@ public:
     AudioClipRef btnclicksound;
     AudioClipRef achivementssound;
 
+    // The ride's banner: shown while the controller is enabled.
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 
@@ -111,9 +114,15 @@ private:
     GameObject* spawnVehicle(const char* logLine, int templateBound);
     void placeSameDirection(GameObject& copy, int lowestLane);
     void resultStep();
+    // The hints make way for the crash banner and the result panel, for good.
+    void hideHints();
     void clickSound();
     bool soundOn();
     bool crashSequenceStarted_ = false;
+    bool hintsHidden_ = false;
+    // The "hint" preference, read at start and kept when this controller writes it.
+    bool hintDone_ = false;
+    carcontroller* throttle_ = nullptr;
     int vehiclesSpawned_ = 0;
 };
 

@@ -33,7 +33,13 @@ void GamePlayController::clickSound() {
     if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(btnclicksound);
 }
 
+void GamePlayController::hideHints() {
+    hintsHidden_ = true;
+    for (int hint : {5, 6, 7, 8}) show(menues, hint, false);
+}
+
 void GamePlayController::resultStep() {
+    hideHints();
     if (GameObject* bike = runtime().findWithTag("Player")) bike->setActive(false);
     show(menues, 2, false);
     show(menues, 1, true);
@@ -66,6 +72,7 @@ void GamePlayController::resultStep() {
 }
 
 Routine GamePlayController::OVERPANEL() {
+    hideHints();
     show(menues, 3, true);
     co_await wait(3.0f);
     show(menues, 3, false);
@@ -113,6 +120,7 @@ void GamePlayController::btnnamemenu(const std::string& name) {
     if (name == "hornhint") {
         show(menues, 6, false);
         if (prefs != nullptr) prefs->setInt(PreferenceKeys::hint, 1);
+        hintDone_ = true;
     }
     if (name == "pause") {
         show(menues, 0, true);

@@ -56,8 +56,8 @@ void carcontroller::update() {
     stepShownSpeed(*rider);
     AnimationPlayer* animator = bodyAnimator();
     if (animator == nullptr) return;
-    // One sequence per frame while it plays; the first to end switches it off.
-    if (animator->enabled()) startRoutine("wait", wait());
+    // One hold at a time: it switches the animator off 0.5 s after it started.
+    if (animator->enabled() && !holding_) startRoutine("wait", wait());
     if (engineSoundOn == nullptr) return;
     if (accelerate(*rider)) return;
     coastDown(*rider);
@@ -106,7 +106,9 @@ void carcontroller::coastDown(playerBIKEControl& rider) {
 }
 
 Routine carcontroller::wait() {
+    holding_ = true;
     co_await motolane::wait(animatorHold);
+    holding_ = false;
     if (AnimationPlayer* animator = bodyAnimator()) animator->setEnabled(false);
 }
 

@@ -59,6 +59,8 @@ private:
     bool accelerate(playerBIKEControl& bike);
     void coastDown(playerBIKEControl& bike);
     Routine wait();
+    // The animator's hold is running; one routine serves however many frames it spans.
+    bool holding_ = false;
 };
 
 }  // namespace motolane

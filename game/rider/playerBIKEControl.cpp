@@ -119,8 +119,12 @@ Rigidbody* playerBIKEControl::body() const { return gameObject().getComponent<Ri
 bool playerBIKEControl::placeFreeRideCamera() {
     const RaceRecord& race = gameState(*this).race;
     if (!race.timetrail && !race.timetrail100) return true;
-    GameObject* camera = runtime().find("Camera");
-    if (camera == nullptr) return false;
+    // Looked up until found, then kept: not a search by name every frame.
+    if (!camera_) {
+        if (GameObject* found = runtime().find("Camera")) camera_ = handleTo(*found);
+    }
+    GameObject* camera = camera_.get();
+    if (camera == nullptr || !camera->activeInHierarchy()) return false;
     const float z = thisTrans->position().z;
     camera->transform().setPosition({0.0f, freeRideCameraHeight, z - freeRideCameraBehind});
     return true;

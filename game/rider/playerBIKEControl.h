@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Quat.h"
 
 namespace motolane {
@@ -101,6 +102,7 @@ private:
     // Close-call lock, used by the contact handlers.
     bool trigcall = false;
     bool isUsingNitrous = false;
+    Handle<GameObject> camera_;
 };
 
 }  // namespace motolane

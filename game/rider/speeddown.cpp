@@ -56,8 +56,8 @@ void speeddown::update() {
     if (brake == nullptr) return;
     if (!brakeT) brake->stop();
     if (boday_car_anim == nullptr) return;
-    // One sequence per frame while it plays; the first to end re-arms the sound.
-    if (boday_car_anim->enabled()) startRoutine("wait", wait());
+    // One hold at a time: 0.5 s after it started it stops the animator and re-arms the sound.
+    if (boday_car_anim->enabled() && !holding_) startRoutine("wait", wait());
     playerBIKEControl* rider = bike();
     if (rider == nullptr || engineSoundOn == nullptr) return;
     applyBrake(*rider);
@@ -80,7 +80,9 @@ void speeddown::recoverIdleSpeed(playerBIKEControl& rider) {
 }
 
 Routine speeddown::wait() {
+    holding_ = true;
     co_await motolane::wait(brakeSoundHold);
+    holding_ = false;
     if (boday_car_anim != nullptr) boday_car_anim->setEnabled(false);
     brakeT = false;
 }

@@ -51,6 +51,8 @@ private:
     void applyBrake(playerBIKEControl& bike);
     void recoverIdleSpeed(playerBIKEControl& bike);
     Routine wait();
+    // The animator's hold is running; one routine serves however many frames it spans.
+    bool holding_ = false;
 };
 
 }  // namespace motolane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -77,6 +78,11 @@ struct FrontEndState {
 // as none once the manager is gone.
 struct AdsState {
     Handle<AdsManager> Instance;
+    // The command line's "ads" choice for this run, over the saved setting.
+    std::optional<bool> adsForRun;
+    // Real time of the last "for coins" reward, and how many rewards were paid.
+    std::optional<double> lastCoinsReward;
+    int rewardsGranted = 0;
 };
 
 class GameState final : public SessionState {

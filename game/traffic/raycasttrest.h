@@ -1,11 +1,89 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "game/traffic/RepeatedStarts.h"
 
 namespace motolane {
 
-// The lane-change driver of a traffic vehicle. The flags it shares with the
-// rider's horn and the side sensors are the session's (LaneFlags in GameState).
-class raycasttrest : public Behaviour {};
+class GameObject;
+class Transform;
+struct LaneFlags;
+
+// The lane-change driver. While the horn is up its ray looks straight down the
+// road; the vehicle it meets becomes the target, that vehicle's side sensors
+// are armed, and 0.2 s later the lane decision raises a move flag when the
+// target stands exactly on a lane and the side it would move to is free. The
+// lane movers, routines of this driver started every frame while their flag is
+// up, glide the target sideways with its indicator blinking and snap it onto
+// the new lane 3 s later. The horn and side flags are the session's (LaneFlags).
+class raycasttrest : public Behaviour {
+public:
+    // The four lanes, from the smallest x, and their text as the lane test reads it.
+    static constexpr std::array<float, 4> lanePositions{-18.94f, -9.34f, 3.24f, 12.47f};
+    static constexpr std::array<const char*, 4> laneTexts{"-18.94", "-9.34", "3.24", "12.47"};
+    // Sideways glide of a mover's nudge, units per second of scaled time.
+    static constexpr float glideSpeed = 4.0f;
+
+    // Length of the horn ray, from the scene.
+    float target_hieght = 0.0f;
+    Transform* target = nullptr;
+    std::vector<GameObject*> game;
+    static constexpr float trafficspeed = 1.0f;
+    bool trafficcarhorns = false;
+    std::vector<float> trafficPositions;
+    bool changeposition = false;
+    // The target vehicle, or the placeholder tagged "empty"; a weak handle, so
+    // a removed vehicle reads as none.
+    Handle<GameObject> currenttransform;
+    bool moveright = false;
+    bool moveleft = false;
+    bool mover_right = false;
+    bool mover_left = false;
+    bool mover_centerL = false;
+    bool mover_certerR = false;
+    GameObject* cc = nullptr;
+    GameObject* sideraycast = nullptr;
+    bool statecheckerBoss = false;
+
+    void start() override;
+    void update() override;
+
+    void resettriggerts();
+    void carhorn();
+
+    // Movers between their nudge and their snap, for the summary and the tests.
+    std::size_t runningMovers() const { return movers_; }
+
+private:
+    struct Mover;
+    static const Mover movers[6];
+
+    void lowerMoveFlags();
+    void decide();
+    void startMovers();
+    // Casts the horn ray; true when the frame step ends here.
+    bool hornRay(bool& flagOfRay);
+    void hit(GameObject& vehicle);
+    bool armSensors(GameObject& vehicle) const;
+    void startSequence(const char* name, Routine routine);
+    LaneFlags& lanes() const;
+
+    Routine wait1();
+    Routine turnhornoff();
+    Routine trafficAuto();
+    Routine mover(const Mover& spec);
+
+    int count_ = 0;
+    int targetcar_ = 0;
+    int lastrandom_ = 0;
+    std::size_t movers_ = 0;
+    RepeatedStarts starts_;
+};
 
 }  // namespace motolane

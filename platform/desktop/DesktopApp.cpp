@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -8,10 +9,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
+#include "engine/services/Log.h"
 #include "render/FrameRenderer.h"
 #include "render/Gl.h"
 #include "render/OffscreenTarget.h"
 #include "render/PngFile.h"
+#include "render/ResolutionScaler.h"
 #include "platform/common/FrameStep.h"
 #include "platform/desktop/DesktopControls.h"
 #include "platform/desktop/GlfwKeys.h"
@@ -30,6 +33,17 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 int fail(const std::string& message) {
     std::cerr << "motolane: " << message << '\n';
     return 1;
+}
+
+void mark(const DesktopOptions& options, const char* phase) {
+    if (options.startup != nullptr) options.startup->mark(phase);
+}
+
+// After the first swap: the way there is written to the log, where a slow start shows.
+void firstFrameShown(Runtime& runtime, const DesktopOptions& options) {
+    if (options.startup == nullptr) return;
+    mark(options, "first frame");
+    runtime.log().line("desktop: " + options.startup->summary());
 }
 
 void step(Runtime& runtime, DesktopControls& controls, const DesktopOptions& options, double seconds, double& played) {
@@ -66,6 +80,7 @@ int screenshot(Runtime& runtime, const DesktopOptions& options, DesktopControls&
     double played = 0.0;
     for (long long i = 0; i < frames; ++i) step(runtime, controls, options, options.fixedFrameTime, played);
     target.bind();
+    renderer.setSceneScale(options.screenshotSceneScale);
     renderer.render(runtime, options.width, options.height);
     const auto pixels = target.readPixels();
     if (!PngFile::write(*options.screenshotPath, options.width, options.height, pixels)) {
@@ -79,11 +94,17 @@ int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& cont
     FrameTimes frame;
     FrameTimes simulation;
     FrameTimes render;
+    // The last quarter of the run: what the frame rate settled on.
+    FrameTimes settled;
+    ResolutionScaler scaler;
     double played = 0.0;
     // One frame untimed: the driver compiles its shader variants on first use.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     renderer.render(runtime, window.framebufferWidth(), window.framebufferHeight());
     glFinish();
+    window.swapBuffers();
+    firstFrameShown(runtime, options);
+    if (options.startup != nullptr) std::printf("bench: %s\n", options.startup->summary().c_str());
     for (int i = 0; i < *options.benchFrames; ++i) {
         window.pollEvents();
         const int width = window.framebufferWidth();
@@ -100,17 +121,24 @@ int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& cont
         frame.add(total);
         simulation.add(simulated);
         render.add(total - simulated);
+        if (i >= *options.benchFrames * 3 / 4) settled.add(total);
+        scaler.addFrame(total);
+        renderer.setSceneScale(scaler.scale());
         window.swapBuffers();
     }
     DesktopApp::BenchResult& r = lastBenchResult;
     r = {frame.summary(), simulation.summary(), render.summary(), renderer.stats().instances, renderer.stats().triangles,
-         renderer.stats().drawCalls};
+         renderer.stats().drawCalls, renderer.stats().sceneWidth, renderer.stats().sceneHeight, settled.summary()};
     std::printf("bench: %d frames at %dx%d: frame (simulation + render) mean %.2f ms, worst %.2f ms; "
                 "simulation mean %.2f ms, worst %.2f ms; render mean %.2f ms, worst %.2f ms; "
                 "last frame %d instances, %zu triangles, %d draw calls\n",
                 r.frame.frames, window.framebufferWidth(), window.framebufferHeight(), r.frame.mean * 1e3,
                 r.frame.worst * 1e3, r.simulation.mean * 1e3, r.simulation.worst * 1e3, r.render.mean * 1e3,
                 r.render.worst * 1e3, r.instances, r.triangles, r.drawCalls);
+    std::printf("bench: scene drawn at %dx%d (%.0f%% of the window), last quarter of the frames mean %.2f ms "
+                "(%.1f frames a second)\n",
+                r.sceneWidth, r.sceneHeight, 100.0 * r.sceneWidth / std::max(1, window.framebufferWidth()), r.settled.mean * 1e3,
+                r.settled.mean > 0.0 ? 1.0 / r.settled.mean : 0.0);
     std::fflush(stdout);
     return 0;
 }
@@ -123,6 +151,8 @@ bool quitRequested(Runtime& runtime) {
 int interactive(Runtime& runtime, const DesktopOptions& options, DesktopControls& controls, FrameRenderer& renderer,
                 GlfwWindow& window, Input& input) {
     double played = 0.0;
+    bool firstFrame = true;
+    ResolutionScaler scaler;
     auto last = Clock::now();
     while (!window.shouldClose() && !quitRequested(runtime)) {
         window.pollEvents();
@@ -133,10 +163,18 @@ int interactive(Runtime& runtime, const DesktopOptions& options, DesktopControls
         const int width = window.framebufferWidth();
         const int height = window.framebufferHeight();
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        const auto start = Clock::now();
         step(runtime, controls, options, seconds, played);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         renderer.render(runtime, width, height);
+        // Finished before the swap, so the time says what drawing costs and
+        // not how long the display made us wait.
+        glFinish();
+        scaler.addFrame(secondsSince(start));
+        renderer.setSceneScale(scaler.scale());
         window.swapBuffers();
+        if (firstFrame) firstFrameShown(runtime, options);
+        firstFrame = false;
     }
     return 0;
 }
@@ -157,12 +195,19 @@ int DesktopApp::run(Runtime& runtime, const DesktopOptions& options) {
     settings.title = options.title;
     settings.visible = !options.screenshotPath.has_value();
     settings.vsync = options.vsync && !options.benchFrames.has_value();
-    settings.samples = options.samples;
-    settings.log = runtime.log();
     GlfwWindow window(settings);
     if (!window.ok()) return fail(window.error());
+    mark(options, "window");
     FrameRenderer renderer(options.fontDirectory, runtime.log());
     if (!renderer.valid()) return fail("the renderer could not start: " + renderer.error());
+    mark(options, "renderer");
+    // A screenshot's own target is multisampled; a window's scene is smoothed
+    // by the renderer, except on a CPU rasteriser where it costs more than it shows.
+    if (!options.screenshotPath) {
+        const bool smooth = options.samples > 0 && !window.softwareRenderer();
+        if (options.samples > 0 && !smooth) runtime.log().line("desktop: software renderer, multisampling off");
+        renderer.setSamples(smooth ? options.samples : 0);
+    }
     DesktopControls controls(*input);
     wire(window, controls, *input);
     if (options.screenshotPath) return screenshot(runtime, options, controls, renderer, *input);

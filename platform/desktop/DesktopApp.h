@@ -34,6 +34,10 @@ public:
         int instances = 0;
         std::size_t triangles = 0;
         int drawCalls = 0;
+        // The size the scene was drawn at in the last frame.
+        int sceneWidth = 0;
+        int sceneHeight = 0;
+        FrameTimes::Summary settled;
     };
     static const BenchResult& lastBench();
 };

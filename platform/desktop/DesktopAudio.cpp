@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopAudio.h"
 
+#include <iostream>
+
 #include "engine/audio/NullAudioService.h"
 #include "platform/desktop/OpenAlAudioService.h"
 
@@ -8,7 +10,9 @@ namespace motolane {
 std::unique_ptr<AudioService> DesktopAudio::create(Log log, const char* deviceName) {
     auto openAl = std::make_unique<OpenAlAudioService>(deviceName);
     if (openAl->isOpen()) return openAl;
-    log.line("audio: no sound device could be opened; the game runs silent");
+    const char* said = "audio: no sound device could be opened; the game runs silent";
+    log.line(said);
+    std::cerr << "motolane: " << said << '\n';
     return std::make_unique<NullAudioService>();
 }
 

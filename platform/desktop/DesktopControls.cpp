@@ -11,13 +11,7 @@ DesktopControls::DesktopControls(Input& input) : input_(input) {}
 
 bool DesktopControls::keyHeld(Key key) const { return input_.keyHeld(key); }
 
-void DesktopControls::keyDown(Key key) {
-    const bool repeat = input_.keyHeld(key);
-    input_.pressKey(key);
-    if (repeat) return;
-    if (key == Key::C) click("view");
-    if (key == Key::Escape) togglePause();
-}
+void DesktopControls::keyDown(Key key) { input_.pressKey(key); }
 
 void DesktopControls::keyUp(Key key) { input_.releaseKey(key); }
 
@@ -38,19 +32,36 @@ bool DesktopControls::wants(Control control) const {
 }
 
 void DesktopControls::update(double seconds) {
+    clickBoundKeys();
     updateTilt(static_cast<float>(std::max(0.0, seconds)));
     for (int c = Throttle; c <= Horn; ++c) updateHeld(held_[static_cast<std::size_t>(c)], wants(static_cast<Control>(c)));
 }
 
+// The bound keys act on what the input saw in the frame just played, so a
+// key from a script reaches the buttons the same way as one from the keyboard.
+void DesktopControls::clickBoundKeys() {
+    if (input_.keyDown(Key::C)) click("view");
+    if (input_.keyDown(Key::Escape)) togglePause();
+}
+
+// The tilt is written only while the keys or the stick steer (and while it
+// eases back after them); otherwise the reading someone else set, such as a
+// script's, holds like a phone kept tilted.
 void DesktopControls::updateTilt(float seconds) {
     if (pad_.connected && std::fabs(pad_.leftX) > stickDeadZone) {
         tilt_ = std::clamp(pad_.leftX, -1.0f, 1.0f);
+        steering_ = true;
     } else {
         const bool left = keyHeld(Key::Left) || keyHeld(Key::A);
         const bool right = keyHeld(Key::Right) || keyHeld(Key::D);
+        if (!steering_ && !left && !right) {
+            tilt_ = input_.accelerationX();
+            return;
+        }
         const float target = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
         const float step = tiltRate * seconds;
         tilt_ += std::clamp(target - tilt_, -step, step);
+        steering_ = left || right || tilt_ != 0.0f;
     }
     // Level and untouched, the keys leave the reading alone, so a script's
     // tilt in a scripted window ride holds.

@@ -14,12 +14,14 @@ class Input;
 // Turns the keyboard and a gamepad into what the game reads on a phone:
 // - Left/Right or A/D tilt: the accelerometer reading moves towards -1 or 1
 //   at tiltRate per second while held and back to 0 when let go, the way a
-//   phone is tilted; the gamepad's left stick sets it directly.
+//   phone is tilted; the gamepad's left stick sets it directly. While neither
+//   steers, a reading set by someone else (a script) holds.
 // - Up/W (right trigger), Down/S (left trigger) and Space/H (gamepad A) hold
 //   the on-screen controls "throttle", "brake" and "horn", each with a
 //   pointer of its own, as a finger would.
 // - C (gamepad Y) clicks "view"; Escape (gamepad Start) clicks "resume" while
-//   the pause panel shows it, else "pause".
+//   the pause panel shows it, else "pause". Keys click at the next update,
+//   from what the input saw, so keys a script taps into the input count too.
 // Every key also reaches the game as a key, so Q and T toggle the lights.
 // Runs without a window, so tests drive it with a scene and ticks.
 class DesktopControls {
@@ -49,6 +51,7 @@ private:
     enum Control { Throttle, Brake, Horn };
 
     bool wants(Control control) const;
+    void clickBoundKeys();
     void updateTilt(float seconds);
     void updateHeld(HeldControl& control, bool wanted);
     void click(std::string_view name);
@@ -60,6 +63,8 @@ private:
     GamepadState previousPad_{};
     bool steered_ = false;
     float tilt_ = 0.0f;
+    // The keys or the stick have set the tilt and it has not eased back to 0 yet.
+    bool steering_ = false;
     std::array<HeldControl, 3> held_{{{"throttle", firstControlPointer, false},
                                       {"brake", firstControlPointer + 1, false},
                                       {"horn", firstControlPointer + 2, false}}};

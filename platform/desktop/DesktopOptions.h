@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/StartupTimes.h"
 #include "render/FontSet.h"
 
 namespace motolane {
@@ -22,6 +23,9 @@ struct DesktopOptions {
     // draws the last frame into `screenshotPath` as PNG and returns.
     std::optional<std::string> screenshotPath;
     double screenshotSeconds = 0.0;
+    // Share of the picture's size the screenshot's scene is drawn at (the
+    // window and the benchmark choose theirs from the frame times).
+    float screenshotSceneScale = 1.0f;
     // Benchmark: runs this many frames at fixedFrameTime, drawing each one,
     // and prints the mean and worst time of simulation plus drawing.
     std::optional<int> benchFrames;
@@ -30,6 +34,9 @@ struct DesktopOptions {
     // Called before every tick with the game seconds run so far; the app
     // feeds scripted inputs here.
     std::function<void(double)> beforeFrame;
+    // Where the way to the first frame is timed, if the caller keeps count;
+    // a benchmark prints it.
+    StartupTimes* startup = nullptr;
     std::string fontDirectory = FontSet::defaultDirectory;
 };
 

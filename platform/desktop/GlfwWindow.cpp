@@ -20,8 +20,7 @@ bool hasEnvironment(const char* name) {
     return value != nullptr && value[0] != '\0';
 }
 
-// Mesa's CPU rasterisers: multisampling there costs more than it shows.
-bool softwareRenderer() {
+bool isSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (name == nullptr) return false;
     return std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
@@ -36,7 +35,7 @@ GLFWwindow* tryCreate(const GlfwWindow::Settings& s, int contextApi) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, s.visible ? GLFW_TRUE : GLFW_FALSE);
-    glfwWindowHint(GLFW_SAMPLES, s.samples);
+    glfwWindowHint(GLFW_SAMPLES, 0);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     return glfwCreateWindow(s.width, s.height, s.title.c_str(), nullptr, nullptr);
 }
@@ -67,16 +66,7 @@ GlfwWindow::GlfwWindow(const Settings& settings) : vsync_(settings.vsync) {
         return;
     }
     glfwMakeContextCurrent(window_);
-    if (settings.samples > 0 && softwareRenderer()) {
-        Settings single = settings;
-        single.samples = 0;
-        if (GLFWwindow* plain = tryCreate(single, glfwGetWindowAttrib(window_, GLFW_CONTEXT_CREATION_API))) {
-            glfwDestroyWindow(window_);
-            window_ = plain;
-            glfwMakeContextCurrent(window_);
-            settings.log.line("desktop: software renderer, multisampling off");
-        }
-    }
+    softwareRenderer_ = isSoftwareRenderer();
     glfwSetWindowUserPointer(window_, this);
     glfwSwapInterval(vsync_ ? 1 : 0);
     glfwSetKeyCallback(window_, keyCallback);

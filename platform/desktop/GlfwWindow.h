@@ -13,7 +13,9 @@ struct GLFWwindow;
 namespace motolane {
 
 // A GLFW window with an OpenGL ES 3.0 context made current on the calling
-// thread. It feeds key, mouse and resize events to the callbacks during
+// thread. Its own framebuffer is never multisampled: the renderer smooths the
+// scene in a target of its own once it knows what draws it, so the window is
+// made only once, also on a software renderer. It feeds key, mouse and resize events to the callbacks during
 // pollEvents(); F11 switches between a window and full screen by itself.
 class GlfwWindow {
 public:
@@ -23,9 +25,6 @@ public:
         std::string title = "motolane";
         bool visible = true;
         bool vsync = true;
-        int samples = 4;
-        // Says when a software renderer turns multisampling off.
-        Log log;
     };
 
     // Why no window can be opened here, checked before touching GLFW: no X11
@@ -38,6 +37,8 @@ public:
     GlfwWindow& operator=(const GlfwWindow&) = delete;
 
     bool ok() const { return window_ != nullptr; }
+    // Mesa's CPU rasterisers, where multisampling and every pixel cost the most.
+    bool softwareRenderer() const { return softwareRenderer_; }
     const std::string& error() const { return error_; }
 
     bool shouldClose() const;
@@ -69,6 +70,7 @@ private:
     int windowedY_ = 0;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
+    bool softwareRenderer_ = false;
     bool vsync_ = true;
 };
 

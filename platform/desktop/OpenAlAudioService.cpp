@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace motolane {
 
@@ -26,9 +30,38 @@ unsigned newSource() {
     return alGetError() == AL_NO_ERROR ? source : 0;
 }
 
+// Without a sound device ALSA and OpenAL Soft each write their own errors to
+// the terminal while a device is sought; the game says it once in its own
+// words instead. Standard error goes to /dev/null for that moment only.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) return;
+        dup2(null, STDERR_FILENO);
+        close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 OpenAlAudioService::OpenAlAudioService(const char* deviceName) {
+    // OpenAL Soft's own log stays off later on too, unless the user asks for it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    const QuietStandardError quiet;
     device_ = alcOpenDevice(deviceName);
     if (device_ == nullptr) return;
     context_ = alcCreateContext(device_, nullptr);

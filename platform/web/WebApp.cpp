@@ -50,6 +50,7 @@ public:
     std::string rendererError() const { return renderer_.error(); }
 
     bool frame(double now) {
+        if (firstFrameAt_ < 0.0) firstFrameAt_ = now;
         if (hidden_) return true;
         const double seconds = last_ > 0.0 ? (now - last_) / 1000.0 : 1.0 / 60.0;
         last_ = now;
@@ -57,10 +58,7 @@ public:
         Input& input = *runtime_.services().input;
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
         const auto start = Clock::now();
-        FrameStep::run(runtime_, controls_, [this](double played) {
-            input_.applyMotion();
-            if (options_.beforeFrame) options_.beforeFrame(played);
-        }, seconds, played_);
+        FrameStep::run(runtime_, controls_, options_.beforeFrame, seconds, played_);
         const double simulated = secondsSince(start);
         emscripten_webgl_make_context_current(context_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -77,11 +75,11 @@ public:
         const auto f = frames_.summary();
         const auto s = simulation_.summary();
         const auto d = drawing_.summary();
-        char text[320];
+        char text[360];
         std::snprintf(text, sizeof text,
-                      "{\"frames\":%d,\"frameMs\":%.3f,\"frameWorstMs\":%.3f,\"simulationMs\":%.3f,"
+                      "{\"firstFrameMs\":%.1f,\"frames\":%d,\"frameMs\":%.3f,\"frameWorstMs\":%.3f,\"simulationMs\":%.3f,"
                       "\"simulationWorstMs\":%.3f,\"drawingMs\":%.3f,\"drawingWorstMs\":%.3f,\"width\":%d,\"height\":%d}",
-                      f.frames, f.mean * 1e3, f.worst * 1e3, s.mean * 1e3, s.worst * 1e3, d.mean * 1e3, d.worst * 1e3,
+                      firstFrameAt_, f.frames, f.mean * 1e3, f.worst * 1e3, s.mean * 1e3, s.worst * 1e3, d.mean * 1e3, d.worst * 1e3,
                       width_, height_);
         return text;
     }
@@ -134,6 +132,8 @@ private:
     DesktopControls controls_;
     WebInput input_;
     bool hidden_ = false;
+    // The page's clock (ms since it started loading) at the first animation frame.
+    double firstFrameAt_ = -1.0;
     double last_ = 0.0;
     double played_ = 0.0;
     int width_ = 0;

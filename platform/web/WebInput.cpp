@@ -206,14 +206,10 @@ bool WebInput::touch(int type, int count, const long* ids, const long* xs, const
     return true;
 }
 
+// The reading holds until the next one; keys that steer write over it while
+// they are held or easing back (the desktop controls leave it alone otherwise).
 void WebInput::motion(double x, double y) {
-    motionSeen_ = true;
-    motionTilt_ = MotionTilt::fromMotion(static_cast<float>(x), static_cast<float>(y), browserScreenAngle());
-}
-
-void WebInput::applyMotion() {
-    // Keys that tilt win while they are held or easing back.
-    if (motionSeen_ && controls_.tilt() == 0.0f) input_.setAccelerationX(motionTilt_);
+    input_.setAccelerationX(MotionTilt::fromMotion(static_cast<float>(x), static_cast<float>(y), browserScreenAngle()));
 }
 
 void WebInput::visibility(bool hidden) {

@@ -14,8 +14,8 @@ class Input;
 // The page's input through emscripten's html5.h, fed to the game's input
 // service: every finger is a pointer of its own (throttle and horn held
 // together), the mouse is pointer 0, keys go through the desktop's controls
-// (arrows tilt, Up/W throttle, ...), and the device's motion becomes the
-// tilt once the device has reported some.
+// (arrows tilt, Up/W throttle, ...), and the device's motion is the tilt
+// whenever the keys do not steer.
 //
 // The first tap, click or key only starts the game (the page says "Tap to
 // start"): browsers let a page go full screen, turn to landscape, ask for the
@@ -29,8 +29,6 @@ public:
 
     // Canvas pixels per CSS pixel, so pointer positions land on the drawn UI.
     void setPixelScale(float scale) { pixelScale_ = scale; }
-    // Once per frame before the tick: the motion sensor's tilt, unless keys tilt.
-    void applyMotion();
     bool started() const { return started_; }
     // The tab was hidden or shown.
     std::function<void(bool hidden)> onVisibility;
@@ -53,8 +51,6 @@ private:
     DesktopControls& controls_;
     float pixelScale_ = 1.0f;
     bool started_ = false;
-    bool motionSeen_ = false;
-    float motionTilt_ = 0.0f;
     bool mouseDown_ = false;
     // Finger slots: the browser's touch identifier in each, or -1.
     static constexpr int firstTouchPointer = 1;

@@ -70,3 +70,54 @@ TEST_F(SimCommand, BadInputIsNamedAndExitsWithTwo) {
     std::fclose(file);
     EXPECT_EQ(motolane("sim --seconds 3 --script " + script.string() + " " + prefs()).exitCode, 2);
 }
+
+TEST_F(SimCommand, TheHornSendsTheVehicleAheadIntoAnotherLaneAndTheSummaryShowsIt) {
+    // Seed 0, one-way, throttle held: a car rides in the bike's lane about
+    // 200 ahead at 6 s. The horn is tapped once at 6.2 s.
+    const std::filesystem::path script = dir / "horn.txt";
+    std::FILE* file = std::fopen(script.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("1 press throttle\n6.2 press horn\n6.3 release horn\n", file);
+    std::fclose(file);
+    const Outcome run = motolane("sim --seconds 10.2 --seed 0 --json --every 0.1 --script " + script.string() + " " + prefs());
+    ASSERT_EQ(run.exitCode, 0);
+    std::vector<nlohmann::json> frames;
+    std::size_t from = 0;
+    for (std::size_t end; (end = run.out.find('\n', from)) != std::string::npos; from = end + 1) {
+        frames.push_back(nlohmann::json::parse(run.out.substr(from, end - from)));
+    }
+    ASSERT_GE(frames.size(), 100u);
+
+    // The car ahead in the bike's lane just before the tap.
+    auto ahead = [](const nlohmann::json& frame) -> nlohmann::json {
+        nlohmann::json nearest;
+        for (const auto& v : frame["traffic"]["vehicles"]) {
+            const double dz = v["z"].get<double>() - frame["bike"]["z"].get<double>();
+            if (v["x"] == frame["bike"]["x"] && dz > 0 && dz < 200 && (nearest.is_null() || v["z"] < nearest["z"])) nearest = v;
+        }
+        return nearest;
+    };
+    const nlohmann::json& beforeTap = frames[61];  // 6.2 s
+    const nlohmann::json car = ahead(beforeTap);
+    ASSERT_FALSE(car.is_null());
+    EXPECT_EQ(car["lane"], 3);
+    EXPECT_FALSE(car["yellowl"]["blinking"]);
+
+    bool blinked = false;
+    nlohmann::json last;
+    for (std::size_t i = 62; i < frames.size(); ++i) {
+        for (const auto& v : frames[i]["traffic"]["vehicles"]) {
+            if (v["id"] != car["id"]) continue;
+            blinked = blinked || v["yellowl"]["blinking"].get<bool>() || v["yellowr"]["blinking"].get<bool>();
+            last = v;
+        }
+    }
+    ASSERT_FALSE(last.is_null());
+    EXPECT_TRUE(blinked);
+    EXPECT_NE(last["x"], car["x"]) << "moved out of the bike's lane within 4 s";
+    const auto& final = frames.back();
+    EXPECT_LE(final["traffic"]["maxLateralStep"].get<double>(), 4.0 / 60 * 1.0001);
+    // At 8 s the horn rests after the change.
+    EXPECT_TRUE(frames[79]["lanes"]["driver"]["statecheckerBoss"]);
+    EXPECT_FALSE(frames[79]["lanes"]["carhorns"]);
+}

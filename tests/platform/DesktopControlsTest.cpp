@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "platform/desktop/DesktopControls.h"
@@ -139,22 +140,67 @@ TEST_F(DesktopControlsTest, AKeyHeldBeforeItsControlShowsPressesItOnceItDoes) {
 
 TEST_F(DesktopControlsTest, CClicksViewOncePerPress) {
     controls.keyDown(Key::C);
+    frameWith();
     controls.keyDown(Key::C);  // a repeat while held
+    frameWith();
+    frameWith();
+    EXPECT_EQ(clicks["view"], 1);
     controls.keyUp(Key::C);
+    frameWith();
     controls.keyDown(Key::C);
+    frameWith();
+    frameWith();
     EXPECT_EQ(clicks["view"], 2);
 }
 
 TEST_F(DesktopControlsTest, EscapePausesAndThenResumes) {
     controls.keyDown(Key::Escape);
     controls.keyUp(Key::Escape);
+    frameWith();
+    frameWith();
     EXPECT_EQ(clicks["pause"], 1);
     EXPECT_TRUE(pausePanel.activeSelf());
     controls.keyDown(Key::Escape);
     controls.keyUp(Key::Escape);
+    frameWith();
+    frameWith();
     EXPECT_EQ(clicks["resume"], 1);
     EXPECT_EQ(clicks["pause"], 1);
     EXPECT_FALSE(pausePanel.activeSelf());
+}
+
+// A script feeds the input service directly, in play as in sim.
+TEST_F(DesktopControlsTest, KeysTappedIntoTheInputClickTheirButtonsToo) {
+    ScriptedInput scripted(runtime);
+    runtime.services().input = &scripted;
+    DesktopControls desk(scripted);
+    for (Key key : {Key::C, Key::Escape, Key::Escape}) {
+        scripted.tapKey(key);
+        for (int i = 0; i < 2; ++i) {
+            desk.update(frame);
+            runtime.tick(frame);
+        }
+    }
+    EXPECT_EQ(clicks["view"], 1);
+    EXPECT_EQ(clicks["pause"], 1);
+    EXPECT_EQ(clicks["resume"], 1);
+    runtime.services().input = &input;
+}
+
+TEST_F(DesktopControlsTest, ATiltSetOnTheInputHoldsUntilTheKeysSteer) {
+    input.setAccelerationX(0.4f);
+    for (int i = 0; i < 30; ++i) frameWith();
+    EXPECT_FLOAT_EQ(input.accelerationX(), 0.4f);
+    // The keys take over from where the reading stands, and give it back at 0.
+    controls.keyDown(Key::Right);
+    frameWith(0.1);
+    EXPECT_NEAR(input.accelerationX(), 0.7f, 1e-5f);
+    controls.keyUp(Key::Right);
+    frameWith(1.0);
+    EXPECT_FLOAT_EQ(input.accelerationX(), 0.0f);
+    input.setAccelerationX(-0.25f);
+    frameWith();
+    EXPECT_FLOAT_EQ(input.accelerationX(), -0.25f);
 }
 
 TEST_F(DesktopControlsTest, KeysReachTheGameAsKeysThatWentDownThisFrame) {

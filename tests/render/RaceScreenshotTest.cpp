@@ -14,6 +14,8 @@
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
 #include "scenes/SceneList.h"
+#include "scenes/VehicleTemplates.h"
+#include "game/traffic/trafficCar.h"
 #include "tests/render/MesaDrivers.h"
 #include "tests/render/ScreenshotProbe.h"
 #include "tests/support/SessionServices.h"
@@ -104,4 +106,48 @@ TEST_F(RaceScreenshotTest, TheSpeedIsDrawnAtTheBottomOfTheHud) {
     ASSERT_FALSE(with.rgba.empty());
     EXPECT_GT(motolane::testing::changedPixels(with, without, 0.4, 0.85, 0.6, 1.0), 1000u);
     EXPECT_EQ(motolane::testing::changedPixels(with, without, 0.0, 0.0, 1.0, 0.8), 0u);
+}
+
+namespace {
+
+bool amber(const PngFile::Image& image, std::size_t i) {
+    const std::uint8_t* p = &image.rgba[i];
+    return p[0] > 200 && p[1] > 90 && p[1] < 190 && p[2] < 90;
+}
+
+// Pixels of the indicators' amber in one picture that the other shows in another colour.
+std::size_t amberOnlyIn(const PngFile::Image& image, const PngFile::Image& other) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) n += amber(image, i) && !amber(other, i) ? 1 : 0;
+    return n;
+}
+
+// A car 70 ahead of the bike in its lane from 1 s on, honked at from 1.1 s if asked.
+std::function<void(Runtime&)> carAhead(bool honk) {
+    auto templates = std::make_shared<std::vector<Template>>(VehicleTemplates::build());
+    auto placed = std::make_shared<bool>(false);
+    return [templates, placed, honk](Runtime& runtime) {
+        GameObject* bike = runtime.findWithTag("Player");
+        if (bike == nullptr) return;
+        if (!*placed && runtime.preciseTime() >= 1.0) {
+            const Vec3 at = bike->transform().position() + Vec3{0.0f, 0.0f, 70.0f};
+            runtime.instantiate((*templates)[1], {at.x, 0.0f, at.z}, Quat::identity());
+            *placed = true;
+        }
+        if (honk && runtime.preciseTime() >= 1.1 && runtime.preciseTime() < 1.11) {
+            gameState(runtime).lanes.carhorns = true;
+        }
+    };
+}
+
+}  // namespace
+
+TEST_F(RaceScreenshotTest, AHonkedCarGlidesAsideWithItsIndicatorBlinking) {
+    const PngFile::Image honked = ride("grass", carAhead(true));
+    const PngFile::Image ignored = ride("grass", carAhead(false));
+    ASSERT_FALSE(honked.rgba.empty());
+    // The car stands in other places on the road ahead, and an amber lamp glows beside it.
+    EXPECT_GT(motolane::testing::changedPixels(honked, ignored, 0.3, 0.3, 0.7, 0.75), 500u);
+    EXPECT_GT(amberOnlyIn(honked, ignored), 30u);
+    EXPECT_EQ(amberOnlyIn(ignored, honked), 0u);
 }

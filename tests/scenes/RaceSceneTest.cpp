@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/audio/NullAudioService.h"
 #include "engine/camera/Renderer.h"
@@ -10,9 +12,12 @@
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
+#include "game/rider/carcontroller.h"
+#include "game/rider/speeddown.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/world/RoadGenerator.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneList.h"
 #include "tests/support/SessionServices.h"
@@ -21,12 +26,23 @@ namespace motolane {
 
 namespace {
 
+// Counts the reads of each key, to see what the game asks the store per frame.
+class CountingPreferenceStore : public MemoryPreferenceStore {
+public:
+    using MemoryPreferenceStore::getInt;
+    int getInt(std::string_view key, int defaultValue) override {
+        ++reads[std::string(key)];
+        return MemoryPreferenceStore::getInt(key, defaultValue);
+    }
+    std::map<std::string, int> reads;
+};
+
 // The whole race scene as the game builds it, ridden headless.
 class RaceSceneTest : public ::testing::Test {
 protected:
     motolane::testing::SessionServices session{3};
     GameState& state = session.state;
-    MemoryPreferenceStore prefs;
+    CountingPreferenceStore prefs;
     NullAudioService audio;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);
@@ -141,6 +157,121 @@ TEST_F(RaceSceneTest, HeavyTrafficIsRemovedBehindTheRider) {
     }
     EXPECT_GT(race().vehiclesSpawned(), 300);
     EXPECT_LT(most, 60u);
+}
+
+TEST_F(RaceSceneTest, ARestartedRideStartsAtDistanceZeroWithTheFirstSpeedLimits) {
+    ride("single");
+    runFor(0.5);
+    // The last ride got 60 far, inside the first window of higher limits.
+    runtime->findWithTag("Player")->transform().setPosition({3.24f, 0.0f, 60.0f * 150.0f - 1104.015f});
+    runFor(0.1);
+    const auto* throttle = race().speede->getComponent<carcontroller>();
+    ASSERT_EQ(throttle->carmaxspeed, 8);
+    race().btnnamemenu("restart");
+    runtime->tick(1.0 / fps);  // the new scene is built at the end of this frame
+    runtime->tick(1.0 / fps);
+    EXPECT_EQ(state.race.distanceTravelled, 0.0f);
+    EXPECT_EQ(race().speede->getComponent<carcontroller>()->carmaxspeed, 6);
+    EXPECT_EQ(race().speede->getComponent<carcontroller>()->carmaxsp, 150);
+    runtime->tick(1.0 / fps);
+    EXPECT_EQ(race().distanceText->text, "0 m");
+}
+
+TEST_F(RaceSceneTest, TwoWayRidesKeepTheStreetlightsOfTheRecycledBlocks) {
+    ride("twoway");
+    const std::size_t lights = [&] {
+        std::size_t n = 0;
+        for (GameObject* o : runtime->objects()) n += o->name() == "streetlight" ? 1 : 0;
+        return n;
+    }();
+    ASSERT_GT(lights, 0u);
+    // Removal volumes lie near the end of every block: ride through two of
+    // them, on an empty road so that no crash ends the ride first.
+    runFor(0.1);
+    race().trafficCars.clear();
+    const float start = state.bike.thisPosition.z;
+    ASSERT_TRUE(input->pressControl("throttle"));
+    for (int i = 0; i < 40 && state.bike.thisPosition.z < start + 1200.0f; ++i) runFor(0.5);
+    runFor(4.0);
+    ASSERT_GT(state.bike.thisPosition.z, start + 1000.0f) << "the ride ended before the removal volumes";
+    std::size_t left = 0;
+    for (GameObject* o : runtime->objects()) left += o->name() == "streetlight" && !o->removed() ? 1 : 0;
+    EXPECT_EQ(left, lights);
+}
+
+TEST_F(RaceSceneTest, InHeavyTrafficTheBrakeHintCanStillBeDismissedWhereItShows) {
+    state.race.trafficdensity = 60.0f;
+    ride("single");
+    runFor(0.5);
+    GamePlayController& g = race();
+    ASSERT_TRUE(g.menues[7]->activeSelf()) << "the heavy-traffic notice shows";
+    ASSERT_TRUE(g.menues[5]->activeSelf()) << "the brake hint shows";
+    // A finger on the brake hint's OK button, where the screen shows it.
+    const UIElement* ok = g.menues[5]->findChild("brakehint")->getComponent<UIElement>();
+    const Vec2 spot = ok->screenRect().centre();
+    input->pointerDown(spot);
+    input->pointerUp(spot);
+    runtime->tick(1.0 / fps);
+    EXPECT_FALSE(g.menues[5]->activeSelf());
+    EXPECT_TRUE(g.menues[6]->activeSelf()) << "the horn hint follows";
+    EXPECT_FALSE(g.menues[8]->activeSelf()) << "the notice's own button was not hit";
+}
+
+TEST_F(RaceSceneTest, HintsMakeWayForTheCrashBannerAndTheResult) {
+    state.race.trafficdensity = 60.0f;
+    ride("single");
+    runFor(0.5);
+    GamePlayController& g = race();
+    g.btnnamemenu("brakehint");  // the horn hint is up too now
+    runtime->findWithTag("Player")->getComponent<playerBIKEControl>()->gameover = true;
+    for (int frame = 0; frame < static_cast<int>(7 * fps); ++frame) {
+        runtime->tick(1.0 / fps);
+        if (!g.menues[3]->activeSelf() && !g.menues[1]->activeSelf()) continue;
+        for (int hint : {5, 6, 7, 8}) ASSERT_FALSE(g.menues[static_cast<std::size_t>(hint)]->activeSelf()) << hint;
+    }
+    EXPECT_TRUE(g.menues[1]->activeSelf()) << "the result panel shows";
+}
+
+TEST_F(RaceSceneTest, TheHintPreferenceIsReadOnceNotEveryFrame) {
+    ride("single");
+    runFor(5.0);
+    EXPECT_EQ(prefs.reads["hint"], 1);
+    GamePlayController& g = race();
+    g.btnnamemenu("brakehint");
+    g.btnnamemenu("hornhint");
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1);
+    // The brake hint stays down once the hints are done, as the preference says.
+    g.menues[5]->setActive(true);
+    runtime->tick(1.0 / fps);
+    EXPECT_FALSE(g.menues[5]->activeSelf());
+}
+
+TEST_F(RaceSceneTest, HeldPedalsRunOneAnimatorHoldEachNotOnePerFrame) {
+    ride("single");
+    runFor(0.5);
+    ASSERT_TRUE(input->pressControl("throttle"));
+    ASSERT_TRUE(input->pressControl("brake"));
+    runFor(0.3);
+    for (GameObject* layout : race().canvas) {
+        if (!layout->activeInHierarchy()) continue;
+        EXPECT_EQ(layout->findChild("throttle")->getComponent<carcontroller>()->runningRoutines(), 1u);
+        EXPECT_EQ(layout->findChild("brake")->getComponent<speeddown>()->runningRoutines(), 1u);
+    }
+    runFor(0.3);
+    // The hold has ended and switched the throttle's animator off.
+    for (GameObject* layout : race().canvas) {
+        if (!layout->activeInHierarchy()) continue;
+        EXPECT_EQ(layout->findChild("throttle")->getComponent<carcontroller>()->runningRoutines(), 0u);
+    }
+}
+
+TEST_F(RaceSceneTest, TheFirstRideShowsDistanceZeroFromItsFirstFrames) {
+    ride("single");
+    for (int frame = 0; frame < 3; ++frame) {
+        runtime->tick(1.0 / fps);
+        EXPECT_EQ(state.race.distanceTravelled, 0.0f) << "frame " << frame;
+    }
+    EXPECT_EQ(race().distanceText->text, "0 m");
 }
 
 }  // namespace motolane

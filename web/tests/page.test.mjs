@@ -80,30 +80,32 @@ test('a finger held on GAS raises the speed, with the horn held by another', asy
   assert.ok((await summary(page)).race.speed <= released + 0.001);
 });
 
-async function tiltFor(page, x, ms) {
+// Sends the sensor's reading every 50 ms until the bike's x passes the test.
+async function tiltUntil(page, ax, test, ms = 5000) {
   const end = Date.now() + ms;
-  while (Date.now() < end) {
-    await page.evaluate((ax) => {
+  let x;
+  do {
+    await page.evaluate((value) => {
       window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
-        accelerationIncludingGravity: { x: ax, y: 0, z: 8 }, acceleration: { x: 0, y: 0, z: 0 },
+        accelerationIncludingGravity: { x: value, y: 0, z: 8 }, acceleration: { x: 0, y: 0, z: 0 },
         rotationRate: { alpha: 0, beta: 0, gamma: 0 }, interval: 16,
       }));
-    }, x);
+    }, ax);
     await page.waitForTimeout(50);
-  }
+    x = (await summary(page)).bike.x;
+  } while (!test(x) && Date.now() < end);
+  return x;
 }
 
 test('the motion sensor tilts the bike one way and the other', async () => {
   const { page } = phone;
   const x0 = (await summary(page)).bike.x;
   // Right edge down: the reaction to gravity points left along the screen.
-  await tiltFor(page, -6, 1200);
-  const x1 = (await summary(page)).bike.x;
-  await tiltFor(page, 6, 2400);
-  const x2 = (await summary(page)).bike.x;
-  await tiltFor(page, 0, 200);
-  assert.ok(x1 > x0 + 0.5, `tilted right, the bike goes right (${x0} -> ${x1})`);
-  assert.ok(x2 < x1 - 0.5, `tilted left, it comes back left (${x1} -> ${x2})`);
+  const x1 = await tiltUntil(page, -6, (x) => x > x0 + 1);
+  assert.ok(x1 > x0 + 1, `tilted right, the bike goes right (${x0} -> ${x1})`);
+  const x2 = await tiltUntil(page, 6, (x) => x < x1 - 1);
+  assert.ok(x2 < x1 - 1, `tilted left, it comes back left (${x1} -> ${x2})`);
+  await tiltUntil(page, 0, () => true);
 });
 
 test('the keyboard rides too: Up raises the speed', async () => {
@@ -113,6 +115,29 @@ test('the keyboard rides too: Up raises the speed', async () => {
   const faster = await waitForSummary(page, (s) => s.race.speed > start + 5);
   await page.keyboard.up('ArrowUp');
   assert.ok(faster.race.speed > start);
+});
+
+// What the browser does when the tab goes to the background and comes back.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a hidden tab stops the ride, which comes back paused', async () => {
+  const { page } = phone;
+  await setHidden(page, true);
+  const stopped = (await summary(page)).frames;
+  await page.waitForTimeout(500);
+  assert.equal((await summary(page)).frames, stopped, 'no frame runs while hidden');
+  await setHidden(page, false);
+  await waitForSummary(page, (s) => s.frames > stopped);
+  const resume = await controlCentre(page, 'resume');
+  assert.equal((await summary(page)).timeScale, 0, 'the pause panel holds the ride');
+  await page.touchscreen.tap(resume.x, resume.y);
+  await waitForSummary(page, (s) => s.timeScale > 0);
 });
 
 test('the currency a ride earns survives a reload', async () => {

@@ -132,3 +132,41 @@ TEST_F(Raycast, SeesCollidersAsTheyAreNowNotAsTheLastStepLeftThem) {
     car.setActive(false);
     EXPECT_EQ(hitName({0, 0, 0}, {0, 0, 1}), "truck");
 }
+
+TEST_F(Raycast, DefaultLayersLookThroughTheRayIgnoringLayerWhileAMaskPicksLayers) {
+    GameObject& roadTrigger = box("road trigger", {0, 0, 10}, {40, 3, 4}, true);
+    roadTrigger.getComponent<BoxCollider>()->layer = PhysicsLayers::ignoreRaycast;
+    GameObject& sign = box("sign", {0, 0, 20});
+    sign.getComponent<BoxCollider>()->layer = 5;
+    box("truck", {0, 0, 30});
+    step();
+
+    struct Case {
+        std::uint32_t mask;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {PhysicsLayers::defaultRaycastLayers, "sign"},
+        {PhysicsLayers::allLayers, "road trigger"},
+        {PhysicsLayers::bit(PhysicsLayers::defaultLayer), "truck"},
+        {PhysicsLayers::bit(5), "sign"},
+        {0, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        auto hit = runtime.physics().raycast({0, 0, 0}, {0, 0, 1}, 100, c.mask);
+        EXPECT_EQ(hit ? hit->gameObject->name() : "none", c.expected);
+    }
+    // A collider that joined since the last step obeys the mask as well.
+    box("late trigger", {0, 0, 5}, {4, 3, 2}, true).getComponent<BoxCollider>()->layer = PhysicsLayers::ignoreRaycast;
+    EXPECT_EQ(hitName({0, 0, 0}, {0, 0, 1}), "sign");
+}
+
+TEST_F(Raycast, LayersLeaveContactsAlone) {
+    GameObject& trigger = box("ray-ignoring trigger", {0, 0, 0}, {4, 4, 4}, true);
+    trigger.getComponent<BoxCollider>()->layer = PhysicsLayers::ignoreRaycast;
+    GameObject& car = box("car", {0, 0, 0});
+    car.addComponent<Rigidbody>().isKinematic = true;
+    step();
+    EXPECT_EQ(runtime.physics().contactCount(), 1u);
+}

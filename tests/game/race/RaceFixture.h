@@ -13,6 +13,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
+#include "game/rider/carcontroller.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/world/RoadGenerator.h"
 #include "tests/support/SessionServices.h"
@@ -84,6 +85,9 @@ protected:
             bikes.push_back(&bike);
         }
         race->canvas = {&object("controls 0", false), &object("controls 1", false)};
+        GameObject& throttle = object("throttle", true, "Untagged", race->canvas[0]);
+        throttle.addComponent<carcontroller>();
+        race->speede = &throttle;
         for (int i = 0; i < 9; ++i) race->menues.push_back(&object("panel " + std::to_string(i), i == 2 || i == 4 || i == 5));
         race->mainCamera = {&object("Camera", false)};
         object("countdown", true, "timermodetxt");

@@ -32,9 +32,11 @@ TEST_F(RaceStart, BikeAndLayoutFollowTheChosenBikeNumber) {
         int bike;
         bool countdownShown;
     };
+    // The countdown shows in every time trial and in no other ride.
     for (Case c : {Case{0, false, 0, 0, false}, Case{0, true, 0, 0, true}, Case{8, true, 0, 0, true},
-                   Case{3, true, 1, 3, false}, Case{-1, false, 1, 7, false}, Case{7, false, 1, 7, false},
-                   Case{9, false, 1, 8, false}, Case{10, false, -1, -1, true}}) {
+                   Case{3, true, 1, 3, true}, Case{3, false, 1, 3, false}, Case{-1, false, 1, 7, false},
+                   Case{7, true, 1, 7, true}, Case{9, true, 1, 8, true}, Case{9, false, 1, 8, false},
+                   Case{10, false, -1, -1, true}}) {
         relaunch();
         prefs.setInt(PreferenceKeys::carno, c.carno);
         record().timetrail100 = c.timeTrial;
@@ -123,9 +125,7 @@ TEST_F(RaceStart, DistanceIsRoundedHalvesToEvenAndShownAFrameLate) {
 
 TEST_F(RaceStart, SpeedLimitsRiseOnlyStrictlyInsideTheirWindows) {
     startRace();
-    GameObject& throttleButton = object("throttle", true);
-    auto& throttle = throttleButton.addComponent<carcontroller>();
-    race->speede = &throttleButton;
+    auto& throttle = *race->speede->getComponent<carcontroller>();
     activeBike()->getComponent<playerBIKEControl>()->setEnabled(false);
     struct Case {
         float distance;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace motolane {
+
+class Runtime;
+
+// The horn lane changes in a run's summary: the shared horn and side flags and
+// the active lane-change driver.
+class LaneSummary {
+public:
+    static nlohmann::json of(Runtime& runtime);
+};
+
+}  // namespace motolane

@@ -1,0 +1,32 @@
+#include "app/SimRide.h"
+
+#include "app/GameSession.h"
+#include "app/RideSetup.h"
+#include "app/ScriptPlayer.h"
+#include "engine/audio/NullAudioService.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/state/GameState.h"
+#include "scenes/SceneList.h"
+
+namespace motolane {
+
+SimRide::SimRide(GameSession& session, const RunOptions& options, InputScript script)
+    : session_(session),
+      options_(options),
+      script_(std::move(script)),
+      input_(static_cast<ScriptedInput&>(session.input())),
+      audio_(static_cast<NullAudioService*>(session.runtime().services().audio)),
+      frameTime_(1.0 / options.fps) {
+    RideSetup::apply(options, session.prefs(), session.state());
+    session.runtime().loadSceneNow(SceneList::race);
+}
+
+void SimRide::frame() {
+    ScriptPlayer::performDue(script_, static_cast<double>(frames_) * frameTime_, input_);
+    if (options_.density) session_.state().race.trafficdensity = *options_.density;
+    session_.runtime().tick(frameTime_);
+    audio_->advance(frameTime_);
+    ++frames_;
+}
+
+}  // namespace motolane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/InputScript.h"
+#include "app/RunOptions.h"
+
+namespace motolane {
+
+class GameSession;
+class NullAudioService;
+class ScriptedInput;
+
+// A headless ride frame by frame at the options' fixed frame time: the
+// script's due inputs, the menu's density, one frame, the silent sound's clock.
+// The sim command and the ride benchmark step the game through it alike.
+class SimRide {
+public:
+    // Loads the race into the session; the session must outlive the ride.
+    SimRide(GameSession& session, const RunOptions& options, InputScript script);
+
+    void frame();
+    long long framesDone() const { return frames_; }
+    double frameTime() const { return frameTime_; }
+
+private:
+    GameSession& session_;
+    const RunOptions& options_;
+    InputScript script_;
+    ScriptedInput& input_;
+    NullAudioService* audio_;
+    double frameTime_;
+    long long frames_ = 0;
+};
+
+}  // namespace motolane

@@ -1,0 +1,34 @@
+#include "engine/ads/HouseAds.h"
+
+#include <utility>
+
+#include "engine/ads/HouseAdOverlay.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+
+namespace motolane {
+
+HouseAds::HouseAds(std::vector<HouseAdCard> cards) : screen_(std::move(cards)) {}
+
+void HouseAds::attach(Runtime& runtime) {
+    runtime.services().displayAds = &display_;
+    runtime.services().videoAds = &video_;
+    GameObject& object = runtime.createObject("house ads");
+    object.setTag(HouseAdOverlay::tag);
+    object.setSurvivesLoads(true);
+    Canvas& canvas = object.addComponent<Canvas>();
+    canvas.referenceResolution = {1280.0f, 720.0f};
+    canvas.matchWidthOrHeight = 1.0f;
+    canvas.sortOrder = HouseAdOverlay::sortOrder;
+    auto& overlay = object.addComponent<HouseAdOverlay>();
+    overlay.screen = &screen_;
+    Handle<HouseAdOverlay> view = handleTo(overlay);
+    // A card never outlives the screen it was asked for by: it ends, without
+    // its reward, before the next scene is built.
+    runtime.scenes().whenSceneChanges(overlay.token(), [this, view] {
+        screen_.endForSceneChange();
+        if (HouseAdOverlay* o = view.get()) o->refresh();
+    });
+}
+
+}  // namespace motolane

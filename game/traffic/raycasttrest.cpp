@@ -1,0 +1,247 @@
+#include "game/traffic/raycasttrest.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/services/Log.h"
+#include "engine/services/NumberFormat.h"
+#include "engine/services/Random.h"
+#include "engine/ui/AnimationPlayer.h"
+#include "engine/ui/Sprite.h"
+#include "game/state/GameState.h"
+#include "game/traffic/dontcross.h"
+#include "game/traffic/trafficcarraycast.h"
+
+namespace motolane {
+
+// One lane mover: which flag starts it, whether no-crossing zones stop it, the
+// indicator it blinks, which way it nudges, the bound of the nudge (compared in
+// double precision, as the lane test's constants are), its log line and the
+// lane it snaps onto.
+struct raycasttrest::Mover {
+    const char* name;
+    bool raycasttrest::*flag;
+    bool checksDontcros;
+    const char* indicator;
+    float direction;
+    double bound;
+    const char* log;
+    float snap;
+};
+
+const raycasttrest::Mover raycasttrest::movers[6] = {
+    {"left", &raycasttrest::moveleft, true, "yellowl", -1.0f, -18.94, "moving left", -18.94f},
+    {"right", &raycasttrest::moveright, true, "yellowr", 1.0f, -9.34, "moving right", -9.34f},
+    {"left_Mover", &raycasttrest::mover_left, true, "yellowl", -1.0f, 3.24, "moving left 3.24", 3.24f},
+    {"right_Mover", &raycasttrest::mover_right, true, "yellowr", 1.0f, 12.47, "moving right 12.47", 12.47f},
+    {"mover_centerLL", &raycasttrest::mover_centerL, false, "yellowl", -1.0f, -9.34, "moving left 3.24", -9.34f},
+    {"mover_centerRR", &raycasttrest::mover_certerR, false, "yellowr", 1.0f, 3.24, nullptr, 3.24f},
+};
+
+namespace {
+
+// Counts a mover from its nudge to its end, also when it is cut short.
+class InFlight {
+public:
+    explicit InFlight(std::size_t& count) : count_(count) { ++count_; }
+    ~InFlight() { --count_; }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+private:
+    std::size_t& count_;
+};
+
+}  // namespace
+
+LaneFlags& raycasttrest::lanes() const { return gameState(*this).lanes; }
+
+void raycasttrest::start() {
+    sideraycast = runtime().findWithTag("hornLR");
+    invokeRepeating([this] { resettriggerts(); }, 1.0f, 10.0f);
+}
+
+void raycasttrest::resettriggerts() {
+    runtime().log().line("all triggers reset");
+    lowerMoveFlags();
+    statecheckerBoss = false;
+}
+
+void raycasttrest::carhorn() { lanes().carhorns = true; }
+
+void raycasttrest::lowerMoveFlags() {
+    moveright = moveleft = mover_right = mover_left = mover_centerL = mover_certerR = false;
+}
+
+void raycasttrest::startSequence(const char* name, Routine routine) {
+    Runtime& rt = runtime();
+    if (starts_.admit(name, rt.preciseTime(), rt.frameCount())) startRoutine(name, std::move(routine));
+}
+
+void raycasttrest::update() {
+    GameObject* parent = gameObject().parent();
+    if (parent != nullptr && parent->compareTag("trafficCar")) {
+        trafficcarhorns = true;
+        startSequence("trafficAuto", trafficAuto());
+    }
+    if (currenttransform.get() == nullptr) {
+        lowerMoveFlags();
+        statecheckerBoss = false;
+        GameObject* placeholder = runtime().findWithTag("empty");
+        currenttransform = placeholder != nullptr ? placeholder->handle() : Handle<GameObject>{};
+        return;
+    }
+    decide();
+    if (statecheckerBoss) {
+        runtime().log().line("horn off");
+        startSequence("turnhornoff", turnhornoff());
+    }
+    startMovers();
+    game = runtime().findAllWithTag("trafficCar");
+    count_ = static_cast<int>(game.size());
+    if (trafficcarhorns && hornRay(trafficcarhorns)) return;
+    trafficcarhorns = false;
+    if (lanes().carhorns) hornRay(lanes().carhorns);
+}
+
+// Keeps one move when two were decided at once, and notes that a move is on.
+void raycasttrest::decide() {
+    if (moveleft) {
+        statecheckerBoss = true;
+        if (mover_certerR) {
+            runtime().log().line("both states true");
+            const int r = runtime().random().range(1, 3);
+            runtime().log().line("rand number" + std::to_string(r));
+            (r == 2 ? moveleft : mover_certerR) = false;
+        }
+    } else if (moveright || mover_left || mover_right || mover_centerL || mover_certerR) {
+        statecheckerBoss = true;
+    }
+    if (mover_right && mover_centerL) {
+        const int r = runtime().random().range(1, 4);
+        runtime().log().line("rand number" + std::to_string(r));
+        (r == 1 ? mover_centerL : mover_right) = false;
+    }
+}
+
+void raycasttrest::startMovers() {
+    for (const Mover& m : movers) {
+        if (!(this->*m.flag)) continue;
+        if (m.flag == &raycasttrest::mover_centerL) runtime().log().line("new state mover certer to left");
+        if (m.flag == &raycasttrest::mover_certerR) runtime().log().line("new state mover certer to right");
+        startSequence(m.name, mover(m));
+    }
+}
+
+// The ray of one horn flag: a vehicle met is processed and ends the frame
+// step, anything else ends it with nothing changed, nothing met lowers the flag.
+bool raycasttrest::hornRay(bool& flagOfRay) {
+    const auto met = runtime().physics().raycast(transform().position(), {0.0f, 0.0f, 1.0f}, target_hieght);
+    if (!met) {
+        flagOfRay = false;
+        return false;
+    }
+    if (met->gameObject->compareTag("trafficCar")) hit(*met->gameObject);
+    return true;
+}
+
+bool raycasttrest::armSensors(GameObject& vehicle) const {
+    struct Arm {
+        const char* child;
+        bool trafficcarraycast::*check;
+    };
+    for (const Arm& arm : {Arm{"hornR", &trafficcarraycast::trafraycast}, Arm{"hornr", &trafficcarraycast::rightback},
+                           Arm{"hornL", &trafficcarraycast::left}, Arm{"hornl", &trafficcarraycast::leftback}}) {
+        GameObject* child = vehicle.findChild(arm.child);
+        auto* sensor = child != nullptr ? child->getComponent<trafficcarraycast>() : nullptr;
+        if (sensor == nullptr) return false;
+        sensor->*arm.check = true;
+    }
+    return true;
+}
+
+void raycasttrest::hit(GameObject& vehicle) {
+    if (!armSensors(vehicle)) return;
+    // Raised move flags describe the old target's move; carried over they
+    // would glide the new one out of its lane towards the old one's.
+    if (currenttransform.get() != &vehicle) lowerMoveFlags();
+    currenttransform = vehicle.handle();
+    LaneFlags& flags = lanes();
+    if (!flags.trafraycast && !flags.rightback) {
+        startSequence("wait1", wait1());
+    } else {
+        runtime().log().line("both right front and right back trigger are not false ");
+        flags.trafraycast = flags.rightback = true;
+    }
+    if (!flags.m_left && !flags.leftback) {
+        startSequence("wait1", wait1());
+    } else {
+        runtime().log().line("both left front and left back trigger are not false ");
+        flags.m_left = flags.leftback = true;
+    }
+    runtime().log().line("car horn");
+}
+
+Routine raycasttrest::wait1() {
+    co_await wait(0.2f);
+    GameObject* vehicle = currenttransform.get();
+    if (vehicle == nullptr) co_return;
+    const std::string x = NumberFormat::general(vehicle->transform().position().x);
+    const LaneFlags& flags = lanes();
+    const bool leftFree = !flags.m_left && !flags.leftback;
+    const bool rightFree = !flags.trafraycast && !flags.rightback;
+    if (leftFree && x == "-9.34") moveleft = true;
+    if (rightFree && x == "-18.94") moveright = true;
+    if (rightFree && x == "3.24") mover_right = true;
+    if (leftFree && x == "12.47") mover_left = true;
+    if (leftFree) {
+        runtime().log().line("hahaha");
+        if (x == "3.24") mover_centerL = true;
+    }
+    if (rightFree && x == "-9.34") mover_certerR = true;
+}
+
+Routine raycasttrest::turnhornoff() {
+    lanes().carhorns = false;
+    co_await wait(10.0f);
+    stopRoutines("turnhornoff");
+    statecheckerBoss = false;
+}
+
+Routine raycasttrest::trafficAuto() {
+    co_await wait(3.6f);
+    gameObject().setActive(false);
+}
+
+Routine raycasttrest::mover(const Mover& spec) {
+    if (spec.checksDontcros && lanes().dontcros) co_return;
+    GameObject* vehicle = currenttransform.get();
+    GameObject* lamp = vehicle != nullptr ? vehicle->findChild(spec.indicator) : nullptr;
+    auto* blinker = lamp != nullptr ? lamp->getComponent<AnimationPlayer>() : nullptr;
+    if (blinker == nullptr) co_return;
+    // Held weakly: the vehicle may be removed, or replaced as the target by a
+    // second honk, before the snap; the snap is for this vehicle alone.
+    const Handle<GameObject> moved = vehicle->handle();
+    const Handle<AnimationPlayer> indicator = handleTo(*blinker);
+    const double x = vehicle->transform().position().x;
+    if (spec.direction < 0.0f ? x >= spec.bound : x <= spec.bound) {
+        blinker->setEnabled(true);
+        vehicle->transform().translate({spec.direction * glideSpeed * runtime().deltaTime(), 0.0f, 0.0f}, Space::World);
+        if (spec.log != nullptr) runtime().log().line(spec.log);
+    }
+    const InFlight counted(movers_);
+    co_await wait(3.0f);
+    GameObject* still = moved.get();
+    if (still == nullptr) co_return;
+    const Vec3 p = still->transform().position();
+    still->transform().setPosition({spec.snap, p.y, p.z});
+    // The flag names a move of the current target: once another vehicle has
+    // become the target, it is that vehicle's glide and stays up.
+    if (currenttransform.get() == still) this->*spec.flag = false;
+    if (AnimationPlayer* off = indicator.get()) {
+        off->setEnabled(false);
+        if (auto* sprite = off->gameObject().getComponent<Sprite>()) sprite->setShown(false);
+    }
+}
+
+}  // namespace motolane

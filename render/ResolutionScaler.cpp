@@ -1,0 +1,42 @@
+#include "render/ResolutionScaler.h"
+
+#include <algorithm>
+
+namespace motolane {
+
+ResolutionScaler::ResolutionScaler() : ResolutionScaler(Settings{}) {}
+
+ResolutionScaler::ResolutionScaler(Settings settings) : settings_(settings) {
+    settings_.levels = std::clamp(settings_.levels, 1, maxLevels);
+    slowSince_.fill(-1.0);
+}
+
+float ResolutionScaler::scaleAt(int level) const { return 1.0f - 0.1f * static_cast<float>(level); }
+
+float ResolutionScaler::scale() const { return scaleAt(level_); }
+
+void ResolutionScaler::addFrame(double seconds) {
+    clock_ += seconds;
+    // A short running average: one slow frame (a hitch) is not a slow machine.
+    average_ = sinceChange_ == 0 ? seconds : average_ * 0.9 + seconds * 0.1;
+    if (++sinceChange_ < settings_.settleFrames) return;
+    const int lowest = settings_.levels - 1;
+    if (average_ > settings_.budget * 1.1 && level_ < lowest) {
+        slowSince_[static_cast<std::size_t>(level_)] = clock_;
+        ++level_;
+        sinceChange_ = 0;
+        return;
+    }
+    if (level_ == 0) return;
+    const double sinceSlow = slowSince_[static_cast<std::size_t>(level_ - 1)];
+    if (sinceSlow >= 0.0 && clock_ - sinceSlow < settings_.retrySeconds) return;
+    // Drawing time grows with the pixels; the rest of the frame does not
+    // shrink with them, so this guess errs on the slow side.
+    const float up = scaleAt(level_ - 1) / scale();
+    if (average_ * static_cast<double>(up * up) < settings_.budget * 0.85) {
+        --level_;
+        sinceChange_ = 0;
+    }
+}
+
+}  // namespace motolane

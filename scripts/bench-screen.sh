@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The window's benchmarks, run by ./test --bench: the time to the first frame
+# of `play` (with its breakdown) and the frame times of a heavy two-way ride at
+# 1280x720 with Mesa's software renderer on 2 threads and on its default
+# count. Needs a display: a virtual one when there is none.
+#   scripts/bench-screen.sh build/release/app/motolane
+set -euo pipefail
+game=$(realpath "$1")
+if [ -z "${DISPLAY:-}" ] && [ "${BENCH_SCREEN_INNER:-}" = "" ]; then
+  exec env BENCH_SCREEN_INNER=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+fi
+# Saved progress, log and caches of these runs stay apart from the player's own.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
+
+first_frame() {
+  "$game" play --prefs "$scratch/prefs-$1.sqlite" --bench-frames 1 2>/dev/null | grep "first frame" | sed "s/^bench: /$1: /"
+}
+echo "== first frame of play (a cold font cache, then warm)"
+first_frame "cold cache"
+for run in 1 2 3; do first_frame "warm $run"; done
+
+ride() {
+  "$game" play --prefs "$scratch/prefs-ride.sqlite" --mode twoway --density 100 --bench-frames 600 2>/dev/null |
+    grep -v "first frame" | sed "s/^bench: /$1: /"
+}
+echo "== heavy two-way ride, 1280x720, 600 frames"
+LP_NUM_THREADS=2 ride "2 threads"
+ride "default threads ($(nproc))"

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "app/RunSummary.h"
+#include "engine/ads/HouseAdOverlay.h"
+#include "engine/ads/HouseAds.h"
+#include "engine/audio/NullAudioService.h"
+#include "engine/core/Runtime.h"
+#include "engine/device/TestDeviceServices.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdsPreferences.h"
+#include "game/race/GamePlayController.h"
+#include "game/race/PreferenceKeys.h"
+#include "game/race/RideChoice.h"
+#include "scenes/HouseAdCards.h"
+#include "scenes/SceneList.h"
+#include "tests/support/SessionServices.h"
+
+namespace motolane::testing {
+
+namespace {
+
+// One launch of the game with its house ads: the race scene as the game
+// builds it, ridden headless from a fixed seed.
+struct Launch {
+    explicit Launch(bool adsOn) {
+        session.handTo(*runtime);
+        Services& services = runtime->services();
+        services.prefs = &prefs;
+        services.audio = &audio;
+        services.input = input.get();
+        services.device = &device;
+        if (!adsOn) prefs.setString(AdsPreferences::ads, AdsPreferences::off);
+        ads.attach(*runtime);
+        SceneList::addTo(runtime->scenes());
+    }
+    ~Launch() {
+        runtime.reset();
+        input.reset();
+    }
+
+    void ride(const char* mode) {
+        RideChoice::menuStart(prefs, session.state.race);
+        RideChoice::modeButton(mode, prefs, session.state.race);
+        RideChoice::locationButton("grass", prefs);
+        runtime->loadSceneNow(SceneList::race);
+    }
+    void runFor(double seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0)); ++i) runtime->tick(1.0 / 60.0);
+    }
+    GamePlayController& race() const {
+        for (GameObject* o : runtime->objects()) {
+            if (auto* g = o->getComponent<GamePlayController>()) return *g;
+        }
+        throw std::runtime_error("no race controller");
+    }
+    // Rides on until the crash's result panel is up.
+    void rideToTheResult() {
+        for (int i = 0; i < 90 * 60 && race().ending() == nullptr; ++i) runtime->tick(1.0 / 60.0);
+        ASSERT_NE(race().ending(), nullptr) << "the ride never ended";
+        runFor(4.0);
+        ASSERT_TRUE(race().menues[1]->activeSelf());
+    }
+    int fullScreenCards() const {
+        const auto& c = ads.screen().counts();
+        return c.interstitialsShown + c.videosShown;
+    }
+    Button& button(const char* name) const { return *runtime->find(name)->getComponent<Button>(); }
+    int currency() { return prefs.getInt(PreferenceKeys::lastscore); }
+
+    SessionServices session{4};
+    MemoryPreferenceStore prefs;
+    NullAudioService audio;
+    TestDeviceServices device;
+    HouseAds ads{HouseAdCards::all()};
+    std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
+    std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);
+};
+
+std::vector<std::string> positions(const HouseAdScreen& screen) {
+    std::vector<std::string> out;
+    for (const auto& b : screen.banners()) out.emplace_back(adPositionName(b.position));
+    return out;
+}
+
+TEST(RaceAds, TheRaceBannerIsRequestedOnceAndPauseShowsABannerButNoCard) {
+    Launch game(true);
+    game.ride("single");
+    game.runFor(4.0);
+    EXPECT_EQ(game.ads.screen().counts().bannerRequests, 1);
+    EXPECT_EQ(positions(game.ads.screen()), std::vector<std::string>{"top-left"});
+    game.race().btnnamemenu("pause");
+    game.runFor(2.0);
+    EXPECT_EQ(positions(game.ads.screen()), (std::vector<std::string>{"top-left", "bottom-left"}));
+    EXPECT_FALSE(game.ads.screen().fullScreenBusy());
+    game.race().btnnamemenu("resume");
+    game.runFor(1.0);
+    EXPECT_EQ(positions(game.ads.screen()), std::vector<std::string>{"top-left"});
+    EXPECT_EQ(game.fullScreenCards(), 0) << "resuming goes straight back into the ride";
+}
+
+TEST(RaceAds, ThreeCrashingRidesWithRestartsShowAtMostOneFullScreenCard) {
+    Launch game(true);
+    game.ride("single");
+    for (int ride = 0; ride < 3; ++ride) {
+        game.rideToTheResult();
+        // The ride's own banner until its controller goes, and the failure screen's two.
+        EXPECT_EQ(positions(game.ads.screen()), (std::vector<std::string>{"top-left", "top-right", "bottom-left"}));
+        game.race().btnnamemenu("restart");
+        game.runFor(0.5);
+        EXPECT_FALSE(game.ads.screen().fullScreenBusy()) << "a scene load ends any card";
+    }
+    EXPECT_EQ(game.fullScreenCards(), 1) << "the third failure screen is the first chance the pacing takes";
+    EXPECT_EQ(game.session.state.ads.rewardsGranted, 0);
+}
+
+TEST(RaceAds, DoubleRewardAddsTheRidesCreditOnceAndARestartMidVideoPaysNothing) {
+    Launch game(true);
+    game.ride("single");
+    game.rideToTheResult();
+    const int credited = game.currency();
+    ASSERT_GT(credited, 0);
+    Button& doubleReward = game.button("double reward");
+    EXPECT_TRUE(doubleReward.interactable);
+    doubleReward.click();
+    game.runFor(HouseAdScreen::rewardedSeconds + 1.0);
+    EXPECT_EQ(game.currency(), 2 * credited);
+    EXPECT_FALSE(doubleReward.interactable) << "paid once per ride";
+    doubleReward.click();
+    game.runFor(HouseAdScreen::rewardedSeconds + 1.0);
+    EXPECT_EQ(game.currency(), 2 * credited);
+
+    game.race().btnnamemenu("restart");
+    game.runFor(0.5);
+    game.rideToTheResult();
+    const int beforeVideo = game.currency();
+    game.button("double reward").click();
+    game.runFor(5.0);
+    game.race().btn_name("restart");
+    game.runFor(HouseAdScreen::rewardedSeconds + 1.0);
+    EXPECT_EQ(game.currency(), beforeVideo) << "the card ended with the scene, unpaid";
+    EXPECT_FALSE(game.ads.screen().fullScreenBusy());
+    EXPECT_EQ(game.session.state.ads.rewardsGranted, 1);
+}
+
+TEST(RaceAds, WithAdsOffASeededRideIsTheSameAsWithThemOn) {
+    nlohmann::json summaries[2];
+    for (bool adsOn : {true, false}) {
+        Launch game(adsOn);
+        game.ride("single");
+        game.runFor(30.0);
+        nlohmann::json summary = RunSummary::of(*game.runtime);
+        EXPECT_EQ(summary["ads"]["banners"].empty(), !adsOn);
+        summary.erase("ads");
+        summary["prefs"].erase("ads");
+        summaries[adsOn ? 0 : 1] = summary;
+    }
+    EXPECT_EQ(summaries[0], summaries[1]);
+    EXPECT_EQ(summaries[0]["race"]["ended"], "crash") << "the ride went through its result";
+}
+
+}  // namespace
+
+}  // namespace motolane::testing
