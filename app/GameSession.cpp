@@ -49,7 +49,9 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
     services.log = &log_;
     services.random = &random_;
     ads_->attach(*runtime_);
-    SceneList::addTo(runtime_->scenes());
+    // Headless runs play into a silent backend: their sounds are made only if
+    // a clip's length is asked for; a window's are made beside the start-up.
+    SceneList::addTo(runtime_->scenes(), options.command != RunOptions::Command::Sim);
 }
 
 GameSession::~GameSession() {

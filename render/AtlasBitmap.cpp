@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace motolane {
 
 AtlasBitmap::AtlasBitmap(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), 0) {}
+
+bool AtlasBitmap::restore(std::vector<unsigned char> pixels) {
+    if (pixels.size() != pixels_.size()) return false;
+    pixels_ = std::move(pixels);
+    // Nothing more is packed into a restored atlas.
+    cursorY_ = height_;
+    return true;
+}
 
 bool AtlasBitmap::place(const unsigned char* source, int w, int h, int& x, int& y) {
     // One pixel of gap keeps linear filtering from bleeding between glyphs.

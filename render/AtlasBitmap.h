@@ -14,6 +14,8 @@ public:
     int height() const { return height_; }
     const std::vector<unsigned char>& pixels() const { return pixels_; }
 
+    // Takes over pixels made before (a cached atlas); false when the size is not this one's.
+    bool restore(std::vector<unsigned char> pixels);
     // Finds room for a w x h picture and copies it in; false when full.
     bool place(const unsigned char* source, int w, int h, int& x, int& y);
 

@@ -116,8 +116,14 @@ void sport(MeshBuilder& b, bool super) {
     b.taperedBox({-0.15f, 0.86f, -1.05f}, {0.15f, super ? 1.08f : 1.0f, -0.5f}, 0.05f, 0.02f, 0.25f, Paint::body(1.05f), 0.1f);
     headlamp(b, {0.0f, 0.8f, 0.74f}, 0.08f);
     exhaust(b, super ? 0.9f : 0.55f, super ? 0.07f : 0.055f);
-    if (super) b.box({-0.2f, 1.06f, -1.12f}, {0.2f, 1.1f, -0.95f}, Paint::body(0.7f));
-    rider(b, f.pose, jacket);
+    if (super) {
+        // Twin pipes high under the tail and a wing over it: wide from behind.
+        b.tube({-0.16f, 0.3f, 0.1f}, {-0.22f, 0.9f, -0.95f}, 0.07f, 0.077f, 7, Palette::chrome);
+        b.box({-0.36f, 1.16f, -1.12f}, {0.36f, 1.2f, -0.95f}, Paint::body(0.7f));
+        for (float side : {-1.0f, 1.0f}) b.box({side * 0.36f - 0.02f, 1.04f, -1.1f}, {side * 0.36f + 0.02f, 1.2f, -0.97f}, Palette::darkTrim);
+    }
+    // A race suit in the bike's colour for the superbike, leathers for the sport bike.
+    rider(b, f.pose, super ? Paint::body(0.9f) : jacket);
 }
 
 void cruiser(MeshBuilder& b) {
@@ -129,7 +135,13 @@ void cruiser(MeshBuilder& b) {
     b.taperedBox({-0.16f, 0.66f, -0.72f}, {0.16f, 0.82f, -0.52f}, 0.02f, 0.05f, 0.0f, seatBlack);
     headlamp(b, {0.0f, 0.92f, 0.76f}, 0.11f);
     exhaust(b, 0.3f, 0.06f);
-    rider(b, f.pose, jacket);
+    // Leather saddlebags either side of the rear wheel and twin low pipes.
+    for (float side : {-1.0f, 1.0f}) {
+        b.taperedBox({side * 0.34f - 0.12f, 0.42f, -0.95f}, {side * 0.34f + 0.12f, 0.74f, -0.45f}, 0.03f, 0.04f, 0.04f,
+                     Paint::fixed(0.36f, 0.22f, 0.12f));
+    }
+    b.tube({-0.16f, 0.3f, 0.1f}, {-0.22f, 0.3f, -0.95f}, 0.06f, 0.066f, 7, Palette::chrome);
+    rider(b, f.pose, Paint::fixed(0.33f, 0.2f, 0.11f));
 }
 
 void dirt(MeshBuilder& b) {
@@ -140,7 +152,9 @@ void dirt(MeshBuilder& b) {
     b.taperedBox({-0.12f, 0.92f, -1.08f}, {0.12f, 1.02f, -0.6f}, 0.03f, 0.0f, 0.1f, Paint::body(1.05f));
     b.box({-0.14f, 0.9f, 0.56f}, {0.14f, 1.12f, 0.62f}, Paint::fixed(0.95f, 0.95f, 0.92f));
     exhaust(b, 0.85f, 0.05f);
-    rider(b, f.pose, jacket);
+    // A tall rear fender with a number plate: narrow and high from behind.
+    b.box({-0.13f, 1.02f, -1.1f}, {0.13f, 1.3f, -1.04f}, Paint::fixed(0.95f, 0.95f, 0.92f));
+    rider(b, f.pose, Paint::body(1.1f));
 }
 
 void scooter(MeshBuilder& b) {
@@ -152,7 +166,9 @@ void scooter(MeshBuilder& b) {
     b.box({-0.2f, 0.24f, -0.1f}, {0.2f, 0.3f, 0.55f}, Paint::body(0.9f));
     b.sphere({0.0f, 0.56f, -0.5f}, {0.24f, 0.28f, 0.48f}, 3, 8, Paint::body());
     headlamp(b, {0.0f, 1.02f, 0.7f}, 0.07f);
-    rider(b, f.pose, jacket);
+    // A round top case behind the seat.
+    b.sphere({0.0f, 1.0f, -0.85f}, {0.22f, 0.16f, 0.18f}, 3, 8, Paint::fixed(0.85f, 0.86f, 0.88f));
+    rider(b, f.pose, Paint::fixed(0.62f, 0.6f, 0.55f));
 }
 
 void chopper(MeshBuilder& b) {
@@ -167,7 +183,9 @@ void chopper(MeshBuilder& b) {
     b.taperedBox({-0.15f, 0.52f, -1.1f}, {0.15f, 0.6f, -0.55f}, 0.03f, 0.0f, 0.1f, Paint::body(0.9f));
     headlamp(b, {0.0f, 0.95f, 0.64f}, 0.1f);
     exhaust(b, 0.45f, 0.06f);
-    rider(b, f.pose, jacket);
+    // A tall sissy bar pad over the rear fender.
+    b.box({-0.12f, 1.05f, -0.86f}, {0.12f, 1.35f, -0.8f}, seatBlack);
+    rider(b, f.pose, Paint::fixed(0.2f, 0.3f, 0.5f));
 }
 
 void tourer(MeshBuilder& b, bool police) {
@@ -201,9 +219,13 @@ void cafeRacer(MeshBuilder& b) {
     common(b, f);
     b.taperedBox({-0.14f, 0.8f, -0.98f}, {0.14f, 1.04f, -0.55f}, 0.04f, 0.18f, 0.02f, Paint::body(1.05f));
     headlamp(b, {0.0f, 0.86f, 0.74f}, 0.12f);
-    for (float side : {-1.0f, 1.0f}) b.sphere({side * 0.2f, 0.45f, 0.12f}, {0.06f, 0.12f, 0.12f}, 2, 6, Palette::chrome);
-    exhaust(b, 0.45f, 0.05f);
-    rider(b, f.pose, jacket);
+    for (float side : {-1.0f, 1.0f}) {
+        b.sphere({side * 0.2f, 0.45f, 0.12f}, {0.06f, 0.12f, 0.12f}, 2, 6, Palette::chrome);
+        // Megaphone pipes on both sides, swept up at the end.
+        b.tube({side * 0.16f, 0.3f, 0.1f}, {side * 0.3f, 0.62f, -1.05f}, 0.045f, 0.09f, 7, Palette::chrome);
+    }
+    b.sphere({0.0f, 1.0f, -1.0f}, {0.15f, 0.12f, 0.08f}, 3, 8, Paint::body(1.05f));
+    rider(b, f.pose, Paint::fixed(0.55f, 0.38f, 0.2f));
 }
 
 }  // namespace

@@ -63,6 +63,18 @@ void FontFace::bake(AtlasBitmap& atlas, const std::vector<char32_t>& codepoints)
     }
 }
 
+FontFace::Baked FontFace::baked() const {
+    Baked out;
+    out.quads.assign(quads_.begin(), quads_.end());
+    out.advances.assign(advances_.begin(), advances_.end());
+    return out;
+}
+
+void FontFace::restore(const Baked& baked) {
+    quads_ = {baked.quads.begin(), baked.quads.end()};
+    advances_ = {baked.advances.begin(), baked.advances.end()};
+}
+
 const GlyphQuad* FontFace::quad(char32_t codepoint) const {
     auto it = quads_.find(codepoint);
     if (it == quads_.end()) it = quads_.find(U'?');

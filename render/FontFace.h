@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "render/AtlasBitmap.h"
@@ -44,6 +45,17 @@ public:
     const std::string& path() const { return path_; }
     // Renders the glyphs into the atlas; glyphs that do not fit are left out.
     void bake(AtlasBitmap& atlas, const std::vector<char32_t>& codepoints);
+
+    // What bake() found, to keep in a cache and give back to a face of the
+    // same font later instead of baking again.
+    struct Baked {
+        std::vector<std::pair<char32_t, GlyphQuad>> quads;
+        std::vector<std::pair<char32_t, float>> advances;
+    };
+    Baked baked() const;
+    void restore(const Baked& baked);
+    // The font file's bytes.
+    const std::vector<unsigned char>& data() const { return data_; }
     // The baked glyph, or the one drawn instead of a missing glyph ('?').
     const GlyphQuad* quad(char32_t codepoint) const;
 

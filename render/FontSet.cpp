@@ -2,7 +2,7 @@
 
 namespace motolane {
 
-FontSet::FontSet(const std::string& directory, Log log)
+FontSet::FontSet(const std::string& directory, Log log, const std::string& cacheDirectory)
     : regular_(directory + "/DejaVuSans.ttf", basePixels),
       bold_(directory + "/DejaVuSans-Bold.ttf", basePixels),
       atlas_(1024, 2048) {
@@ -15,8 +15,14 @@ FontSet::FontSet(const std::string& directory, Log log)
         return;
     }
     const std::vector<char32_t> characters = characterSet();
+    const AtlasCache cache(cacheDirectory);
+    const std::uint64_t key = AtlasCache::keyOf(regular_, bold_, atlas_, characters);
+    fromCache_ = cache.load(key, regular_, bold_, atlas_);
+    if (fromCache_) return;
     regular_.bake(atlas_, characters);
     bold_.bake(atlas_, characters);
+    // A cache that cannot be written only costs the next start the baking again.
+    cache.store(key, regular_, bold_, atlas_);
 }
 
 std::vector<char32_t> FontSet::characterSet() {

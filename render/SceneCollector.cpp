@@ -37,7 +37,8 @@ void addShadow(const Mat4& model, const Bounds& bounds, SceneDrawList& out) {
     const Vec3 z = model.column(2);
     ShadowData s{};
     s.centre = {bounds.centre.x, bounds.min().y + 0.04f, bounds.centre.z};
-    s.strength = 0.5f;
+    // Dark enough to read on the darkest road, at night and in the rain.
+    s.strength = 0.7f;
     s.along = {z.x * 0.55f, z.z * 0.55f};
     s.across = {x.x * 0.6f, x.z * 0.6f};
     out.shadows.push_back(s);

@@ -23,6 +23,8 @@ void setFog(ShaderProgram& p, const EnvironmentLook& look) {
     p.set("uFog", look.fogStart, look.fogEnd);
 }
 
+constexpr float bikeRimLight = 0.6f;
+
 // Specular strength, exponent, whether snow settles, and unlit, by kind.
 std::array<float, 4> materialOf(const std::string& kind, const MeshKindInfo& info) {
     const float snow = info.snowCover ? 1.0f : 0.0f;
@@ -290,6 +292,7 @@ void SceneRenderer::drawBatches(const SceneDrawList& list, const EnvironmentLook
         }
         const auto material = materialOf(*batch.kind, batch.info);
         program.set("uMaterial", material[0], material[1], material[2], material[3]);
+        program.set("uRim", batch.kind->rfind("bike", 0) == 0 ? bikeRimLight : 0.0f);
         const auto& instances = list.batches.at(*batch.kind);
         GpuMesh& mesh = meshFor(*batch.kind);
         mesh.drawInstances(instances);

@@ -83,6 +83,9 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uReflection;
 // x: specular strength, y: exponent, z: snow may settle, w: unlit.
 uniform vec4 uMaterial;
+// A cool light on the edges facing away from the camera, so a dark bike
+// keeps its outline on dark asphalt.
+uniform float uRim;
 uniform float uWetness;
 uniform float uSnowCover;
 uniform float uLitWindows;
@@ -154,6 +157,8 @@ vec3 lamps(vec3 n, vec3 albedo, vec3 view, float shininess) {
             cone = smoothstep(uLampDirection[i].w, uLampDirection[i].w + 0.08, dot(-l, uLampDirection[i].xyz));
         }
         float lambert = max(dot(n, l), 0.0);
+        // A beam lights the road it grazes, not only what faces it.
+        if (uLampDirection[i].w > -1.5) lambert = max(lambert, 0.6 * max(n.y, 0.0));
         float specular = pow(max(dot(n, normalize(l + view)), 0.0), shininess);
         sum += uLampColour[i].rgb * reach * reach * cone * (albedo * lambert + specular * 0.5);
     }
@@ -189,6 +194,7 @@ void main() {
         float rim = 1.0 - max(dot(n, view), 0.0);
         float fresnel = (rim * rim) * (rim * rim);
         colour = mix(colour, uReflection, fresnel * (0.12 * uMaterial.x + 0.7 * wetMirror));
+        colour += vec3(0.62, 0.7, 0.85) * (rim * rim * rim) * uRim;
         colour = mix(colour, max(glow, albedo), vEmissive);
         colour += glow * (1.0 - vEmissive);
     }

@@ -1,5 +1,6 @@
 #include "scenes/AdsSetup.h"
 
+#include "engine/ads/HouseAdOverlay.h"
 #include "engine/core/Runtime.h"
 #include "game/ads/AdsManager.h"
 
@@ -35,6 +36,12 @@ AdsManager& AdsSetup::addManager(Runtime& runtime) {
     ads.TestBannerID = testBannerId;
     ads.TestInterstitalID = testInterstitialId;
     return ads;
+}
+
+void AdsSetup::keepBannersClear(Runtime& runtime, AdPosition position, Vec2 offset) {
+    for (GameObject* object : runtime.findAllWithTag(HouseAdOverlay::tag)) {
+        if (auto* overlay = object->getComponent<HouseAdOverlay>()) overlay->keepClear(position, offset);
+    }
 }
 
 }  // namespace motolane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/ads/AdPosition.h"
+#include "engine/ui/Vec2.h"
+
 namespace motolane {
 
 class AdsManager;
@@ -10,6 +13,9 @@ class Runtime;
 class AdsSetup {
 public:
     static AdsManager& addManager(Runtime& runtime);
+    // Keeps this scene's banners at one position further in, clear of its HUD;
+    // without house ads on screen it does nothing.
+    static void keepBannersClear(Runtime& runtime, AdPosition position, Vec2 offset);
 };
 
 }  // namespace motolane

@@ -15,6 +15,8 @@
 #include "game/rider/car_light_control.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/traffic/raycasttrest.h"
+#include "game/race/RaceLists.h"
+#include "game/state/SceneNames.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SoundBank.h"
@@ -26,25 +28,29 @@ namespace {
 struct BikeLook {
     const char* mesh;
     Colour colour;
+    // How much wider and taller than the shared frame it stands, so each bike
+    // has its own outline from the chase camera.
+    float width = 1.0f;
+    float height = 1.0f;
 };
 
 // Sport, cruiser, dirt, scooter, chopper, tourer, cafe racer, superbike, police.
 constexpr std::array<BikeLook, BikeFactory::count> looks{{
-    {"bike0", {0.85f, 0.12f, 0.1f, 1.0f}},
-    {"bike1", {0.1f, 0.1f, 0.12f, 1.0f}},
-    {"bike2", {0.95f, 0.55f, 0.05f, 1.0f}},
-    {"bike3", {0.55f, 0.8f, 0.85f, 1.0f}},
-    {"bike4", {0.55f, 0.05f, 0.45f, 1.0f}},
-    {"bike5", {0.2f, 0.3f, 0.55f, 1.0f}},
-    {"bike6", {0.15f, 0.4f, 0.22f, 1.0f}},
-    {"bike7", {0.95f, 0.85f, 0.1f, 1.0f}},
-    {"bike_police", {0.95f, 0.96f, 0.98f, 1.0f}},
+    {"bike0", {0.85f, 0.12f, 0.1f, 1.0f}, 1.0f, 0.95f},
+    {"bike1", {0.1f, 0.1f, 0.12f, 1.0f}, 1.3f, 0.88f},
+    {"bike2", {0.95f, 0.55f, 0.05f, 1.0f}, 0.85f, 1.15f},
+    {"bike3", {0.55f, 0.8f, 0.85f, 1.0f}, 1.15f, 0.9f},
+    {"bike4", {0.55f, 0.05f, 0.45f, 1.0f}, 1.05f, 1.0f},
+    {"bike5", {0.2f, 0.3f, 0.55f, 1.0f}, 1.3f, 1.05f},
+    {"bike6", {0.15f, 0.4f, 0.22f, 1.0f}, 0.95f, 0.92f},
+    {"bike7", {0.95f, 0.85f, 0.1f, 1.0f}, 1.15f, 1.0f},
+    {"bike_police", {0.95f, 0.96f, 0.98f, 1.0f}, 1.3f, 1.05f},
 }};
 
 constexpr Colour tyre{0.08f, 0.08f, 0.09f, 1.0f};
 
 // The chassis squats when the throttle opens and dives when the brake bites.
-void pitchAnimation(GameObject& owner, Transform& chassis, const char* clip, float degrees) {
+AnimationPlayer& pitchAnimation(GameObject& owner, Transform& chassis, const char* clip, float degrees) {
     auto& player = owner.addComponent<AnimationPlayer>(clip, 0.5f, false);
     player.animate = [&chassis, degrees](AnimationPlayer& p) {
         const float t = p.normalizedTime();
@@ -52,20 +58,23 @@ void pitchAnimation(GameObject& owner, Transform& chassis, const char* clip, flo
         chassis.setLocalEulerAngles({degrees * ease, 0.0f, 0.0f});
     };
     player.setEnabled(false);
+    return player;
 }
 
 }  // namespace
 
-std::vector<GameObject*> BikeFactory::build(Runtime& runtime, const SoundBank& sounds) {
-    std::vector<GameObject*> bikes;
-    for (int i = 0; i < count; ++i) bikes.push_back(&bike(runtime, sounds, i));
+std::vector<RiderParts> BikeFactory::build(Runtime& runtime, const SoundBank& sounds) {
+    std::vector<RiderParts> bikes;
+    for (int i = 0; i < count; ++i) bikes.push_back(bike(runtime, sounds, i));
     return bikes;
 }
 
-GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index) {
+RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index) {
     const BikeLook& look = looks[static_cast<std::size_t>(index)];
-    GameObject& bike = runtime.createObject("small_truck");
-    bike.setTag("Player");
+    GameObject& bike = runtime.createObject(ObjectName::small_truck);
+    bike.setTag(Tag::Player);
+    RiderParts parts;
+    parts.bike = &bike;
     bike.transform().setPosition({RaceTuning::bikeStartX, 0.0f, RaceTuning::bikeStartZ});
     bike.addComponent<Rigidbody>();
     auto& collider = bike.addComponent<BoxCollider>();
@@ -74,13 +83,15 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
     bike.addComponent<AudioSource>();
 
     GameObject& body = runtime.createObject("body", &bike);
-    body.setTag("body");
+    body.setTag(Tag::body);
     GameObject& chassis = runtime.createObject("chassis", &body);
     // The bike meshes share one frame; at twice its size the wheels sit at +-1.48.
-    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f, 0.0f}, {1.92f, 3.9f, 4.48f}, look.colour);
-    pitchAnimation(body, chassis.transform(), "brake dive", 4.0f);
-    GameObject& speedb = runtime.createObject("speedb", &chassis);
+    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f * look.height, 0.0f},
+                         {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour);
+    parts.body = &pitchAnimation(body, chassis.transform(), "brake dive", 4.0f);
+    GameObject& speedb = runtime.createObject(ObjectName::speedb, &chassis);
     pitchAnimation(speedb, chassis.transform(), "throttle squat", -3.0f);
+    parts.speedb = &speedb;
 
     std::vector<Transform*> wheels;
     for (float z : {1.48f, -1.48f}) {
@@ -88,8 +99,8 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
                                                     {0.0f, 0.68f, z}, {0.36f, 1.36f, 1.36f}, tyre);
         wheels.push_back(&wheel.transform());
     }
-    lamps(bike, chassis, index);
-    sounds(bike, bank);
+    lamps(bike, chassis, index, parts);
+    sounds(bike, bank, parts);
 
     GameObject& anchor = runtime.createObject("back anchor", &bike);
     GameObject& effect = SceneParts::prop(anchor, "NitrousEffect", "lamp", {0.0f, 0.9f, -2.8f}, {0.5f, 0.5f, 1.6f},
@@ -120,29 +131,36 @@ GameObject& BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index
     // With a boost the bike would rear up a little.
     control.Back_RotationTarget = Quat::fromEuler(-8.0f, 0.0f, 0.0f);
     bike.setActive(false);
-    return bike;
+    return parts;
 }
 
 GameObject& BikeFactory::hornDriver(GameObject& bike) {
     // In front of the bike's box, so the ray starts outside the bike.
     GameObject& driver = bike.runtime().createObject("horn driver", &bike);
-    driver.setTag("hornLR");
+    driver.setTag(Tag::hornLR);
     driver.transform().setLocalPosition(RaceTuning::hornDriverOffset);
     driver.addComponent<raycasttrest>().target_hieght = RaceTuning::hornRayLength;
     return driver;
 }
 
-void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index) {
-    SceneParts::prop(chassis, "brakelights", "lamp", {0.0f, 1.5f, -2.35f}, {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
-    SceneParts::prop(chassis, "hornlights", "lamp", {0.0f, 1.9f, 2.35f}, {0.9f, 0.3f, 0.1f}, {1.0f, 0.85f, 0.2f, 1.0f});
+void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index, RiderParts& parts) {
+    parts.brakelights = &SceneParts::prop(chassis, ObjectName::brakelights, "lamp", {0.0f, 1.5f, -2.35f},
+                                          {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
+    parts.hornlights = &SceneParts::prop(chassis, ObjectName::hornlights, "lamp", {0.0f, 1.9f, 2.35f},
+                                         {0.9f, 0.3f, 0.1f}, {1.0f, 0.85f, 0.2f, 1.0f});
     GameObject& headlight = SceneParts::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f},
                                              {1.0f, 0.97f, 0.85f, 1.0f});
+    // Aimed a little down and bright, so at night and in the rain it throws a
+    // patch of light on the road ahead.
+    headlight.transform().setLocalEulerAngles({7.0f, 0.0f, 0.0f});
     auto& light = headlight.addComponent<Light>();
     light.type = Light::Type::Spot;
-    light.range = 60.0f;
+    light.range = 75.0f;
+    light.spotAngle = 48.0f;
+    light.intensity = 5.0f;
     light.colour = {1.0f, 0.96f, 0.85f, 1.0f};
     headlight.addComponent<car_light_control>();
-    if (index != 8) return;
+    if (index != RiderBike::police) return;
     // The police bike's light bar flashes red and blue.
     GameObject& red = SceneParts::prop(chassis, "police red", "lamp", {-0.35f, 3.1f, -1.2f}, {0.35f, 0.25f, 0.25f},
                                        {1.0f, 0.1f, 0.1f, 1.0f});
@@ -168,14 +186,14 @@ void BikeFactory::crashSparks(GameObject& bike) {
     }
 }
 
-void BikeFactory::sounds(GameObject& bike, const SoundBank& bank) {
+void BikeFactory::sounds(GameObject& bike, const SoundBank& bank, RiderParts& parts) {
     Runtime& runtime = bike.runtime();
-    GameObject& engine = runtime.createObject("enginesound", &bike);
-    engine.addComponent<AudioSource>(AudioSource::Settings{bank.clip("engine"), 0.25f, 1.0f, true, true});
-    GameObject& horn = runtime.createObject("horn", &bike);
-    horn.addComponent<AudioSource>(AudioSource::Settings{bank.clip("horn"), 0.9f, 1.0f, true, false});
-    GameObject& brake = runtime.createObject("brake", &bike);
-    brake.addComponent<AudioSource>(AudioSource::Settings{bank.clip("brake"), 0.7f, 1.0f, false, false});
+    GameObject& engine = runtime.createObject(ObjectName::enginesound, &bike);
+    parts.engine = &engine.addComponent<AudioSource>(AudioSource::Settings{bank.clip("engine"), 0.25f, 1.0f, true, true});
+    GameObject& horn = runtime.createObject(ObjectName::horn, &bike);
+    parts.horn = &horn.addComponent<AudioSource>(AudioSource::Settings{bank.clip("horn"), 0.9f, 1.0f, true, false});
+    GameObject& brake = runtime.createObject(ObjectName::brake, &bike);
+    parts.brake = &brake.addComponent<AudioSource>(AudioSource::Settings{bank.clip("brake"), 0.7f, 1.0f, false, false});
 }
 
 }  // namespace motolane

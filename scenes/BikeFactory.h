@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/rider/RiderParts.h"
+
 namespace motolane {
 
 class GameObject;
@@ -15,14 +17,15 @@ class BikeFactory {
 public:
     static constexpr int count = 9;
     static constexpr int sparkCount = 14;
-    static std::vector<GameObject*> build(Runtime& runtime, const SoundBank& sounds);
+    // The bikes in `playercar` order, each with the parts its controls act on.
+    static std::vector<RiderParts> build(Runtime& runtime, const SoundBank& sounds);
     // The bike's lane-change driver, tagged "hornLR", in front of its box.
     static GameObject& hornDriver(GameObject& bike);
 
 private:
-    static GameObject& bike(Runtime& runtime, const SoundBank& sounds, int index);
-    static void lamps(GameObject& bike, GameObject& chassis, int index);
-    static void sounds(GameObject& bike, const SoundBank& sounds);
+    static RiderParts bike(Runtime& runtime, const SoundBank& sounds, int index);
+    static void lamps(GameObject& bike, GameObject& chassis, int index, RiderParts& parts);
+    static void sounds(GameObject& bike, const SoundBank& sounds, RiderParts& parts);
     // The crash's fall and its sparks: renderers of the bike itself, so a
     // crash adds no objects to the scene.
     static void crashSparks(GameObject& bike);

@@ -15,6 +15,9 @@
 #include "game/rider/carcontroller.h"
 #include "game/rider/carhorn.h"
 #include "game/rider/speeddown.h"
+#include "game/race/RaceLists.h"
+#include "game/rider/RiderParts.h"
+#include "game/state/SceneNames.h"
 #include "scenes/UiBuilder.h"
 
 namespace motolane {
@@ -40,12 +43,15 @@ Colour see(Colour colour) { return {colour.r, colour.g, colour.b, 0.55f}; }
 
 }  // namespace
 
-void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout) {
+void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout,
+                       const RiderParts& rider) {
     UiBuilder ui(runtime);
     GameObject& canvas = ui.canvas("race canvas");
     GameObject& hud = ridingHud(ui, canvas, race);
-    for (int i = 0; i < 2; ++i) race.canvas.push_back(&controls(ui, canvas, i, views));
-    race.speede = race.canvas[static_cast<std::size_t>(layout == 0 ? 0 : 1)]->findChild("throttle");
+    for (int i = 0; i < static_cast<int>(ControlLayout::count); ++i) {
+        race.canvas.push_back(&controls(ui, canvas, i, views, rider));
+    }
+    race.speede = race.canvas[static_cast<std::size_t>(layout == 0 ? 0 : 1)]->findChild(ButtonName::throttle);
     // Built in drawing order: hints under banners, the pause and result panels on top.
     GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true);
     GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane", "hornhint", false);
@@ -67,19 +73,19 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
              TextAlignment::MiddleLeft, UiBuilder::accent);
     Text& score = ui.label(top.gameObject(), "score", at({0.0f, 0.5f}, {16.0f, -12.0f}, {200.0f, 34.0f}), "0", 30,
                            TextAlignment::MiddleLeft);
-    score.gameObject().setTag("soc");
+    score.gameObject().setTag(Tag::soc);
     ui.label(top.gameObject(), "distance caption", at({0.5f, 0.5f}, {0.0f, 12.0f}, {160.0f, 24.0f}), "DISTANCE", 16,
              TextAlignment::MiddleCentre, UiBuilder::accent);
     Text& distance = ui.label(top.gameObject(), "distance", at({0.5f, 0.5f}, {0.0f, -12.0f}, {200.0f, 34.0f}), "0 m",
                               30);
-    distance.gameObject().setTag("dis");
+    distance.gameObject().setTag(Tag::dis);
     ui.label(top.gameObject(), "close calls caption", at({1.0f, 0.5f}, {-16.0f, 12.0f}, {200.0f, 24.0f}),
              "CLOSE CALLS", 16, TextAlignment::MiddleRight, UiBuilder::accent);
     race.closecall = &ui.label(top.gameObject(), "close calls", at({1.0f, 0.5f}, {-16.0f, -12.0f}, {200.0f, 34.0f}),
                                "0", 30, TextAlignment::MiddleRight);
 
     Text& speed = ui.label(hud, "speed", at({0.5f, 0.0f}, {0.0f, 24.0f}, {320.0f, 64.0f}), "40KM", 52);
-    speed.gameObject().setTag("spe");
+    speed.gameObject().setTag(Tag::spe);
     ui.label(hud, "over 100 caption", at({0.0f, 1.0f}, {20.0f, -84.0f}, {220.0f, 22.0f}), "OVER 100", 16,
              TextAlignment::MiddleLeft, UiBuilder::accent);
     race.above100km = &ui.label(hud, "over 100", at({0.0f, 1.0f}, {20.0f, -108.0f}, {220.0f, 28.0f}), "0", 26,
@@ -90,32 +96,33 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
                             TextAlignment::MiddleLeft);
     Text& timer = ui.label(hud, "timer", at({1.0f, 1.0f}, {-20.0f, -84.0f}, {220.0f, 40.0f}), "60 s", 36,
                            TextAlignment::MiddleRight, UiBuilder::accent);
-    timer.gameObject().setTag("timermodetxt");
+    timer.gameObject().setTag(Tag::timermodetxt);
     race.TIMERtxt = &timer;
     ui.button(hud, "pause", at({1.0f, 1.0f}, {-16.0f, -8.0f}, {72.0f, 64.0f}), "II", UiBuilder::neutral, toRace(race));
     return hud;
 }
 
-GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views) {
+GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views,
+                                  const RiderParts& rider) {
     GameObject& group = ui.group(canvas, layout == 0 ? "controls 0" : "controls 1");
     // Layout 0 keeps both pedals on the right; layout 1 splits them to both thumbs.
     // Tucked into the corners and see-through, so the road and the bike stay in
     // view at every steering position.
     const bool split = layout == 1;
-    Button& throttle = ui.button(group, "throttle", at({1.0f, 0.0f}, {-16.0f, 16.0f}, {140.0f, 140.0f}), "GAS",
+    Button& throttle = ui.button(group, ButtonName::throttle, at({1.0f, 0.0f}, {-16.0f, 16.0f}, {140.0f, 140.0f}), "GAS",
                                  see(UiBuilder::go));
-    throttle.gameObject().addComponent<carcontroller>();
-    Button& brake = ui.button(group, "brake",
+    throttle.gameObject().addComponent<carcontroller>().handOver(rider);
+    Button& brake = ui.button(group, ButtonName::brake,
                               split ? at({0.0f, 0.0f}, {16.0f, 16.0f}, {130.0f, 130.0f})
                                     : at({1.0f, 0.0f}, {-168.0f, 16.0f}, {110.0f, 110.0f}),
                               "BRAKE", see(UiBuilder::stop));
-    brake.gameObject().addComponent<speeddown>();
-    Button& horn = ui.button(group, "horn",
+    brake.gameObject().addComponent<speeddown>().handOver(rider);
+    Button& horn = ui.button(group, ButtonName::horn,
                              split ? at({0.0f, 0.0f}, {16.0f, 158.0f}, {110.0f, 72.0f})
                                    : at({0.0f, 0.0f}, {16.0f, 16.0f}, {120.0f, 84.0f}),
                              "HORN", see(UiBuilder::accent));
-    horn.gameObject().addComponent<carhorn>();
-    ui.button(group, "view", at({1.0f, 1.0f}, {-100.0f, -8.0f}, {120.0f, 64.0f}), "VIEW", UiBuilder::neutral,
+    horn.gameObject().addComponent<carhorn>().handOver(rider);
+    ui.button(group, ButtonName::view, at({1.0f, 1.0f}, {-100.0f, -8.0f}, {120.0f, 64.0f}), "VIEW", UiBuilder::neutral,
               [&views](const std::string&) { views.ChangeCamera(); });
     group.setActive(false);
     return group;
@@ -143,7 +150,7 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
                           TextAlignment::MiddleCentre, UiBuilder::accent);
     // Active inside the hidden panel: the result step finds it once the panel shows.
-    best.gameObject().setTag("highestscore");
+    best.gameObject().setTag(Tag::highestscore);
     // The ride's score and distance stop changing once the bike is hidden.
     ui.label(box, "score caption", at({0.5f, 0.5f}, {-150.0f, 80.0f}, {260.0f, 30.0f}), "SCORE", 20,
              TextAlignment::MiddleCentre, UiBuilder::accent);
@@ -176,7 +183,8 @@ void HudFactory::rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel
 
 GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown) {
     const bool cover = std::string(name) == "start cover";
-    Image& panel = ui.panel(canvas, name, cover ? RectLayout::stretched() : at({0.5f, 0.5f}, {0.0f, 60.0f}, {640.0f, 120.0f}),
+    // The crash banner stands high, over the road ahead, so the fallen bike stays in view.
+    Image& panel = ui.panel(canvas, name, cover ? RectLayout::stretched() : at({0.5f, 0.5f}, {0.0f, 165.0f}, {560.0f, 100.0f}),
                             cover ? Colour{0.03f, 0.04f, 0.06f, 1.0f} : Colour{0.7f, 0.08f, 0.06f, 0.88f});
     panel.raycastTarget = cover;
     ui.label(panel.gameObject(), std::string(name) + " text", RectLayout::stretched(), text, 64);

@@ -9,6 +9,7 @@ class GameObject;
 class GamePlayController;
 class Runtime;
 class UiBuilder;
+struct RiderParts;
 
 // The race scene's screen: the riding HUD, the two control layouts, the nine
 // panels the race controller switches, and the in-race buttons.
@@ -16,11 +17,15 @@ class HudFactory {
 public:
     // Fills the controller's panels, layouts, HUD texts and throttle; `layout`
     // is the control layout the ride will show, whose throttle sets the limits.
-    static void build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout);
+    // `rider` holds the parts of the bike the ride shows, which the throttle,
+    // brake and horn of both layouts act on (none when no bike shows).
+    static void build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout,
+                      const RiderParts& rider);
 
 private:
     static GameObject& ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
-    static GameObject& controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views);
+    static GameObject& controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views,
+                                const RiderParts& rider);
     static GameObject& pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
     static GameObject& resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
     static void rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel);

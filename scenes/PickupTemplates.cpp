@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/world/Destroyer.h"
 #include "game/world/Rotate.h"
+#include "game/state/SceneNames.h"
 #include "scenes/SceneParts.h"
 
 namespace motolane {
@@ -53,7 +54,7 @@ GameObject& PickupTemplates::coinGroup(Runtime& runtime, int coins, float spacin
     for (int i = 0; i < coins; ++i) {
         const float x = sway * std::sin(static_cast<float>(i) * 0.9f);
         GameObject& coin = spinner(runtime, group, "coin");
-        coin.setTag("coin");
+        coin.setTag(Tag::coin);
         coin.transform().setLocalPosition({x, 0.0f, static_cast<float>(i) * spacing});
         auto& trigger = coin.addComponent<BoxCollider>();
         trigger.isTrigger = true;

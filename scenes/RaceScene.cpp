@@ -12,6 +12,7 @@
 #include "game/rider/ChaseFeel.h"
 #include "game/rider/SmoothFollow.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/SceneNames.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/BikeFactory.h"
 #include "scenes/EnvironmentFactory.h"
@@ -29,10 +30,10 @@ namespace {
 // The follower carries the camera and travels with the bike; it is also the
 // object the bike's reset puts back, so it bears that name.
 GameObject& cameraRig(Runtime& runtime, GamePlayController& race, BIKECamera*& views) {
-    GameObject& follower = runtime.createObject("resetcar");
+    GameObject& follower = runtime.createObject(ObjectName::resetcar);
     follower.transform().setPosition({0.0f, 0.0f, RaceTuning::bikeStartZ});
     follower.addComponent<SmoothFollow>();
-    GameObject& camera = runtime.createObject("Camera", &follower);
+    GameObject& camera = runtime.createObject(ObjectName::Camera, &follower);
     camera.transform().setLocalPosition(RaceTuning::cameraOffset);
     auto& lens = camera.addComponent<Camera>();
     lens.fieldOfView = RaceTuning::cameraFieldOfView;
@@ -78,15 +79,15 @@ void resetSpots(Runtime& runtime, const std::vector<GameObject*>& bikes) {
 
 GameObject& RaceScene::placeholder(Runtime& runtime) {
     GameObject& empty = runtime.createObject("empty");
-    empty.setTag("empty");
+    empty.setTag(Tag::empty);
     return empty;
 }
-
-int RaceScene::layoutFor(int carno) { return carno == 0 || carno == 8 ? 0 : 1; }
 
 void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     // First, so the session's manager is there when the controller asks for its banner.
     AdsSetup::addManager(runtime);
+    // The top-right corner holds the pause and view buttons.
+    AdsSetup::keepBannersClear(runtime, AdPosition::TopRight, {0.0f, 72.0f});
     // The controller comes first, so that its start picks the bike and the
     // control layout before the controls' own starts look for them.
     GameObject& controller = runtime.createObject("GamePlayController");
@@ -105,14 +106,19 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
 
     race.gameMode = EnvironmentFactory::build(runtime);
     RoadFactory::build(runtime);
-    race.playercar = BikeFactory::build(runtime, sounds);
+    const std::vector<RiderParts> bikes = BikeFactory::build(runtime, sounds);
+    for (const RiderParts& bike : bikes) race.playercar.push_back(bike.bike);
     resetSpots(runtime, race.playercar);
     BIKECamera* views = nullptr;
     cameraRig(runtime, race, views);
     race.bikeScript = views;
     closeCallLabel(runtime, race, *views);
+    // The controls get the parts of the bike the controller's start will show.
     PreferenceStore* prefs = runtime.services().prefs;
-    HudFactory::build(runtime, race, *views, layoutFor(prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0));
+    const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
+    const int shown = GamePlayController::bikeFor(carno);
+    const RiderParts rider = shown >= 0 ? bikes[static_cast<std::size_t>(shown)] : RiderParts{};
+    HudFactory::build(runtime, race, *views, GamePlayController::layoutFor(carno), rider);
     // Nothing else starts the coin and power-up schedules.
     race.OnGameStart();
 }

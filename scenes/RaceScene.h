@@ -11,8 +11,6 @@ class SoundBank;
 class RaceScene {
 public:
     static void build(Runtime& runtime, const SoundBank& sounds);
-    // The control layout a bike choice shows: 0 for bike 0, 1 for the others.
-    static int layoutFor(int carno);
     // The placeholder tagged "empty" that a lane-change driver holds once its
     // target is gone; it stands on no lane, so no lane change ever picks it.
     static GameObject& placeholder(Runtime& runtime);

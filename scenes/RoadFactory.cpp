@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/world/RoadGenerator.h"
+#include "game/state/SceneNames.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneParts.h"
 
@@ -59,7 +60,7 @@ void RoadFactory::walls(Runtime& runtime, GameObject& block) {
         // The trigger hugs the bike's steering limit, so riding into the side sounds the wall.
         const float limit = side < 0 ? RaceTuning::limitLeft - 1.4f : RaceTuning::limitRight + 1.4f;
         GameObject& wall = runtime.createObject("roadside wall", &block);
-        wall.setTag("roadsidewalls");
+        wall.setTag(Tag::roadsidewalls);
         wall.transform().setLocalPosition({limit - RaceTuning::roadCentreX, 0.0f, 0.0f});
         auto& collider = wall.addComponent<BoxCollider>();
         collider.centre = {0.0f, 1.5f, length * 0.5f};
@@ -86,7 +87,7 @@ void RoadFactory::props(Runtime& runtime, GameObject& block) {
     // streetlights with it.
     GameObject& holder = runtime.createObject("removal holder", &block);
     GameObject& removal = runtime.createObject("removal trigger", &holder);
-    removal.setTag("destroy");
+    removal.setTag(Tag::destroy);
     auto& trigger = removal.addComponent<BoxCollider>();
     trigger.centre = {0.0f, 1.5f, length - 20.0f};
     trigger.size = {RaceTuning::roadWidth, 3.0f, 4.0f};

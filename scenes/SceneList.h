@@ -11,7 +11,9 @@ public:
     static constexpr int mainmenu = 1;
     static constexpr int race = 2;
 
-    static void addTo(SceneManager& scenes);
+    // With soundsInBackground, the game's sounds are made on a worker thread
+    // from now on (a window's game); otherwise each when first played.
+    static void addTo(SceneManager& scenes, bool soundsInBackground = false);
 };
 
 }  // namespace motolane

@@ -258,13 +258,29 @@ std::vector<float> SoundBank::synthesise(std::string_view name) {
     return {};
 }
 
+SoundBank::SoundBank() {
+    for (const std::string& name : names()) {
+        clips_.emplace(name, std::make_shared<const AudioClip>(name, AudioClip::MadeOnFirstUse{},
+                                                               [name] { return synthesise(name); }, sampleRate));
+    }
+}
+
+SoundBank::~SoundBank() = default;
+
+void SoundBank::makeInBackground() {
+    if (worker_.joinable()) return;
+    worker_ = std::jthread([this](std::stop_token stop) {
+        // In the order of names(): the engine, which plays from the first frame, comes first.
+        for (const std::string& name : names()) {
+            if (stop.stop_requested()) return;
+            (void)clips_.find(name)->second->samples();
+        }
+    });
+}
+
 AudioClipRef SoundBank::clip(std::string_view name) const {
-    const auto cached = clips_.find(name);
-    if (cached != clips_.end()) return cached->second;
-    if (std::find(names().begin(), names().end(), name) == names().end()) return nullptr;
-    auto made = std::make_shared<const AudioClip>(std::string(name), synthesise(name), sampleRate);
-    clips_.emplace(std::string(name), made);
-    return made;
+    const auto found = clips_.find(name);
+    return found != clips_.end() ? found->second : nullptr;
 }
 
 }  // namespace motolane

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -10,7 +11,9 @@
 namespace motolane {
 
 // The game's sounds, made in code rather than loaded: each clip is
-// synthesised the first time it is asked for and then shared.
+// synthesised the first time its samples are needed and then shared; a bank
+// asked to can also make them all on a worker thread meanwhile, so a window's
+// first frame waits for none of them.
 //   "engine"     a 1 s seamless loop of a single-cylinder thump and exhaust
 //                grit; its sound follows the playing source's pitch
 //   "horn"       0.8 s two-tone horn
@@ -26,14 +29,24 @@ class SoundBank {
 public:
     static constexpr int sampleRate = 22050;
 
+    SoundBank();
+    // Waits for the worker, if one runs, to finish the clip it is making.
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
     // The clip of that name, or nullptr for a name the bank does not know.
     AudioClipRef clip(std::string_view name) const;
     static const std::vector<std::string>& names();
+    // Starts making every clip's samples on a worker thread.
+    void makeInBackground();
 
 private:
     static std::vector<float> synthesise(std::string_view name);
 
-    mutable std::map<std::string, AudioClipRef, std::less<>> clips_;
+    // Filled once by the constructor and never changed: the worker reads it too.
+    std::map<std::string, AudioClipRef, std::less<>> clips_;
+    std::jthread worker_;
 };
 
 }  // namespace motolane

@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/traffic/trafficCar.h"
 #include "game/traffic/trafficcarraycast.h"
+#include "game/state/SceneNames.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneParts.h"
 
@@ -74,7 +75,7 @@ std::vector<Template> VehicleTemplates::build() {
 GameObject& VehicleTemplates::vehicle(Runtime& runtime, int index) {
     const Kind& k = kind(index);
     GameObject& car = runtime.createObject(k.name);
-    car.setTag("trafficCar");
+    car.setTag(Tag::trafficCar);
     auto& body = car.addComponent<Rigidbody>();
     body.isKinematic = true;
     auto& collider = car.addComponent<BoxCollider>();

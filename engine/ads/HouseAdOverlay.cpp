@@ -73,6 +73,16 @@ void setShown(const Handle<T>& component, bool shown) {
 
 }  // namespace
 
+void HouseAdOverlay::keepClear(AdPosition position, Vec2 offset) {
+    clearance_[static_cast<std::size_t>(position)] = offset;
+    shownRevision_ = ~std::uint64_t{0};
+}
+
+void HouseAdOverlay::clearAllOffsets() {
+    clearance_.fill({});
+    shownRevision_ = ~std::uint64_t{0};
+}
+
 void HouseAdOverlay::awake() {
     for (BannerView& view : banners_) buildBannerSlot(view);
     buildCard();
@@ -180,9 +190,12 @@ void HouseAdOverlay::showBanners() {
         const bool fullWidth = banner.size.kind == AdSize::Kind::FullWidth;
         const float height = static_cast<float>(banner.size.height) * bannerScale;
         const float width = static_cast<float>(banner.size.width) * bannerScale;
+        const Vec2 clear = clearance_[static_cast<std::size_t>(banner.position)];
+        const Vec2 inwards{anchor.x == 1.0f ? -clear.x : clear.x, anchor.y == 1.0f ? -clear.y : clear.y};
         panel->rect = fullWidth ? RectLayout::stretched({0.0f, -height}, {0.0f, 0.0f})
-                                : RectLayout::anchored(anchor, insetOf(anchor), {width, height}, anchor);
+                                : RectLayout::anchored(anchor, insetOf(anchor) + inwards, {width, height}, anchor);
         if (fullWidth && anchor.y == 0.0f) panel->rect = RectLayout::stretched({0.0f, 0.0f}, {0.0f, height});
+        if (fullWidth) panel->rect.anchoredPosition.y += inwards.y;
         // A strip has its headline beside the badge; a large card a headline over a body.
         const bool large = height > 80.0f;
         view.title->text = banner.card.title;

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/ads/AdPosition.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Vec2.h"
 
 namespace motolane {
 
@@ -35,6 +37,12 @@ public:
     static constexpr std::size_t bannerSlots = 11;
 
     HouseAdScreen* screen = nullptr;
+
+    // Moves the banners of one corner or edge further in by `offset` canvas
+    // pixels (x inwards from the side, y inwards from the top or bottom), so
+    // they keep clear of what the scene has there. A scene change clears it.
+    void keepClear(AdPosition position, Vec2 offset);
+    void clearAllOffsets();
 
     void awake() override;
     void update() override;
@@ -69,6 +77,7 @@ private:
 
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
     std::array<BannerView, bannerSlots> banners_;
+    std::array<Vec2, 6> clearance_{};
     CardView card_;
 };
 

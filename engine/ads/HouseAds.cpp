@@ -27,7 +27,10 @@ void HouseAds::attach(Runtime& runtime) {
     // its reward, before the next scene is built.
     runtime.scenes().whenSceneChanges(overlay.token(), [this, view] {
         screen_.endForSceneChange();
-        if (HouseAdOverlay* o = view.get()) o->refresh();
+        if (HouseAdOverlay* o = view.get()) {
+            o->clearAllOffsets();
+            o->refresh();
+        }
     });
 }
 

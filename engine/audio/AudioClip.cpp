@@ -7,9 +7,25 @@
 namespace motolane {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {
+    : name_(std::move(name)), samples_(std::move(samples)), made_(true), sampleRate_(sampleRate) {
     // A rate of zero would make every length infinite; it can only be a mistake.
     if (sampleRate_ <= 0) throw std::invalid_argument("AudioClip \"" + name_ + "\": sample rate must be positive");
+}
+
+AudioClip::AudioClip(std::string name, MadeOnFirstUse, Maker makeSamples, int sampleRate)
+    : name_(std::move(name)), maker_(std::move(makeSamples)), sampleRate_(sampleRate) {
+    if (sampleRate_ <= 0) throw std::invalid_argument("AudioClip \"" + name_ + "\": sample rate must be positive");
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (!made()) {
+        std::call_once(once_, [this] {
+            if (maker_) samples_ = maker_();
+            maker_ = nullptr;
+            made_.store(true, std::memory_order_release);
+        });
+    }
+    return samples_;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::silent(std::string name, double seconds, int sampleRate) {
@@ -18,6 +34,6 @@ std::shared_ptr<const AudioClip> AudioClip::silent(std::string name, double seco
     return std::make_shared<const AudioClip>(std::move(name), std::vector<float>(count, 0.0f), sampleRate);
 }
 
-double AudioClip::length() const { return static_cast<double>(samples_.size()) / sampleRate_; }
+double AudioClip::length() const { return static_cast<double>(samples().size()) / sampleRate_; }
 
 }  // namespace motolane

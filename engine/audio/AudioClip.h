@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -9,24 +12,35 @@ namespace motolane {
 
 // A sound as the game knows it: a name for logs and tests, mono samples in
 // [-1, 1] and the rate they were recorded at. Clips are immutable and shared,
-// so a sound still playing never outlives its samples.
+// so a sound still playing never outlives its samples. A clip can also be
+// given the way to make its samples instead: they are made once, on the first
+// ask for them or their length, from whichever thread asks first.
 class AudioClip {
 public:
+    using Maker = std::function<std::vector<float>()>;
+    struct MadeOnFirstUse {};
+
     AudioClip(std::string name, std::vector<float> samples, int sampleRate);
+    AudioClip(std::string name, MadeOnFirstUse, Maker makeSamples, int sampleRate);
 
     // A clip of silence, for tests and headless scenes that have no sound files.
     static std::shared_ptr<const AudioClip> silent(std::string name, double seconds, int sampleRate = 8000);
 
     const std::string& name() const { return name_; }
-    const std::vector<float>& samples() const { return samples_; }
+    const std::vector<float>& samples() const;
     int sampleRate() const { return sampleRate_; }
-    std::size_t sampleCount() const { return samples_.size(); }
+    std::size_t sampleCount() const { return samples().size(); }
+    // Whether the samples exist yet (a made clip's are there from the start).
+    bool made() const { return made_.load(std::memory_order_acquire); }
     // Length in seconds at pitch 1.
     double length() const;
 
 private:
     std::string name_;
-    std::vector<float> samples_;
+    mutable Maker maker_;
+    mutable std::once_flag once_;
+    mutable std::vector<float> samples_;
+    mutable std::atomic<bool> made_{false};
     int sampleRate_;
 };
 

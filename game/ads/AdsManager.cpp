@@ -154,6 +154,10 @@ void AdsManager::hideBanner(Placement placement) {
     if (DisplayAdService* service = display()) service->hideBanner(handle);
 }
 
+void AdsManager::hideEveryBanner() {
+    for (Placement placement : allPlacements) hideBanner(placement);
+}
+
 void AdsManager::destroyBanner(BannerId& handle) {
     if (handle == BannerId::None) return;
     if (DisplayAdService* service = display()) service->destroyBanner(handle);

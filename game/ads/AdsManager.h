@@ -136,6 +136,8 @@ public:
     void HandleOnAdClosed();
     void HandleOnAdLeavingApplication();
 
+    // Takes every banner off the screen, as the ads setting turns off.
+    void hideEveryBanner();
     // Reachable by any network kind.
     bool connected() const;
     // The player's "ads" setting, or the command line's for this run.

@@ -9,16 +9,21 @@
 #include "engine/services/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "game/race/PreferenceKeys.h"
+#include "game/race/RaceLists.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/carcontroller.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
 namespace {
 
-void activate(const std::vector<GameObject*>& list, int index, bool active = true) {
+// Entries are named by the list's enum, or numbered for the bikes.
+template <class Index>
+void activate(const std::vector<GameObject*>& list, Index entry, bool active = true) {
+    const int index = static_cast<int>(entry);
     if (index < 0 || index >= static_cast<int>(list.size()) || list[static_cast<std::size_t>(index)] == nullptr) return;
     list[static_cast<std::size_t>(index)]->setActive(active);
 }
@@ -53,7 +58,7 @@ void GamePlayController::start() {
     invoke([this] { maincamerwait(); }, 0.2f);
     if (PreferenceStore* prefs = runtime().services().prefs) hintDone_ = prefs->getInt(PreferenceKeys::hint) == 1;
     throttle_ = speede != nullptr ? speede->getComponent<carcontroller>() : nullptr;
-    playerObj = runtime().findWithTag("Player");
+    playerObj = runtime().findWithTag(Tag::Player);
     if (playerObj == nullptr) return;
     if (bikeScript != nullptr) bikeScript->targetTrans = &playerObj->transform();
     // The bike publishes its position only in its own update, after this
@@ -69,50 +74,50 @@ void GamePlayController::chooseEnvironment() {
     if (mode == PreferenceKeys::grass) {
         const int city = prefs->getInt(PreferenceKeys::envCity);
         if (city == 0) {
-            activate(gameMode, 0);
+            activate(gameMode, Environment::city);
             prefs->setInt(PreferenceKeys::envCity, 1);
         } else if (city == 1) {
-            activate(gameMode, 4);
+            // The rain environment doubles as the second city.
+            activate(gameMode, Environment::rain);
             prefs->setInt(PreferenceKeys::envCity, 0);
         }
     }
-    if (mode == PreferenceKeys::desert) activate(gameMode, 1);
-    if (mode == PreferenceKeys::snow) activate(gameMode, 2);
-    if (mode == PreferenceKeys::autum) activate(gameMode, 3);
-    if (mode == PreferenceKeys::water) activate(gameMode, 4);
+    if (mode == PreferenceKeys::desert) activate(gameMode, Environment::desert);
+    if (mode == PreferenceKeys::snow) activate(gameMode, Environment::snow);
+    if (mode == PreferenceKeys::autum) activate(gameMode, Environment::autumn);
+    if (mode == PreferenceKeys::water) activate(gameMode, Environment::rain);
+}
+
+int GamePlayController::bikeFor(int carno) {
+    if (carno == 0 || carno == 8) return 0;
+    if (carno >= 1 && carno <= 6) return carno;
+    if (carno == 7 || carno == -1) return 7;
+    if (carno == 9) return RiderBike::police;
+    return -1;
+}
+
+int GamePlayController::layoutFor(int carno) {
+    const int bike = bikeFor(carno);
+    if (bike < 0) return -1;
+    return static_cast<int>(bike == 0 ? ControlLayout::bike0 : ControlLayout::otherBikes);
 }
 
 void GamePlayController::chooseBike() {
     PreferenceStore* prefs = runtime().services().prefs;
     const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
-    int layout = -1;
-    int bike = -1;
-    if (carno == 0 || carno == 8) {
-        layout = 0;
-        bike = 0;
-    } else if (carno >= 1 && carno <= 6) {
-        layout = 1;
-        bike = carno;
-    } else if (carno == 7 || carno == -1) {
-        layout = 1;
-        bike = 7;
-    } else if (carno == 9) {
-        layout = 1;
-        bike = 8;
-    } else {
-        return;
-    }
-    activate(canvas, layout);
+    const int bike = bikeFor(carno);
+    if (bike < 0) return;
+    activate(canvas, layoutFor(carno));
     activate(playercar, bike);
     // A time trial needs its clock whatever the bike.
     if (record().timetrail100) return;
-    if (GameObject* countdown = runtime().findWithTag("timermodetxt")) countdown->setActive(false);
+    if (GameObject* countdown = runtime().findWithTag(Tag::timermodetxt)) countdown->setActive(false);
 }
 
 void GamePlayController::findHudTexts() {
-    coinsText = textWithTag(runtime(), "soc");
-    distanceText = textWithTag(runtime(), "dis");
-    SpeedText = textWithTag(runtime(), "spe");
+    coinsText = textWithTag(runtime(), Tag::soc);
+    distanceText = textWithTag(runtime(), Tag::dis);
+    SpeedText = textWithTag(runtime(), Tag::spe);
 }
 
 void GamePlayController::startSchedules() {
@@ -155,8 +160,8 @@ void GamePlayController::oppositedirection() {
 }
 
 void GamePlayController::maincamerwait() {
-    activate(mainCamera, 0);
-    activate(menues, 4, false);
+    activate(mainCamera, RaceCamera::main);
+    activate(menues, RacePanel::startCover, false);
 }
 
 float GamePlayController::densityPeriod(float d) {
@@ -180,12 +185,12 @@ void GamePlayController::applyDensityLevel() {
                        : d >= 10.0f ? "10 high traffic"
                                     : "0 high traffic";
     runtime().log().line(line);
-    if (d >= 50.0f && !hintsHidden_) activate(menues, 7);
+    if (d >= 50.0f && !hintsHidden_) activate(menues, RacePanel::heavyTrafficNotice);
 }
 
 void GamePlayController::update() {
     RaceRecord& race = record();
-    if (hintDone_) activate(menues, 5, false);
+    if (hintDone_) activate(menues, RacePanel::brakeHint, false);
     applyDensityLevel();
     if (timerCount <= 0 && !timercheck) {
         startRoutine("timeoverpanel", timeoverpanel());

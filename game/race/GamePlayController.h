@@ -95,6 +95,10 @@ public:
     // The density level of the frame loop: the spawn period for a slider value,
     // or a negative number when the value is out of range.
     static float densityPeriod(float density);
+    // The `playercar` entry and the `canvas` layout a "carno" choice shows;
+    // -1 for a value that shows none. The race scene builds for the same bike.
+    static int bikeFor(int carno);
+    static int layoutFor(int carno);
     // How this ride ended: "crash", "timeover", or nullptr while it goes on.
     const char* ending() const;
     // Vehicles the spawners have created in this ride, for summaries.

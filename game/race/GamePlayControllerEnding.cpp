@@ -9,16 +9,19 @@
 #include "engine/ui/Text3D.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
+#include "game/race/RaceLists.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 // How a ride ends, what it records, and the in-race buttons.
 namespace motolane {
 
 namespace {
 
-void show(const std::vector<GameObject*>& panels, int index, bool shown) {
-    if (index < 0 || index >= static_cast<int>(panels.size())) return;
-    if (GameObject* panel = panels[static_cast<std::size_t>(index)]) panel->setActive(shown);
+void show(const std::vector<GameObject*>& panels, RacePanel entry, bool shown) {
+    const auto index = static_cast<std::size_t>(entry);
+    if (index >= panels.size()) return;
+    if (GameObject* panel = panels[index]) panel->setActive(shown);
 }
 
 }  // namespace
@@ -35,19 +38,22 @@ void GamePlayController::clickSound() {
 
 void GamePlayController::hideHints() {
     hintsHidden_ = true;
-    for (int hint : {5, 6, 7, 8}) show(menues, hint, false);
+    for (RacePanel hint : {RacePanel::brakeHint, RacePanel::hornHint, RacePanel::heavyTrafficNotice,
+                           RacePanel::heavyTrafficInfo}) {
+        show(menues, hint, false);
+    }
 }
 
 void GamePlayController::resultStep() {
     hideHints();
-    if (GameObject* bike = runtime().findWithTag("Player")) bike->setActive(false);
-    show(menues, 2, false);
-    show(menues, 1, true);
+    if (GameObject* bike = runtime().findWithTag(Tag::Player)) bike->setActive(false);
+    show(menues, RacePanel::ridingHud, false);
+    show(menues, RacePanel::result, true);
     RaceRecord& race = record();
     race.lastscore = score;
     if (race.lastscore > race.highscorel) {
         race.highscorel = race.lastscore;
-        if (GameObject* marker = runtime().findWithTag("highestscore")) marker->setActive(true);
+        if (GameObject* marker = runtime().findWithTag(Tag::highestscore)) marker->setActive(true);
         if (soundOn() && achivementssound != nullptr) {
             if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(achivementssound);
         }
@@ -59,7 +65,7 @@ void GamePlayController::resultStep() {
             if (race.timetrail) prefs->setInt(PreferenceKeys::freemode, finalscore);
         }
     } else if (race.lastscore < race.highscorel) {
-        if (GameObject* marker = runtime().findWithTag("highestscore")) marker->setActive(false);
+        if (GameObject* marker = runtime().findWithTag(Tag::highestscore)) marker->setActive(false);
     }
     const float t = std::min(1.0f, 4.0f * runtime().deltaTime());
     runtime().setTimeScale(0.5f + (0.1f - 0.5f) * t);
@@ -73,9 +79,9 @@ void GamePlayController::resultStep() {
 
 Routine GamePlayController::OVERPANEL() {
     hideHints();
-    show(menues, 3, true);
+    show(menues, RacePanel::crashBanner, true);
     co_await wait(3.0f);
-    show(menues, 3, false);
+    show(menues, RacePanel::crashBanner, false);
     resultStep();
     co_await wait(3.0f);
     gameObject().setActive(false);
@@ -105,63 +111,63 @@ Routine GamePlayController::clall() {
 void GamePlayController::btnnamemenu(const std::string& name) {
     RaceRecord& race = record();
     PreferenceStore* prefs = runtime().services().prefs;
-    if (name == "smashinfo") {
-        show(menues, 7, false);
-        show(menues, 8, true);
+    if (name == ButtonName::smashinfo) {
+        show(menues, RacePanel::heavyTrafficNotice, false);
+        show(menues, RacePanel::heavyTrafficInfo, true);
     }
-    if (name == "smash") {
-        show(menues, 8, false);
+    if (name == ButtonName::smash) {
+        show(menues, RacePanel::heavyTrafficInfo, false);
         if (prefs != nullptr) prefs->setInt(PreferenceKeys::smash, 1);
     }
-    if (name == "brakehint") {
-        show(menues, 5, false);
-        show(menues, 6, true);
+    if (name == ButtonName::brakehint) {
+        show(menues, RacePanel::brakeHint, false);
+        show(menues, RacePanel::hornHint, true);
     }
-    if (name == "hornhint") {
-        show(menues, 6, false);
+    if (name == ButtonName::hornhint) {
+        show(menues, RacePanel::hornHint, false);
         if (prefs != nullptr) prefs->setInt(PreferenceKeys::hint, 1);
         hintDone_ = true;
     }
-    if (name == "pause") {
-        show(menues, 0, true);
+    if (name == ButtonName::pause) {
+        show(menues, RacePanel::pause, true);
         clickSound();
         runtime().setTimeScale(0.0f);
     }
-    if (name == "restart") {
+    if (name == ButtonName::restart) {
         runtime().setTimeScale(1.0f);
         runtime().scenes().load(runtime().scenes().activeIndex());
         runtime().setTimeScale(1.0f);
         clickSound();
     }
-    if (name == "resume") {
-        show(menues, 0, false);
+    if (name == ButtonName::resume) {
+        show(menues, RacePanel::pause, false);
         runtime().setTimeScale(1.0f);
         clickSound();
     }
-    if (name == "menu") {
+    if (name == ButtonName::menu) {
         runtime().setTimeScale(1.0f);
-        runtime().scenes().load(1);
+        runtime().scenes().load(SceneNumber::mainmenu);
         clickSound();
         race.mainmenu = true;
         race.backmenum = true;
         race.timetrail = false;
         race.timetrail100 = false;
     }
-    if (name == "garage") {
+    if (name == ButtonName::garage) {
         runtime().setTimeScale(1.0f);
-        runtime().scenes().load(1);
+        runtime().scenes().load(SceneNumber::mainmenu);
         race.backmenum = true;
         race.garagetrigger = true;
         clickSound();
     }
-    if (name == "over") show(menues, 1, true);
-    if (name == "closecall") race.closeCll = true;
+    if (name == ButtonName::over) show(menues, RacePanel::result, true);
+    if (name == ButtonName::closecall) race.closeCll = true;
 }
 
 void GamePlayController::btn_name(const std::string& name) {
-    if (name != "restart") return;
+    if (name != ButtonName::restart) return;
     runtime().setTimeScale(1.0f);
-    runtime().scenes().load(2);
+    runtime().scenes().load(SceneNumber::race);
 }
 
 }  // namespace motolane

@@ -55,7 +55,7 @@ void BikeCrashFall::fall(float t) {
     const float slide = std::min(speed_ * slidePerSpeed, longestSlide) * (1.0f - std::exp(-t / slideSeconds));
     const float tip = fallAngle * easeOut(t / fallSeconds);
     // It slides on ahead and off to the side it fell to, turning a little.
-    scrape_ = {side_ * slide * 0.4f, 0.0f, slide};
+    scrape_ = {side_ * slide * 0.6f, 0.0f, slide};
     body->setLocalPosition(scrape_);
     body->setLocalRotation(Quat::angleAxis(side_ * slide * 2.5f, Vec3::up()) *
                            Quat::angleAxis(-side_ * tip, Vec3::forward()));

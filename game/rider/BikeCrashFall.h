@@ -20,7 +20,7 @@ public:
     // The slide eases out over this time and is never longer than longestSlide.
     static constexpr float slideSeconds = 0.35f;
     static constexpr float slidePerSpeed = 0.16f;
-    static constexpr float longestSlide = 11.0f;
+    static constexpr float longestSlide = 7.0f;
     static constexpr float sparkSeconds = 0.45f;
     static constexpr float sparksFor = 1.1f;
 

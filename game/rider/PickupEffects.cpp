@@ -12,6 +12,7 @@
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -38,9 +39,9 @@ void PickupEffects::awake() {
 void PickupEffects::onTriggerEnter(Collider& other) {
     GameObject& trigger = other.gameObject();
     // The same order of cases as the bike's own pickup rule.
-    if (contains(trigger.tag(), "coin")) {
+    if (contains(trigger.tag(), Tag::coin)) {
         collectCoin(trigger);
-    } else if (contains(trigger.name(), "InstantNitrous") && !contains(trigger.name(), "Magnet")) {
+    } else if (contains(trigger.name(), ObjectName::InstantNitrous) && !contains(trigger.name(), ObjectName::Magnet)) {
         startBoost();
     }
 }
@@ -78,7 +79,7 @@ void PickupEffects::fixedUpdate() {
 void PickupEffects::pullCoins() {
     const Vec3 bike = transform().position();
     const float step = magnetPull * runtime().deltaTime();
-    for (GameObject* coin : runtime().findAllWithTag("coin")) {
+    for (GameObject* coin : runtime().findAllWithTag(Tag::coin)) {
         // A collected coin has lost its collider.
         if (coin->getComponent<BoxCollider>() == nullptr) continue;
         Transform& t = coin->transform();

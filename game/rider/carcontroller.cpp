@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "game/rider/PointerWiring.h"
+#include "game/rider/RiderParts.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
 
@@ -14,12 +15,10 @@ namespace motolane {
 
 void carcontroller::awake() { wirePointerToOwnElement(*this); }
 
-void carcontroller::start() {
-    Runtime& rt = runtime();
-    carcont = rt.find("small_truck");
-    GameObject* engine = rt.find("enginesound");
-    engineSoundOn = engine != nullptr ? engine->getComponent<AudioSource>() : nullptr;
-    carbody = rt.find("speedb");
+void carcontroller::handOver(const RiderParts& parts) {
+    carcont = parts.bike;
+    engineSoundOn = parts.engine;
+    carbody = parts.speedb;
 }
 
 playerBIKEControl* carcontroller::bike() const {

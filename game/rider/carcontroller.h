@@ -9,6 +9,7 @@ class AnimationPlayer;
 class AudioSource;
 class GameObject;
 class playerBIKEControl;
+struct RiderParts;
 
 // The throttle button. While held it steps the bike's speed value and wheel
 // spin up by fixed amounts every frame, drives the shown speed and counts the
@@ -29,7 +30,7 @@ public:
     static constexpr float volumeEase = 0.01f;
     static constexpr float animatorHold = 0.5f;
 
-    // Looked up at creation: "small_truck", "enginesound" and "speedb".
+    // Handed over by the scene (see handOver): the bike, its engine sound and "speedb".
     GameObject* carcont = nullptr;
     bool carspeed = false;
     bool speedevent = true;
@@ -45,8 +46,9 @@ public:
     bool speedt = false;
 
     void awake() override;
-    void start() override;
     void update() override;
+    // The scene gives the control the parts of the bike it drives.
+    void handOver(const RiderParts& parts);
 
     void OnPointerDown();
     void OnPointerUp();

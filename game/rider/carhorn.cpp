@@ -4,19 +4,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/rider/PointerWiring.h"
+#include "game/rider/RiderParts.h"
 #include "game/state/GameState.h"
 
 namespace motolane {
 
 void carhorn::awake() { wirePointerToOwnElement(*this); }
 
-void carhorn::start() {
-    Runtime& rt = runtime();
-    GameObject* horn = rt.find("horn");
-    engineSoundOn = horn != nullptr ? horn->getComponent<AudioSource>() : nullptr;
-    hornlights = rt.find("hornlights");
-    showHornLamps(false);
+void carhorn::handOver(const RiderParts& parts) {
+    engineSoundOn = parts.horn;
+    hornlights = parts.hornlights;
 }
+
+void carhorn::start() { showHornLamps(false); }
 
 void carhorn::showHornLamps(bool shown) {
     if (hornlights != nullptr) hornlights->setActive(shown);

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -50,7 +51,7 @@ void playerBIKEControl::findNitrousEffect() {
     collectActiveDescendants(gameObject(), visited);
     // The last match in hierarchy order wins, as the scenes were laid out for.
     for (GameObject* object : visited) {
-        if (object->name().find("Effect") != std::string::npos) particleParent = object;
+        if (object->name().find(ObjectName::Effect) != std::string::npos) particleParent = object;
     }
 }
 
@@ -121,7 +122,7 @@ bool playerBIKEControl::placeFreeRideCamera() {
     if (!race.timetrail && !race.timetrail100) return true;
     // Looked up until found, then kept: not a search by name every frame.
     if (!camera_) {
-        if (GameObject* found = runtime().find("Camera")) camera_ = handleTo(*found);
+        if (GameObject* found = runtime().find(ObjectName::Camera)) camera_ = handleTo(*found);
     }
     GameObject* camera = camera_.get();
     if (camera == nullptr || !camera->activeInHierarchy()) return false;

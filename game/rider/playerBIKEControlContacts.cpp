@@ -12,6 +12,7 @@
 #include "game/race/PreferenceKeys.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 // The bike's contacts: close calls, walls, pickups, removal triggers and the
 // crash into traffic.
@@ -44,28 +45,28 @@ AudioSource* playerBIKEControl::voice() const { return gameObject().getComponent
 
 void playerBIKEControl::onTriggerEnter(Collider& other) {
     GameObject& trigger = other.gameObject();
-    if (trigger.tag() == "destroy" && gameState(*this).race.twoway) {
+    if (trigger.tag() == Tag::destroy && gameState(*this).race.twoway) {
         runtime().log().line("destroyed now 40 f");
         GameObject* parent = trigger.parent();
         if (parent == nullptr) return;
         runtime().destroy(*parent, 3.0f);
     }
-    if (trigger.tag() == "roadsidewalls") {
+    if (trigger.tag() == Tag::roadsidewalls) {
         runtime().log().line("hit the wealls");
         AudioSource* source = voice();
         if (source == nullptr) return;
         source->playOneShot(hitwalls);
     }
-    if (contains(trigger.tag(), "coin")) {
+    if (contains(trigger.tag(), Tag::coin)) {
         // Only the collider goes, so the coin cannot be touched twice.
         trigger.removeComponent(other);
-    } else if (contains(trigger.name(), "Magnet")) {
+    } else if (contains(trigger.name(), ObjectName::Magnet)) {
         runtime().destroy(trigger);
         raise(statics().switchOnMagnetPower);
         PreferenceStore* prefs = runtime().services().prefs;
         const int extra = prefs != nullptr ? prefs->getInt(PreferenceKeys::magnetCount, 0) : 0;
         invoke([this] { EndMagnetPower(); }, magnetPowerTime + static_cast<float>(extra));
-    } else if (contains(trigger.name(), "InstantNitrous")) {
+    } else if (contains(trigger.name(), ObjectName::InstantNitrous)) {
         runtime().destroy(trigger);
     }
 }
@@ -74,8 +75,8 @@ void playerBIKEControl::onTriggerExit(Collider& other) {
     RaceRecord& race = gameState(*this).race;
     race.closecal = 0;
     const std::string& tag = other.gameObject().tag();
-    const bool car = tag == "closecallbody";
-    const bool truck = tag == "truckclosecall";
+    const bool car = tag == Tag::closecallbody;
+    const bool truck = tag == Tag::truckclosecall;
     if ((car || truck) && !trigcall) {
         const Award award = (car ? carAwards : truckAwards)[static_cast<std::size_t>(runtime().random().range(0, 3))];
         if (award.clip >= static_cast<int>(closecall.size()) || !closecall[static_cast<std::size_t>(award.clip)]) return;
@@ -94,7 +95,7 @@ void playerBIKEControl::onTriggerExit(Collider& other) {
 void playerBIKEControl::onCollisionEnter(const Collision& collision) {
     trigcall = true;
     runtime().log().line("free trial trig call true");
-    if (collision.collider == nullptr || !contains(collision.collider->gameObject().tag(), "trafficCar")) return;
+    if (collision.collider == nullptr || !contains(collision.collider->gameObject().tag(), Tag::trafficCar)) return;
     const RaceRecord& race = gameState(*this).race;
     if (!race.single && !race.twoway) return;
     gameover = true;
@@ -111,7 +112,7 @@ void playerBIKEControl::onCollisionEnter(const Collision& collision) {
         statics().isDoubleSpeed = 1.0f;
         rigidbody->freezeAll = true;
     }
-    collision.collider->gameObject().sendMessage("StopCar");
+    collision.collider->gameObject().sendMessage(Message::StopCar);
     currentState = playerstates::Playerdead;
     if (auto* collider = gameObject().getComponent<BoxCollider>()) collider->setEnabled(false);
 }
@@ -135,7 +136,7 @@ void playerBIKEControl::restcarposition() {
         const Vec3 spot = resetcar->position();
         transform().setPosition({spot.x, 0.0f, spot.z});
     }
-    GameObject* rig = runtime().find("resetcar");
+    GameObject* rig = runtime().find(ObjectName::resetcar);
     if (rig != nullptr && resetcam != nullptr) {
         const Vec3 spot = resetcam->position();
         rig->transform().setPosition({spot.x, 0.0f, spot.z});

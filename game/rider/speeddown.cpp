@@ -5,26 +5,22 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "game/rider/PointerWiring.h"
+#include "game/rider/RiderParts.h"
 #include "game/rider/playerBIKEControl.h"
 
 namespace motolane {
 
-namespace {
-AudioSource* audioOn(GameObject* object) { return object != nullptr ? object->getComponent<AudioSource>() : nullptr; }
-}  // namespace
-
 void speeddown::awake() { wirePointerToOwnElement(*this); }
 
-void speeddown::start() {
-    Runtime& rt = runtime();
-    carcont = rt.find("small_truck");
-    GameObject* body = rt.findWithTag("body");
-    boday_car_anim = body != nullptr ? body->getComponent<AnimationPlayer>() : nullptr;
-    engineSoundOn = audioOn(rt.find("enginesound"));
-    brake = audioOn(rt.find("brake"));
-    carbrakelihts = rt.find("brakelights");
-    showBrakeLamps(false);
+void speeddown::handOver(const RiderParts& parts) {
+    carcont = parts.bike;
+    boday_car_anim = parts.body;
+    engineSoundOn = parts.engine;
+    brake = parts.brake;
+    carbrakelihts = parts.brakelights;
 }
+
+void speeddown::start() { showBrakeLamps(false); }
 
 playerBIKEControl* speeddown::bike() const {
     return carcont != nullptr ? carcont->getComponent<playerBIKEControl>() : nullptr;

@@ -9,6 +9,7 @@ class AnimationPlayer;
 class AudioSource;
 class GameObject;
 class playerBIKEControl;
+struct RiderParts;
 
 // The brake button. While held it takes a fixed amount off the bike's speed
 // value every frame, down to about 0.7; whatever the buttons, a slow bike
@@ -26,8 +27,8 @@ public:
     static constexpr float idlePitch = 1.0f;
     static constexpr float brakeSoundHold = 0.5f;
 
-    // Looked up at creation: "small_truck", the animator tagged "body",
-    // "enginesound", "brake" and "brakelights".
+    // Handed over by the scene (see handOver): the bike, the animator tagged
+    // "body", the engine and brake sounds and "brakelights".
     GameObject* carcont = nullptr;
     bool carspeed = false;
     bool speedevent = true;
@@ -41,6 +42,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    // The scene gives the control the parts of the bike it drives.
+    void handOver(const RiderParts& parts);
 
     void OnPointerDown();
     void OnPointerUp();

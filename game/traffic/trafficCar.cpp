@@ -7,11 +7,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
 trafficCar::trafficCar() {
-    answer("StopCar", [this] { StopCar(); });
+    answer(Message::StopCar, [this] { StopCar(); });
 }
 
 void trafficCar::start() { thisTrans_ = &transform(); }
@@ -25,15 +26,15 @@ void trafficCar::fixedUpdate() {
 }
 
 void trafficCar::onCollisionEnter(const Collision& collision) {
-    if (collision.gameObject != nullptr && collision.gameObject->tag().find("trafficCar") != std::string::npos) {
+    if (collision.gameObject != nullptr && collision.gameObject->tag().find(Tag::trafficCar) != std::string::npos) {
         runtime().destroy(gameObject());
         runtime().log().line("speed nomalized");
         speed = 60.0f;
         runtime().log().line("collosion car destroyed");
     }
     GameObject* otherBodyObject = collision.rigidbody != nullptr ? &collision.rigidbody->gameObject() : nullptr;
-    if (otherBodyObject == nullptr || otherBodyObject->tag() != "Player") return;
-    GameObject* bikeObject = runtime().find("small_truck");
+    if (otherBodyObject == nullptr || otherBodyObject->tag() != Tag::Player) return;
+    GameObject* bikeObject = runtime().find(ObjectName::small_truck);
     auto* bike = bikeObject != nullptr ? bikeObject->getComponent<playerBIKEControl>() : nullptr;
     if (bike == nullptr) return;
     bike->carSpeed = 0.0f;
@@ -43,7 +44,7 @@ void trafficCar::onCollisionEnter(const Collision& collision) {
 }
 
 void trafficCar::onTriggerEnter(Collider& other) {
-    if (other.gameObject().tag() == "Player" && gameObject().tag() == "trafficcar") runtime().log().line("collosion car destroyed");
+    if (other.gameObject().tag() == Tag::Player && gameObject().tag() == Tag::trafficcar) runtime().log().line("collosion car destroyed");
 }
 
 void trafficCar::becameInvisible() {

@@ -6,12 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
 bool RoadGenerator::isRider(const Collider& other) {
     // Any tag holding "Player" counts, so every collider of the bike does.
-    return other.gameObject().tag().find("Player") != std::string::npos;
+    return other.gameObject().tag().find(Tag::Player) != std::string::npos;
 }
 
 void RoadGenerator::onTriggerEnter(Collider& other) {
@@ -29,7 +30,7 @@ void RoadGenerator::jumpOtherBlock() {
     // The numbering is the session's and never restarts, so the names keep
     // counting up across races.
     int& roadBlockCount = gameState(*this).road.roadBlockCount;
-    otherRoadBlock->setName("road" + std::to_string(roadBlockCount));
+    otherRoadBlock->setName(ObjectName::road + std::to_string(roadBlockCount));
     ++roadBlockCount;
     otherRoadBlock->transform().translate({0.0f, 0.0f, BlockDistance}, Space::Self);
 }

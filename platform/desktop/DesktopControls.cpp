@@ -63,10 +63,7 @@ void DesktopControls::updateTilt(float seconds) {
         tilt_ += std::clamp(target - tilt_, -step, step);
         steering_ = left || right || tilt_ != 0.0f;
     }
-    // Level and untouched, the keys leave the reading alone, so a script's
-    // tilt in a scripted window ride holds.
-    if (tilt_ != 0.0f || steered_) input_.setAccelerationX(tilt_);
-    steered_ = tilt_ != 0.0f;
+    input_.setAccelerationX(tilt_);
 }
 
 // A held key presses its control as soon as the control is on screen, and a

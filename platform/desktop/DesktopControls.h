@@ -61,7 +61,6 @@ private:
     Input& input_;
     GamepadState pad_{};
     GamepadState previousPad_{};
-    bool steered_ = false;
     float tilt_ = 0.0f;
     // The keys or the stick have set the tilt and it has not eased back to 0 yet.
     bool steering_ = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/camera/Renderer.h"
 #include "engine/core/Runtime.h"
@@ -262,6 +263,25 @@ TEST_F(RaceSceneTest, HeldPedalsRunOneAnimatorHoldEachNotOnePerFrame) {
     for (GameObject* layout : race().canvas) {
         if (!layout->activeInHierarchy()) continue;
         EXPECT_EQ(layout->findChild("throttle")->getComponent<carcontroller>()->runningRoutines(), 0u);
+    }
+}
+
+TEST_F(RaceSceneTest, TheControlsActOnTheBikeTheRideShows) {
+    prefs.setInt(PreferenceKeys::carno, 0);
+    RideChoice::menuStart(prefs, state.race);
+    RideChoice::modeButton("single", prefs, state.race);
+    prefs.setInt(PreferenceKeys::carno, 3);
+    runtime->loadSceneNow(SceneList::race);
+    runFor(0.5);
+    GamePlayController& g = race();
+    ASSERT_TRUE(g.playercar[3]->activeSelf());
+    ASSERT_TRUE(input->pressControl("horn"));
+    ASSERT_TRUE(input->pressControl("throttle"));
+    runFor(0.5);
+    for (std::size_t i = 0; i < g.playercar.size(); ++i) {
+        const bool ridden = i == 3;
+        EXPECT_EQ(g.playercar[i]->findChild("horn")->getComponent<AudioSource>()->isPlaying(), ridden) << i;
+        EXPECT_EQ(g.playercar[i]->getComponent<playerBIKEControl>()->carSpeed > 2.5f, ridden) << i;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Renderer.h"
+#include "engine/ui/Text3D.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/BikeCrashFall.h"
 #include "game/rider/PickupEffects.h"
@@ -159,6 +160,52 @@ TEST_F(RideFeelTest, BothPowerUpsCanBeDrawn) {
     // The spawner draws from every entry but the last.
     EXPECT_EQ(list[0].name, "Magnet");
     EXPECT_EQ(list[1].name, "InstantNitrous");
+}
+
+}  // namespace motolane
+
+namespace motolane {
+
+TEST_F(RideFeelTest, ACloseCallPopsUpLargeOverTheBikeForASecond) {
+    ride("single");
+    runFor(0.5);
+    state().race.closecal = 50;
+    race().btnnamemenu("closecall");
+    runFor(0.2);
+    GameObject* label = race().closeCalltext;
+    ASSERT_TRUE(label->activeSelf());
+    EXPECT_EQ(label->getComponent<Text3D>()->text, "+50");
+    EXPECT_GT(label->transform().localScale().y, 1.0f) << "it springs up past full size";
+    const Vec3 bike = runtime->drawnPosition(bikeObject());
+    EXPECT_NEAR(label->transform().position().x, bike.x, 0.01f);
+    EXPECT_GT(label->transform().position().y, bike.y + 5.0f);
+    runFor(0.9);
+    EXPECT_FALSE(label->activeSelf());
+}
+
+TEST_F(RideFeelTest, ThePictureWidensWithSpeedAndShakesAtACrash) {
+    ride("single");
+    runFor(0.5);
+    const float idle = shot().fieldOfView;
+    EXPECT_NEAR(idle, 60.0f, 0.5f);
+    ASSERT_TRUE(input->pressControl("throttle"));
+    runFor(2.0);
+    EXPECT_GT(shot().fieldOfView, idle + 2.0f);
+    GameObject& car = placeAhead(race().trafficCars[1], {0.0f, 0.0f, 30.0f});
+    car.getComponent<trafficCar>()->speed = 0.0f;
+    float widestShake = 0.0f;
+    for (int frame = 0; frame < 90; ++frame) {
+        tick();
+        if (!bike().gameover) continue;
+        const Vec3 still = runtime->drawnPosition(bikeObject()) + RaceTuning::viewOffsets[0];
+        widestShake = std::max(widestShake, distance(shot().position, still));
+    }
+    ASSERT_TRUE(bike().gameover);
+    EXPECT_GT(widestShake, 0.3f);
+    runFor(1.0);
+    const Vec3 still = runtime->drawnPosition(bikeObject()) + RaceTuning::viewOffsets[0];
+    EXPECT_LT(distance(shot().position, still), 0.01f) << "the shake has died away";
+    EXPECT_NEAR(shot().fieldOfView, 60.0f, 0.5f);
 }
 
 }  // namespace motolane

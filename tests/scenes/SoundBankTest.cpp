@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioService.h"
@@ -104,4 +105,29 @@ TEST(SoundBank, EnginePitchFollowsTheSourcesPitchSetting) {
         EXPECT_FLOAT_EQ(audio.pitch(source.voice()), pitch);
     }
     EXPECT_TRUE(source.isPlaying());
+}
+
+TEST(SoundBank, MakesNothingUntilAskedAndEverythingOnItsWorker) {
+    const SoundBank lazy;
+    for (const std::string& name : SoundBank::names()) EXPECT_FALSE(lazy.clip(name)->made()) << name;
+    EXPECT_GT(lazy.clip("horn")->length(), 0.0);
+    EXPECT_TRUE(lazy.clip("horn")->made());
+    EXPECT_FALSE(lazy.clip("music")->made());
+
+    SoundBank background;
+    background.makeInBackground();
+    // Asking meanwhile is safe: the clip is made once, by whoever comes first.
+    EXPECT_NEAR(background.clip("engine")->length(), 1.0, 0.01);
+    for (int waited = 0; waited < 500 && !background.clip(SoundBank::names().back())->made(); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (const std::string& name : SoundBank::names()) EXPECT_TRUE(background.clip(name)->made()) << name;
+}
+
+TEST(SoundBank, LeavingBeforeTheWorkerIsDoneWaitsForItSafely) {
+    auto bank = std::make_unique<SoundBank>();
+    bank->makeInBackground();
+    const AudioClipRef kept = bank->clip("music");
+    bank.reset();
+    EXPECT_NEAR(kept->length(), 8.0, 0.01);
 }

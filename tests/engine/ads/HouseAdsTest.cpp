@@ -175,3 +175,17 @@ TEST_F(HouseAdsTest, NothingLoadsBeforeTheServiceIsInitialised) {
 }
 
 }  // namespace
+
+TEST_F(HouseAdsTest, AScenesBannersKeepClearOfItsHudUntilTheNextScene) {
+    auto* overlay = runtime->findWithTag(HouseAdOverlay::tag)->getComponent<HouseAdOverlay>();
+    overlay->keepClear(AdPosition::TopRight, {0.0f, 72.0f});
+    const BannerId banner = ads.display().createBanner("unit", AdSize::standardBanner(), AdPosition::TopRight, {});
+    ads.display().loadBanner(banner);
+    runFor(HouseAdScreen::loadSeconds + 0.1);
+    const Image* panel = runtime->find("house banner")->getComponent<Image>();
+    EXPECT_EQ(panel->rect.anchoredPosition.y, -(HouseAdOverlay::margin + 72.0f));
+    EXPECT_EQ(panel->rect.anchoredPosition.x, -HouseAdOverlay::margin);
+    runtime->scenes().load(1);
+    runFor(0.1);
+    EXPECT_EQ(panel->rect.anchoredPosition.y, -HouseAdOverlay::margin) << "banners outlive the scene, its offsets do not";
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 
@@ -12,4 +14,20 @@ TEST(AudioClip, LengthFollowsSamplesAndRate) {
     EXPECT_EQ(AudioClip::silent("gap", 1.5, 8000)->sampleCount(), 12000u);
     EXPECT_EQ(AudioClip::silent("none", -1.0)->sampleCount(), 0u);
     EXPECT_THROW(AudioClip("broken", {}, 0), std::invalid_argument);
+}
+
+TEST(AudioClip, MadeOnFirstUseOnceFromWhicheverThreadAsksFirst) {
+    std::atomic<int> makes{0};
+    const AudioClip clip("engine", AudioClip::MadeOnFirstUse{}, [&] {
+        ++makes;
+        return std::vector<float>(4410, 0.25f);
+    }, 44100);
+    EXPECT_FALSE(clip.made());
+    EXPECT_EQ(makes.load(), 0);
+    std::vector<std::thread> askers;
+    for (int i = 0; i < 4; ++i) askers.emplace_back([&] { EXPECT_DOUBLE_EQ(clip.length(), 0.1); });
+    for (std::thread& t : askers) t.join();
+    EXPECT_TRUE(clip.made());
+    EXPECT_EQ(makes.load(), 1);
+    EXPECT_EQ(clip.samples().front(), 0.25f);
 }

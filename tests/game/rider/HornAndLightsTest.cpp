@@ -13,12 +13,12 @@ TEST(HornTest, SoundsLightsAndRaisesTheFlagWhileHeld) {
     RiderControlScene scene;
     scene.frames(1);
     EXPECT_FALSE(scene.hornLamps->activeSelf()) << "hidden at creation";
-    scene.press("hornbutton");
+    scene.press("horn");
     scene.frames(10);
     EXPECT_TRUE(scene.hornSound->isPlaying());
     EXPECT_TRUE(scene.hornLamps->activeSelf());
     EXPECT_TRUE(scene.state.lanes.carhorns);
-    scene.release("hornbutton");
+    scene.release("horn");
     EXPECT_FALSE(scene.hornSound->isPlaying());
     EXPECT_FALSE(scene.hornLamps->activeSelf());
     EXPECT_FALSE(scene.state.lanes.carhorns);
@@ -29,19 +29,19 @@ TEST(HornTest, HonkingWhileTheThrottleIsHeldLeavesTheThrottleHeld) {
     scene.frames(1);
     scene.press("throttle");
     scene.bike->carSpeed = 3.0f;
-    scene.press("hornbutton");
+    scene.press("horn");
     scene.frames(5);
-    scene.release("hornbutton");
+    scene.release("horn");
     scene.frames(5);
     EXPECT_NEAR(scene.bike->carSpeed, 3.5f, 1e-3f);
-    EXPECT_EQ(scene.plays("hornclip"), 1);
+    EXPECT_EQ(scene.plays("horn"), 1);
 }
 
 TEST(HornTest, ARemovedHornBehaviourIsNoLongerCalledByItsButton) {
     RiderControlScene scene;
     scene.frames(1);
     scene.horn->gameObject().removeComponent(*scene.horn);
-    scene.press("hornbutton");
+    scene.press("horn");
     scene.frames(1);
     EXPECT_FALSE(scene.state.lanes.carhorns);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioService.h"
@@ -10,26 +11,34 @@
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/rider/RiderParts.h"
 #include "game/rider/carcontroller.h"
 #include "game/rider/carhorn.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/rider/speeddown.h"
+#include "game/state/SceneNames.h"
+#include "scenes/BikeFactory.h"
+#include "scenes/SoundBank.h"
 #include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
 
-// The race scene's rider controls: the bike "small_truck", the engine, brake
-// and horn sounds, the lamps, the two body animators, and a canvas with the
-// throttle, brake and horn buttons, pressed through scripted input.
+// The rider controls on the race scene's own bike: bike 0 as BikeFactory
+// builds it (its engine, brake and horn sounds, lamps and body animators),
+// standing still, and a canvas with the throttle, brake and horn buttons,
+// handed the bike's parts as the race scene hands them, pressed through
+// scripted input. Without a bike the controls are handed nothing.
 struct RiderControlScene {
     static constexpr double frame = 1.0 / 60;
 
-    RiderControlScene() {
+    explicit RiderControlScene(bool withBike = true) {
         session.handTo(runtime);
         state.race.speed = 40.0f;
         runtime.services().audio = &audio;
         runtime.services().input = &input;
-        build();
+        runtime.beginBuild();
+        build(withBike);
+        runtime.endBuild();
     }
     RiderControlScene(const RiderControlScene&) = delete;
     RiderControlScene& operator=(const RiderControlScene&) = delete;
@@ -47,9 +56,11 @@ struct RiderControlScene {
     GameState& state = session.state;
     CapturingLogSink& log = session.log;
     NullAudioService audio;
+    SoundBank sounds;
     Runtime runtime;
     ScriptedInput input{runtime};
 
+    RiderParts parts;
     GameObject* bikeObject = nullptr;
     playerBIKEControl* bike = nullptr;
     AudioSource* engine = nullptr;
@@ -64,40 +75,38 @@ struct RiderControlScene {
     carhorn* horn = nullptr;
 
 private:
-    AudioSource& soundObject(const char* name, const char* clip) {
-        AudioSource::Settings settings;
-        settings.clip = AudioClip::silent(clip, 2.0);
-        return runtime.createObject(name).addComponent<AudioSource>(settings);
-    }
     template <class Control>
-    Control& button(GameObject& canvas, const char* name) {
+    Control& button(GameObject& canvas, const char* name, const RiderParts& handed) {
         GameObject& object = runtime.createObject(name, &canvas);
         object.addComponent<Button>();
-        return object.addComponent<Control>();
+        auto& control = object.addComponent<Control>();
+        control.handOver(handed);
+        return control;
     }
 
-    void build() {
-        bikeObject = &runtime.createObject("small_truck");
-        bikeObject->setTag("Player");
-        bike = &bikeObject->addComponent<playerBIKEControl>();
-        engine = &soundObject("enginesound", "engine");
-        brakeSound = &soundObject("brake", "brakeclip");
-        hornSound = &soundObject("horn", "hornclip");
-        brakeLamps = &runtime.createObject("brakelights");
-        hornLamps = &runtime.createObject("hornlights");
-        GameObject& speedb = runtime.createObject("speedb");
-        throttleAnimator = &speedb.addComponent<AnimationPlayer>("speedb");
-        throttleAnimator->setEnabled(false);
-        GameObject& body = runtime.createObject("bike body");
-        body.setTag("body");
-        brakeAnimator = &body.addComponent<AnimationPlayer>("brake");
-        brakeAnimator->setEnabled(false);
+    void build(bool withBike) {
+        parts = BikeFactory::build(runtime, sounds)[0];
+        bikeObject = parts.bike;
+        bikeObject->setActive(true);
+        bike = bikeObject->getComponent<playerBIKEControl>();
+        // Held still, so that only the controls change its speed value.
+        bike->carSpeed = 0.0f;
+        bike->wheelSpeed = 0.0f;
+        bike->turnSpeed = 0.0f;
+        engine = parts.engine;
+        brakeSound = parts.brake;
+        hornSound = parts.horn;
+        brakeLamps = parts.brakelights;
+        hornLamps = parts.hornlights;
+        throttleAnimator = parts.speedb->getComponent<AnimationPlayer>();
+        brakeAnimator = parts.body;
 
+        const RiderParts handed = withBike ? parts : RiderParts{};
         GameObject& canvas = runtime.createObject("canvas");
         canvas.addComponent<Canvas>();
-        throttle = &button<carcontroller>(canvas, "throttle");
-        brake = &button<speeddown>(canvas, "brakebutton");
-        horn = &button<carhorn>(canvas, "hornbutton");
+        throttle = &button<carcontroller>(canvas, ButtonName::throttle, handed);
+        brake = &button<speeddown>(canvas, ButtonName::brake, handed);
+        horn = &button<carhorn>(canvas, ButtonName::horn, handed);
     }
 };
 

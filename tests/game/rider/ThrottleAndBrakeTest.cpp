@@ -13,7 +13,7 @@ using motolane::testing::RiderControlScene;
 namespace {
 
 constexpr const char* throttleButton = "throttle";
-constexpr const char* brakeButton = "brakebutton";
+constexpr const char* brakeButton = "brake";
 
 // Which buttons are held from the first frame on, and whether a coast-down
 // from an earlier throttle release is still running.
@@ -30,7 +30,7 @@ struct SpeedCase {
 };
 
 void holdAndRun(RiderControlScene& scene, const SpeedCase& c) {
-    scene.frames(1);  // creation: the controls look their objects up
+    scene.frames(1);  // creation
     if (c.coastDownRunning) {
         scene.press(throttleButton);
         scene.release(throttleButton);
@@ -186,14 +186,14 @@ TEST(ThrottleAndBrakeTest, TwoBrakePressesWithinHalfASecondPlayTheSoundOnce) {
     scene.press(brakeButton);  // 0.2 s after the first press
     scene.frames(6);
     scene.release(brakeButton);
-    EXPECT_EQ(scene.plays("brakeclip"), 1);
+    EXPECT_EQ(scene.plays("brake"), 1);
 
     // Every sequence started while the animator played has run out by now.
     scene.frames(90);
     EXPECT_FALSE(scene.brakeSound->isPlaying());
     EXPECT_FALSE(scene.brakeAnimator->enabled());
     scene.press(brakeButton);
-    EXPECT_EQ(scene.plays("brakeclip"), 2);
+    EXPECT_EQ(scene.plays("brake"), 2);
 }
 
 TEST(ThrottleAndBrakeTest, BodyAnimatorsRunHalfASecondAfterAPress) {
@@ -216,8 +216,7 @@ TEST(ThrottleAndBrakeTest, BodyAnimatorsRunHalfASecondAfterAPress) {
 }
 
 TEST(ThrottleAndBrakeTest, WithoutABikeTheButtonsOnlyCountPasses) {
-    RiderControlScene scene;
-    scene.bikeObject->setName("some other bike");
+    RiderControlScene scene(false);
     scene.frames(1);
     scene.press(throttleButton);
     scene.state.race.speed = 120.0f;

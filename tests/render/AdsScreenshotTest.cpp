@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <unistd.h>
+
+#include "engine/ads/HouseAds.h"
+#include "engine/audio/NullAudioService.h"
+#include "engine/core/Runtime.h"
+#include "engine/device/TestDeviceServices.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/race/RideChoice.h"
+#include "platform/desktop/DesktopApp.h"
+#include "render/PngFile.h"
+#include "scenes/HouseAdCards.h"
+#include "scenes/SceneList.h"
+#include "tests/render/MesaDrivers.h"
+#include "tests/render/ScreenshotProbe.h"
+#include "tests/support/SessionServices.h"
+
+using namespace motolane;
+using motolane::testing::statsOf;
+
+namespace {
+
+// Pictures of a ride with its house ads, 3 s in, through the game's --screenshot path.
+class AdsScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
+        motolane::testing::keepMesaDriversLoaded();
+        directory = std::filesystem::temp_directory_path() /
+                    ("motolane-ads-shots-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(directory);
+    }
+    void TearDown() override {
+        if (!HasFailure() && !directory.empty()) std::filesystem::remove_all(directory);
+    }
+
+    PngFile::Image ride(const std::function<void(HouseAds&)>& change = {}) {
+        motolane::testing::SessionServices session{1};
+        MemoryPreferenceStore prefs;
+        NullAudioService audio;
+        TestDeviceServices device;
+        HouseAds ads{HouseAdCards::all()};
+        Runtime runtime;
+        session.handTo(runtime);
+        ScriptedInput input(runtime);
+        runtime.services().prefs = &prefs;
+        runtime.services().audio = &audio;
+        runtime.services().input = &input;
+        runtime.services().device = &device;
+        ads.attach(runtime);
+        SceneList::addTo(runtime.scenes());
+        RideChoice::menuStart(prefs, session.state.race);
+        RideChoice::modeButton("single", prefs, session.state.race);
+        RideChoice::locationButton("grass", prefs);
+        runtime.loadSceneNow(SceneList::race);
+        DesktopOptions options;
+        options.samples = 0;
+        const std::string path = (directory / ("ads" + std::to_string(++shots) + ".png")).string();
+        options.screenshotPath = path;
+        options.screenshotSeconds = 3.0;
+        options.beforeFrame = [&](double) {
+            if (change) change(ads);
+        };
+        EXPECT_EQ(DesktopApp::run(runtime, options), 0);
+        return PngFile::read(path);
+    }
+
+    std::filesystem::path directory;
+    int shots = 0;
+};
+
+}  // namespace
+
+TEST_F(AdsScreenshotTest, TheRaceBannerSitsTopLeftAndARewardedPanelCoversTheRide) {
+    const PngFile::Image riding = ride();
+    // The strip's dark blue in the top-left corner, above the road and clear of the score bar.
+    const auto banner = statsOf(riding, 0.01, 0.015, 0.18, 0.055);
+    EXPECT_GT(banner.blue, banner.red);
+    EXPECT_LT(banner.brightness(), 0.3);
+
+    const PngFile::Image rewarded = ride([](HouseAds& ads) {
+        if (!ads.screen().fullScreenBusy() && ads.video().isReady("rewardedVideo")) ads.video().show("rewardedVideo");
+    });
+    const auto backdrop = statsOf(rewarded, 0.0, 0.3, 0.15, 0.7);
+    EXPECT_LT(backdrop.brightness(), 0.12) << "the ride is dimmed behind the card";
+    const auto title = statsOf(rewarded, 0.35, 0.32, 0.65, 0.40);
+    EXPECT_GT(title.red, title.blue) << "the card's headline is drawn in gold";
+    const auto progress = statsOf(rewarded, 0.24, 0.68, 0.27, 0.70);
+    EXPECT_GT(progress.red, 0.5) << "the countdown bar has started to fill";
+}

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/audio/NullAudioService.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/race/GamePlayController.h"
+#include "game/race/RideChoice.h"
+#include "game/rider/playerBIKEControl.h"
+#include "platform/desktop/DesktopApp.h"
+#include "render/PngFile.h"
+#include "scenes/SceneList.h"
+#include "tests/render/MesaDrivers.h"
+#include "tests/render/ScreenshotProbe.h"
+#include "tests/support/SessionServices.h"
+
+using namespace motolane;
+
+namespace {
+
+constexpr int garageBikes = 8;
+constexpr float spacing = 3.0f;
+
+GamePlayController* raceOf(Runtime& runtime) {
+    for (GameObject* o : runtime.objects()) {
+        if (auto* g = o->getComponent<GamePlayController>()) return g;
+    }
+    return nullptr;
+}
+
+// Freezes the ride and stands the chosen garage bikes side by side on the
+// road just ahead of the rider's place, seen from the chase view behind.
+void lineUp(Runtime& runtime, int only) {
+    GamePlayController* race = raceOf(runtime);
+    if (race == nullptr || race->playerObj == nullptr) return;
+    const Vec3 rider = race->playerObj->transform().position();
+    runtime.setTimeScale(0.0f);
+    if (GameObject* canvas = runtime.find("race canvas")) canvas->setActive(false);
+    for (int i = 0; i < garageBikes; ++i) {
+        GameObject* bike = race->playercar[static_cast<std::size_t>(i)];
+        const bool shown = only < 0 || only == i;
+        bike->setActive(shown);
+        if (!shown) continue;
+        const float x = only < 0 ? rider.x + (static_cast<float>(i) - 3.5f) * spacing : rider.x;
+        bike->transform().setPosition({x, 0.0f, rider.z + (only < 0 ? 4.0f : 0.0f)});
+        bike->getComponent<playerBIKEControl>()->limits = {x, x};
+    }
+}
+
+class BikeLineupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
+        motolane::testing::keepMesaDriversLoaded();
+        directory = std::filesystem::temp_directory_path() / ("motolane-lineup-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(directory);
+    }
+    void TearDown() override {
+        if (!HasFailure() && !directory.empty()) std::filesystem::remove_all(directory);
+    }
+
+    // A picture of the garage bikes (or of one of them) from behind.
+    PngFile::Image picture(int only, const std::string& path) {
+        motolane::testing::SessionServices session{1};
+        MemoryPreferenceStore prefs;
+        NullAudioService audio;
+        Runtime runtime;
+        session.handTo(runtime);
+        ScriptedInput input(runtime);
+        runtime.services().prefs = &prefs;
+        runtime.services().audio = &audio;
+        runtime.services().input = &input;
+        SceneList::addTo(runtime.scenes());
+        RideChoice::menuStart(prefs, session.state.race);
+        RideChoice::modeButton("timetrail", prefs, session.state.race);
+        RideChoice::locationButton("grass", prefs);
+        runtime.loadSceneNow(SceneList::race);
+        DesktopOptions options;
+        options.samples = 0;
+        options.screenshotPath = path;
+        options.screenshotSeconds = 1.0;
+        bool placed = false;
+        options.beforeFrame = [&](double seconds) {
+            if (seconds < 0.8 || placed) return;
+            lineUp(runtime, only);
+            placed = true;
+        };
+        EXPECT_EQ(DesktopApp::run(runtime, options), 0);
+        return PngFile::read(path);
+    }
+
+    std::filesystem::path directory;
+};
+
+}  // namespace
+
+// Seen from the chase camera, every garage bike has a shape of its own.
+TEST_F(BikeLineupTest, EveryGarageBikeHasItsOwnSilhouetteFromBehind) {
+    std::vector<PngFile::Image> bikes;
+    for (int i = 0; i < garageBikes; ++i) {
+        bikes.push_back(picture(i, (directory / ("bike" + std::to_string(i) + ".png")).string()));
+        ASSERT_FALSE(bikes.back().rgba.empty());
+    }
+    for (int a = 0; a < garageBikes; ++a) {
+        for (int b = a + 1; b < garageBikes; ++b) {
+            EXPECT_GT(motolane::testing::changedPixels(bikes[static_cast<std::size_t>(a)], bikes[static_cast<std::size_t>(b)],
+                                                       0.35, 0.3, 0.65, 0.9),
+                      1500u)
+                << "bike " << a << " and bike " << b << " look alike";
+        }
+    }
+    // For the README: all eight side by side.
+    if (const char* docs = std::getenv("MOTOLANE_DOCS_PICTURES")) {
+        picture(-1, (std::filesystem::path(docs) / "bikes.png").string());
+    }
+}
