@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Runtime.h"
+#include "game/race/RaceLists.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SceneryLoop.h"
@@ -46,7 +47,15 @@ std::vector<GameObject*> EnvironmentFactory::build(Runtime& runtime) {
     // The rain is the second city: the same streets, wet and dark.
     GameObject& rainRoot = root(runtime, "rain");
     city(rainRoot, true);
-    return {&cityRoot, &desertRoot, &snowRoot, &autumnRoot, &rainRoot};
+    // In `gameMode` order, by the list's names.
+    std::vector<GameObject*> environments(static_cast<std::size_t>(Environment::count), nullptr);
+    auto at = [&environments](Environment entry) -> GameObject*& { return environments[static_cast<std::size_t>(entry)]; };
+    at(Environment::city) = &cityRoot;
+    at(Environment::desert) = &desertRoot;
+    at(Environment::snow) = &snowRoot;
+    at(Environment::autumn) = &autumnRoot;
+    at(Environment::rain) = &rainRoot;
+    return environments;
 }
 
 GameObject& EnvironmentFactory::root(Runtime& runtime, const std::string& name) {

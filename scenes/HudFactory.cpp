@@ -61,7 +61,17 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
     GameObject& result = resultPanel(ui, canvas, race);
     GameObject& pause = pausePanel(ui, canvas, race);
     GameObject& cover = banner(ui, canvas, "start cover", "GET READY", true);
-    race.menues = {&pause, &result, &hud, &crashBanner, &cover, &brakeHint, &hornHint, &notice, &info};
+    race.menues.assign(static_cast<std::size_t>(RacePanel::count), nullptr);
+    auto panel = [&race](RacePanel entry) -> GameObject*& { return race.menues[static_cast<std::size_t>(entry)]; };
+    panel(RacePanel::pause) = &pause;
+    panel(RacePanel::result) = &result;
+    panel(RacePanel::ridingHud) = &hud;
+    panel(RacePanel::crashBanner) = &crashBanner;
+    panel(RacePanel::startCover) = &cover;
+    panel(RacePanel::brakeHint) = &brakeHint;
+    panel(RacePanel::hornHint) = &hornHint;
+    panel(RacePanel::heavyTrafficNotice) = &notice;
+    panel(RacePanel::heavyTrafficInfo) = &info;
 }
 
 GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race) {

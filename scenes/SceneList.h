@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/state/SceneNames.h"
+
 namespace motolane {
 
 class SceneManager;
@@ -7,9 +9,9 @@ class SceneManager;
 // The build list of the game: 0 the splash, 1 "mainmenu", 2 the race.
 class SceneList {
 public:
-    static constexpr int splash = 0;
-    static constexpr int mainmenu = 1;
-    static constexpr int race = 2;
+    static constexpr int splash = SceneNumber::splash;
+    static constexpr int mainmenu = SceneNumber::mainmenu;
+    static constexpr int race = SceneNumber::race;
 
     // With soundsInBackground, the game's sounds are made on a worker thread
     // from now on (a window's game); otherwise each when first played.

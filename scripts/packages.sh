@@ -10,7 +10,7 @@ BUILD_PACKAGES=(
 )
 # What the tests and benchmarks add.
 TEST_PACKAGES=(
-  googletest libgtest-dev libgmock-dev   # unit and scene tests
+  googletest libgtest-dev                # unit and scene tests
   libbenchmark-dev                       # ./test --bench
   libbullet-dev                          # the reference broad phase the physics benchmark compares with
   clang                                  # ./test builds with clang as well, so both compilers stay warning-free

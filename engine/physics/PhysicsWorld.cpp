@@ -48,7 +48,6 @@ void PhysicsWorld::addCollider(Collider& collider) {
     slot.serial = nextSerial_++;
     collider.slot_ = index;
     pending_.push_back(index);
-    ++activeColliders_;
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
@@ -59,7 +58,6 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     slots_[index].serial = 0;
     releasedSlots_.push_back(index);
     forgetContactsOf(index);
-    --activeColliders_;
 }
 
 void PhysicsWorld::colliderDetached(Collider& collider) {

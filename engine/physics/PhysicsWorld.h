@@ -73,9 +73,6 @@ public:
                                       float maxDistance = std::numeric_limits<float>::infinity(),
                                       std::uint32_t layerMask = PhysicsLayers::defaultRaycastLayers) const;
 
-    // Active colliders and registered bodies.
-    std::size_t colliderCount() const { return activeColliders_; }
-    std::size_t bodyCount() const { return bodies_.size(); }
     // Contacts found by the last step and still standing.
     std::size_t contactCount() const { return standingContacts_; }
     // The body that an object carries, if any (the first put on it).
@@ -177,7 +174,6 @@ private:
     // Colliders that joined since the last step and have no entry yet.
     std::vector<std::uint32_t> pending_;
     std::uint32_t nextSerial_ = 1;
-    std::size_t activeColliders_ = 0;
     SweepAndPrune sweep_;
     std::vector<BroadPhaseEntry> refiled_;
 

@@ -15,7 +15,6 @@ public:
     explicit Log(LogSink* sink = nullptr) : sink_(sink) {}
 
     void line(std::string_view text) const;
-    void setSink(LogSink* sink) { sink_ = sink; }
     LogSink* sink() const { return sink_; }
 
 private:

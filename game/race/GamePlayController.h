@@ -112,7 +112,6 @@ private:
     void findHudTexts();
     void startSchedules();
     void applyDensityLevel();
-    void writeHud();
     void applySpeedLimits();
     // The four traffic spawners share these steps; n is drawn from [1, templateBound).
     GameObject* spawnVehicle(const char* logLine, int templateBound);

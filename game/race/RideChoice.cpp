@@ -5,6 +5,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -20,12 +21,12 @@ struct ModeFlags {
 
 // The police button sets the flags of a one-way ride and leaves policemode alone.
 constexpr std::array<ModeFlags, 6> modeTable{{
-    {"single", true, false, false, false},
-    {"twoway", false, true, false, false},
-    {"timetrail", false, false, true, false},
-    {"timetrailok", false, false, true, false},
-    {"timetrail100", false, false, false, true},
-    {"policemode", true, false, false, false},
+    {ButtonName::single, true, false, false, false},
+    {ButtonName::twoway, false, true, false, false},
+    {ButtonName::timetrail, false, false, true, false},
+    {ButtonName::timetrailok, false, false, true, false},
+    {ButtonName::timetrail100, false, false, false, true},
+    {ButtonName::policemode, true, false, false, false},
 }};
 
 }  // namespace
@@ -45,7 +46,7 @@ bool RideChoice::modeButton(std::string_view name, PreferenceStore& prefs, RaceR
         race.twoway = row.twoway;
         race.timetrail = row.timetrail;
         race.timetrail100 = row.timetrail100;
-        if (name == "policemode") {
+        if (name == ButtonName::policemode) {
             prefs.setInt(PreferenceKeys::carno, 9);
             prefs.setString(PreferenceKeys::mode, PreferenceKeys::grass);
         } else {

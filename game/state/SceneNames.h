@@ -79,6 +79,13 @@ inline constexpr const char* brakehint = "brakehint";
 inline constexpr const char* hornhint = "hornhint";
 inline constexpr const char* smashinfo = "smashinfo";
 inline constexpr const char* smash = "smash";
+// The main menu's ride buttons.
+inline constexpr const char* single = "single";
+inline constexpr const char* twoway = "twoway";
+inline constexpr const char* timetrail = "timetrail";
+inline constexpr const char* timetrailok = "timetrailok";
+inline constexpr const char* timetrail100 = "timetrail100";
+inline constexpr const char* policemode = "policemode";
 }  // namespace ButtonName
 
 namespace Message {

@@ -9,6 +9,7 @@
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Sprite.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/dontcross.h"
 #include "game/traffic/trafficcarraycast.h"
 
@@ -30,12 +31,12 @@ struct raycasttrest::Mover {
 };
 
 const raycasttrest::Mover raycasttrest::movers[6] = {
-    {"left", &raycasttrest::moveleft, true, "yellowl", -1.0f, -18.94, "moving left", -18.94f},
-    {"right", &raycasttrest::moveright, true, "yellowr", 1.0f, -9.34, "moving right", -9.34f},
-    {"left_Mover", &raycasttrest::mover_left, true, "yellowl", -1.0f, 3.24, "moving left 3.24", 3.24f},
-    {"right_Mover", &raycasttrest::mover_right, true, "yellowr", 1.0f, 12.47, "moving right 12.47", 12.47f},
-    {"mover_centerLL", &raycasttrest::mover_centerL, false, "yellowl", -1.0f, -9.34, "moving left 3.24", -9.34f},
-    {"mover_centerRR", &raycasttrest::mover_certerR, false, "yellowr", 1.0f, 3.24, nullptr, 3.24f},
+    {"left", &raycasttrest::moveleft, true, ObjectName::yellowl, -1.0f, -18.94, "moving left", -18.94f},
+    {"right", &raycasttrest::moveright, true, ObjectName::yellowr, 1.0f, -9.34, "moving right", -9.34f},
+    {"left_Mover", &raycasttrest::mover_left, true, ObjectName::yellowl, -1.0f, 3.24, "moving left 3.24", 3.24f},
+    {"right_Mover", &raycasttrest::mover_right, true, ObjectName::yellowr, 1.0f, 12.47, "moving right 12.47", 12.47f},
+    {"mover_centerLL", &raycasttrest::mover_centerL, false, ObjectName::yellowl, -1.0f, -9.34, "moving left 3.24", -9.34f},
+    {"mover_centerRR", &raycasttrest::mover_certerR, false, ObjectName::yellowr, 1.0f, 3.24, nullptr, 3.24f},
 };
 
 namespace {
@@ -57,7 +58,7 @@ private:
 LaneFlags& raycasttrest::lanes() const { return gameState(*this).lanes; }
 
 void raycasttrest::start() {
-    sideraycast = runtime().findWithTag("hornLR");
+    sideraycast = runtime().findWithTag(Tag::hornLR);
     invokeRepeating([this] { resettriggerts(); }, 1.0f, 10.0f);
 }
 
@@ -80,14 +81,14 @@ void raycasttrest::startSequence(const char* name, Routine routine) {
 
 void raycasttrest::update() {
     GameObject* parent = gameObject().parent();
-    if (parent != nullptr && parent->compareTag("trafficCar")) {
+    if (parent != nullptr && parent->compareTag(Tag::trafficCar)) {
         trafficcarhorns = true;
         startSequence("trafficAuto", trafficAuto());
     }
     if (currenttransform.get() == nullptr) {
         lowerMoveFlags();
         statecheckerBoss = false;
-        GameObject* placeholder = runtime().findWithTag("empty");
+        GameObject* placeholder = runtime().findWithTag(Tag::empty);
         currenttransform = placeholder != nullptr ? placeholder->handle() : Handle<GameObject>{};
         return;
     }
@@ -97,7 +98,7 @@ void raycasttrest::update() {
         startSequence("turnhornoff", turnhornoff());
     }
     startMovers();
-    game = runtime().findAllWithTag("trafficCar");
+    game = runtime().findAllWithTag(Tag::trafficCar);
     count_ = static_cast<int>(game.size());
     if (trafficcarhorns && hornRay(trafficcarhorns)) return;
     trafficcarhorns = false;
@@ -141,7 +142,7 @@ bool raycasttrest::hornRay(bool& flagOfRay) {
         flagOfRay = false;
         return false;
     }
-    if (met->gameObject->compareTag("trafficCar")) hit(*met->gameObject);
+    if (met->gameObject->compareTag(Tag::trafficCar)) hit(*met->gameObject);
     return true;
 }
 
@@ -150,8 +151,8 @@ bool raycasttrest::armSensors(GameObject& vehicle) const {
         const char* child;
         bool trafficcarraycast::*check;
     };
-    for (const Arm& arm : {Arm{"hornR", &trafficcarraycast::trafraycast}, Arm{"hornr", &trafficcarraycast::rightback},
-                           Arm{"hornL", &trafficcarraycast::left}, Arm{"hornl", &trafficcarraycast::leftback}}) {
+    for (const Arm& arm : {Arm{ObjectName::hornR, &trafficcarraycast::trafraycast}, Arm{ObjectName::hornr, &trafficcarraycast::rightback},
+                           Arm{ObjectName::hornL, &trafficcarraycast::left}, Arm{ObjectName::hornl, &trafficcarraycast::leftback}}) {
         GameObject* child = vehicle.findChild(arm.child);
         auto* sensor = child != nullptr ? child->getComponent<trafficcarraycast>() : nullptr;
         if (sensor == nullptr) return false;

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Log.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -49,7 +50,7 @@ trafficcarraycast::Seen trafficcarraycast::look(Vec3 direction) const {
     // body and close-call zone out whichever way the vehicle faces.
     const auto hit = runtime().physics().raycast(transform().position(), direction, lookLength);
     if (!hit) return Seen::Nothing;
-    return hit->gameObject->compareTag("trafficCar") ? Seen::Vehicle : Seen::SomethingElse;
+    return hit->gameObject->compareTag(Tag::trafficCar) ? Seen::Vehicle : Seen::SomethingElse;
 }
 
 void trafficcarraycast::clearLater(const char* sequence, bool LaneFlags::*flag) {

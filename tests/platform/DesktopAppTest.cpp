@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <variant>
+
+#include <unistd.h>
+
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "app/InputScript.h"
+#include "app/ScriptPlayer.h"
+#include "game/race/GamePlayController.h"
 #include "game/race/RideChoice.h"
+#include "game/rider/BIKECamera.h"
 #include "platform/desktop/DesktopApp.h"
 #include "scenes/SceneList.h"
 #include "tests/platform/DisplayEnvironment.h"
@@ -72,5 +81,51 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     EXPECT_GT(bench.instances, 40);
     EXPECT_NE(printed.find("bench: 6 frames"), std::string::npos) << printed;
     EXPECT_NEAR(runtime.preciseTime(), 36.0 / 60.0, 1e-9);
+    runtime.services().input = nullptr;
+}
+
+// The play command's path: a script's lines fed before each frame of the
+// window game, with the desktop controls running as they do for a player.
+TEST(DesktopApp, AScriptsTiltHoldsAndItsKeysReachTheDesktopKeys) {
+    if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
+    motolane::testing::keepMesaDriversLoaded();
+    motolane::testing::SessionServices session;
+    MemoryPreferenceStore prefs;
+    NullAudioService audio;
+    Runtime runtime;
+    session.handTo(runtime);
+    ScriptedInput input(runtime);
+    runtime.services().input = &input;
+    runtime.services().prefs = &prefs;
+    runtime.services().audio = &audio;
+    SceneList::addTo(runtime.scenes());
+    RideChoice::menuStart(prefs, session.state.race);
+    RideChoice::modeButton("single", prefs, session.state.race);
+    RideChoice::locationButton("grass", prefs);
+    runtime.loadSceneNow(SceneList::race);
+    auto parsed = InputScript::parse("0.3 tilt 0.4\n0.5 key C\n1.5 key Escape\n");
+    ASSERT_TRUE(std::holds_alternative<InputScript>(parsed));
+    InputScript script = std::get<InputScript>(std::move(parsed));
+    DesktopOptions options;
+    options.width = 320;
+    options.height = 180;
+    options.samples = 0;
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("motolane-script-" + std::to_string(::getpid()) + ".png");
+    options.screenshotPath = shot.string();
+    options.screenshotSeconds = 2.0;
+    options.beforeFrame = [&](double played) { ScriptPlayer::performDue(script, played, input); };
+    ASSERT_EQ(DesktopApp::run(runtime, options), 0);
+    std::filesystem::remove(shot);
+    GamePlayController* race = nullptr;
+    for (GameObject* o : runtime.objects()) {
+        if (auto* g = o->getComponent<GamePlayController>()) race = g;
+    }
+    ASSERT_NE(race, nullptr);
+    EXPECT_FLOAT_EQ(input.accelerationX(), 0.4f) << "the tilt holds";
+    // Held for most of a second and a half, the tilt took the bike well over.
+    EXPECT_GT(race->playerObj->transform().position().x, 3.24f + 5.0f);
+    EXPECT_EQ(race->bikeScript->camIndex, 1) << "C clicked the view button";
+    EXPECT_EQ(runtime.timeScale(), 0.0f) << "Escape clicked pause";
     runtime.services().input = nullptr;
 }

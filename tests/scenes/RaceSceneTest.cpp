@@ -285,6 +285,28 @@ TEST_F(RaceSceneTest, TheControlsActOnTheBikeTheRideShows) {
     }
 }
 
+TEST_F(RaceSceneTest, TheButtonsThatLeaveOrPauseTheRideClickWhileTheSoundIsOn) {
+    struct Case {
+        const char* button;
+        int clicks;
+    };
+    const std::vector<Case> cases = {{"pause", 1},    {"resume", 1},    {"restart", 1}, {"menu", 1},
+                                     {"garage", 1},   {"brakehint", 0}, {"smash", 0},   {"over", 0},
+                                     {"closecall", 0}};
+    for (const char* sound : {"on", "off"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.button << ", sound " << sound);
+            ride("single");
+            runFor(0.1);
+            prefs.setString(PreferenceKeys::sound, sound);
+            const int before = audio.count(NullAudioService::Event::Kind::OneShot, "click");
+            race().btnnamemenu(c.button);
+            const int expected = std::string(sound) == "on" ? c.clicks : 0;
+            EXPECT_EQ(audio.count(NullAudioService::Event::Kind::OneShot, "click") - before, expected);
+        }
+    }
+}
+
 TEST_F(RaceSceneTest, TheFirstRideShowsDistanceZeroFromItsFirstFrames) {
     ride("single");
     for (int frame = 0; frame < 3; ++frame) {

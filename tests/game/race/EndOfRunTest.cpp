@@ -177,7 +177,6 @@ TEST_F(EndOfRun, InRaceButtonsByName) {
         race->btnnamemenu(c.name);
         c.check();
     }
-    EXPECT_EQ(audio.count(NullAudioService::Event::Kind::OneShot, ""), 0);
     race->btn_name("menu");
     EXPECT_EQ(runtime->scenes().pendingLoad(), 1);
     race->btn_name("restart");

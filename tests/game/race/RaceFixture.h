@@ -16,13 +16,15 @@
 #include "game/rider/carcontroller.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/world/RoadGenerator.h"
+#include "scenes/RaceScene.h"
+#include "scenes/RaceTuning.h"
+#include "scenes/SoundBank.h"
 #include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
 
-// A race controller in a scene of plain stand-ins: five environments, nine
-// bikes, two layouts, nine panels, a camera and the tagged HUD texts. The
-// game state starts as in a fresh process.
+// The race controller in the race scene as the game builds it. The game
+// state starts as in a fresh process.
 class RaceFixture : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60;
@@ -30,6 +32,7 @@ protected:
     std::unique_ptr<SessionServices> session = std::make_unique<SessionServices>();
     MemoryPreferenceStore prefs;
     NullAudioService audio;
+    SoundBank sounds;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     GamePlayController* race = nullptr;
     std::vector<GameObject*> bikes;
@@ -66,43 +69,17 @@ protected:
         return &object(name, true, tag).addComponent<Text>();
     }
 
-    // Builds the scene and runs the controller's creation in the first frame.
-    void startRace(int timerCount = 60) {
+    // Builds the race scene as the game does and runs the controller's
+    // creation in the first frame; `timerCount` stands in for the scene's.
+    void startRace(int timerCount = RaceTuning::timerCount) {
         runtime->beginBuild();
-        GameObject& controller = object("GamePlayController", true);
-        race = &controller.addComponent<GamePlayController>();
-        race->timerCount = timerCount;
-        for (const char* env : {"city", "desert", "snow", "autumn", "rain"}) race->gameMode.push_back(&object(env, false));
-        for (int i = 0; i < 9; ++i) {
-            GameObject& bike = object("small_truck", false, "Player");
-            bike.transform().setPosition({0.0f, 0.0f, -1104.015f});
-            bike.addComponent<Rigidbody>();
-            bike.addComponent<BoxCollider>(Vec3{2.0f, 4.5f, 5.0f}, Vec3{0.0f, 2.25f, 0.0f});
-            auto& control = bike.addComponent<playerBIKEControl>();
-            control.turnSpeed = 25.0f;
-            control.limits = {-21.5f, 15.0f};
-            race->playercar.push_back(&bike);
-            bikes.push_back(&bike);
-        }
-        race->canvas = {&object("controls 0", false), &object("controls 1", false)};
-        GameObject& throttle = object("throttle", true, "Untagged", race->canvas[0]);
-        throttle.addComponent<carcontroller>();
-        race->speede = &throttle;
-        for (int i = 0; i < 9; ++i) race->menues.push_back(&object("panel " + std::to_string(i), i == 2 || i == 4 || i == 5));
-        race->mainCamera = {&object("Camera", false)};
-        object("countdown", true, "timermodetxt");
-        text("score", "soc");
-        text("distance", "dis");
-        text("speed", "spe");
-        race->above100km = text("above100km");
-        race->oppDir = text("oppDir");
-        race->closecall = text("closecall");
-        race->totalscore = text("totalscore");
-        race->totaldistance = text("totaldistance");
-        race->TIMERtxt = text("TIMERtxt");
-        race->finalScores = text("finalScores");
-        object("new best", true, "highestscore");
+        RaceScene::build(*runtime, sounds);
         runtime->endBuild();
+        for (GameObject* o : runtime->objects()) {
+            if (auto* controller = o->getComponent<GamePlayController>()) race = controller;
+        }
+        race->timerCount = timerCount;
+        bikes = race->playercar;
         tick();
     }
 

@@ -184,8 +184,9 @@ TEST_F(RaceStart, FirstFreeRideAfterLaunchTakesItsPeriodFromTheSlider) {
     startRace();
     EXPECT_EQ(record().trafficdensit, 5.0f);
     runFor(20.0);
-    // Five schedules, each every 5 s from their first call: far more than five spawner calls.
-    EXPECT_GT(log().count("fre trail mode"), 5 * 3);
+    // Five schedules, each every 5 s from their first call: far more than the
+    // five vehicles a single call each would make.
+    EXPECT_GT(race->vehiclesSpawned(), 5 * 3);
 }
 
 }  // namespace motolane::testing
@@ -195,6 +196,7 @@ namespace motolane::testing {
 TEST_F(RaceStart, TwoWayRidesCountTheOncomingCounterEveryFortySeconds) {
     record().twoway = true;
     startRace();
+    race->trafficCars.clear();  // an empty road, so no crash ends the ride first
     runFor(1.1);
     EXPECT_EQ(race->oppDir->text, "1");
     runFor(40.0);

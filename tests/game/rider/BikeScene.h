@@ -8,14 +8,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/rider/playerBIKEControl.h"
+#include "scenes/BikeFactory.h"
+#include "scenes/SoundBank.h"
 #include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
 
-// The rider's bike as the race scene lays it out: "small_truck", tagged
-// "Player", with a body, a collider, a sound source, a leaning body and two
-// wheels, on a road with lateral limits -20 and 14. Built as one batch, like a
-// scene, so the bike sees its children when it is enabled.
+// The rider's bike as the race scene builds it (BikeFactory's bike 0:
+// "small_truck", tagged "Player", with its body, collider, sounds, leaning
+// body and wheels), tuned for the tests: turnSpeed 1, carSpeed 6, tilt 2 and
+// lateral limits -20 and 14. Built as one batch, like a scene, so the bike
+// sees its children when it is enabled.
 struct BikeScene {
     static constexpr float leftLimit = -20.0f;
     static constexpr float rightLimit = 14.0f;
@@ -45,6 +48,7 @@ struct BikeScene {
     SessionServices session;
     GameState& state = session.state;
     NullAudioService audio;
+    SoundBank sounds;
     Runtime runtime;
     ScriptedInput input{runtime};
     GameObject* bikeObject = nullptr;
@@ -57,23 +61,20 @@ struct BikeScene {
 
 private:
     void build(Vec3 start) {
-        bikeObject = &runtime.createObject("small_truck");
-        bikeObject->setTag("Player");
+        bikeObject = BikeFactory::build(runtime, sounds)[0].bike;
         bikeObject->transform().setPosition(start);
-        rigidbody = &bikeObject->addComponent<Rigidbody>();
-        bikeObject->addComponent<BoxCollider>(Vec3{2, 2, 4});
-        sound = &bikeObject->addComponent<AudioSource>();
-        bodyObject = &runtime.createObject("body", bikeObject);
-        frontWheel = &runtime.createObject("wheel front", bikeObject);
-        rearWheel = &runtime.createObject("wheel rear", bikeObject);
-        bike = &bikeObject->addComponent<playerBIKEControl>();
+        bikeObject->setActive(true);
+        rigidbody = bikeObject->getComponent<Rigidbody>();
+        sound = bikeObject->getComponent<AudioSource>();
+        bike = bikeObject->getComponent<playerBIKEControl>();
+        bodyObject = &bike->carBody->gameObject();
+        frontWheel = &bike->wheelObjs[0]->gameObject();
+        rearWheel = &bike->wheelObjs[1]->gameObject();
         bike->turnSpeed = 1.0f;
         bike->carSpeed = 6.0f;
         bike->tilt = 2.0f;
+        bike->wheelSpeed = 0.0f;
         bike->limits = {leftLimit, rightLimit};
-        bike->carBody = &bodyObject->transform();
-        bike->wheelObjs = {&frontWheel->transform(), &rearWheel->transform()};
-        bike->carDestroysound = AudioClip::silent("crash", 1.0);
     }
 };
 
