@@ -63,6 +63,12 @@ GameObject& PickupTemplates::coinGroup(Runtime& runtime, int coins, float spacin
         trigger.layer = PhysicsLayers::ignoreRaycast;
         // Larger than its trigger, so it reads as a coin from the chase view.
         upright(coin, "coin", {0.4f, 2.8f, 2.8f}, gold);
+        // The flash it leaves when taken, hidden until then.
+        auto& flash = coin.addComponent<Renderer>();
+        flash.mesh = "sprite";
+        flash.colour = {1.0f, 0.85f, 0.3f, 1.0f};
+        flash.localBounds = {{}, {1.5f, 1.5f, 1.5f}};
+        flash.setEnabled(false);
     }
     return group;
 }

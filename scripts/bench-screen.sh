@@ -14,12 +14,15 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
 
+# The first run finds no saved progress, no font atlas and no compiled
+# shaders (Mesa keeps those in the cache folder too); the next ones are a
+# returning player's starts.
 first_frame() {
-  "$game" play --prefs "$scratch/prefs-$1.sqlite" --bench-frames 1 2>/dev/null | grep "first frame" | sed "s/^bench: /$1: /"
+  "$game" play --prefs "$scratch/prefs.sqlite" --bench-frames 1 2>/dev/null | grep "first frame" | sed "s/^bench: /$1: /"
 }
-echo "== first frame of play (a cold font cache, then warm)"
-first_frame "cold cache"
-for run in 1 2 3; do first_frame "warm $run"; done
+echo "== first frame of play"
+first_frame "first start"
+for run in 1 2 3 4 5; do first_frame "start $run"; done
 
 ride() {
   "$game" play --prefs "$scratch/prefs-ride.sqlite" --mode twoway --density 100 --bench-frames 600 2>/dev/null |

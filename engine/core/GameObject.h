@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StepMotion.h"
 #include "engine/core/Transform.h"
 
 namespace motolane {
@@ -76,6 +77,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class StepMotion;
     void attach(std::unique_ptr<Component> component);
     void refreshHierarchyActivation();
     void collectSubtree(std::vector<GameObject*>& out);
@@ -96,6 +98,7 @@ private:
     // Where the runtime's list of objects holds it.
     std::size_t slot_ = 0;
     int visibilityListeners_ = 0;
+    StepMotion::Record stepRecord_;
 };
 
 template <class T, class... Args>

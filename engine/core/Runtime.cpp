@@ -281,10 +281,15 @@ GameObject* Runtime::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Runtime::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
+    findAllWithTag(tag, found);
+    return found;
+}
+
+void Runtime::findAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
+    found.clear();
     for (GameObject* o : byTag_.under(tag)) {
         if (o->activeInHierarchy()) found.push_back(o);
     }
-    return found;
 }
 
 GameObject* Runtime::find(std::string_view name) const {

@@ -50,8 +50,12 @@ public:
 
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // The same into a list the caller keeps, so a look-up every frame allocates nothing.
+    void findAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const;
     GameObject* find(std::string_view name) const;
     std::size_t objectCount() const;
+    // Objects made since the runtime started (a benchmark tells frames that spawn from the rest).
+    std::uint64_t objectsMade() const { return nextObjectId_ - 1; }
     // Every live object, in creation order (for summaries, renderers and tests).
     std::vector<GameObject*> objects() const;
 

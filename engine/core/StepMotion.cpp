@@ -15,33 +15,38 @@ bool isRoot(const std::unique_ptr<GameObject>& object) {
 void StepMotion::beforeSteps(const std::vector<std::unique_ptr<GameObject>>& objects) {
     for (const auto& object : objects) {
         if (!isRoot(object)) continue;
-        records_[object->id()].beforeSteps = object->transform().localPosition();
+        Record& record = object->stepRecord_;
+        record.beforeSteps = object->transform().localPosition();
+        if (!record.known) record.perStep = {};
+        record.known = true;
     }
 }
 
 void StepMotion::afterUpdates(const std::vector<std::unique_ptr<GameObject>>& objects, int steps) {
     if (steps <= 0) return;
-    next_.clear();
     const float share = 1.0f / static_cast<float>(steps);
     for (const auto& object : objects) {
-        if (!isRoot(object)) continue;
-        Record record{};
-        const Vec3 now = object->transform().localPosition();
-        record.beforeSteps = now;
-        // Born during these steps: nothing to ease from yet.
-        if (const auto found = records_.find(object->id()); found != records_.end()) {
-            const Vec3 perStep = (now - found->second.beforeSteps) * share;
-            if (perStep.length() <= longestStep) record.perStep = perStep;
+        if (!object) continue;
+        Record& record = object->stepRecord_;
+        if (!isRoot(object)) {
+            record.known = false;
+            continue;
         }
-        next_.emplace(object->id(), record);
+        const Vec3 now = object->transform().localPosition();
+        Vec3 perStep{};
+        // Born during these steps: nothing to ease from yet.
+        if (record.known) {
+            const Vec3 moved = (now - record.beforeSteps) * share;
+            if (moved.length() <= longestStep) perStep = moved;
+        }
+        record = {now, perStep, true};
     }
-    records_.swap(next_);
 }
 
 Vec3 StepMotion::drawOffset(const GameObject& root, float stepShare) const {
-    const auto found = records_.find(root.id());
-    if (found == records_.end()) return {};
-    return found->second.perStep * -(1.0f - stepShare);
+    const Record& record = root.stepRecord_;
+    if (!record.known) return {};
+    return record.perStep * -(1.0f - stepShare);
 }
 
 }  // namespace motolane

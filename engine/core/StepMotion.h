@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vec3.h"
@@ -34,13 +32,14 @@ public:
     // share of the next step that has already passed (0 to 1).
     Vec3 drawOffset(const GameObject& root, float stepShare) const;
 
-private:
+    // What is kept per object, on the object itself: a frame then costs one
+    // walk over the objects and no memory of its own.
     struct Record {
         Vec3 beforeSteps{};
         Vec3 perStep{};
+        // Kept for this object while it is at the top of the hierarchy.
+        bool known = false;
     };
-    std::unordered_map<std::uint64_t, Record> records_;
-    std::unordered_map<std::uint64_t, Record> next_;
 };
 
 }  // namespace motolane

@@ -47,8 +47,12 @@ void PickupEffects::onTriggerEnter(Collider& other) {
 }
 
 void PickupEffects::collectCoin(GameObject& coin) {
-    // The coin's object stays in the scene; only its look goes.
+    // The coin's object stays in the scene; only its look goes, in a flash.
     for (Renderer* look : coin.getComponentsInChildren<Renderer>(true)) look->setEnabled(false);
+    if (auto* flash = coin.getComponent<Renderer>(); flash != nullptr && flash->mesh == "sprite") {
+        flash->setEnabled(true);
+        flashes_.push_back({handleTo(*flash), runtime().time()});
+    }
     play(coinsound);
     GameObject* controller = runtime().find("GamePlayController");
     if (auto* race = controller != nullptr ? controller->getComponent<GamePlayController>() : nullptr) race->score += 1;
@@ -70,6 +74,22 @@ void PickupEffects::endBoost() {
     // A crash has already put the multiplier back.
     const auto* bike = gameObject().getComponent<playerBIKEControl>();
     if (bike != nullptr && bike->currentState == playerstates::playerLive) gameState(*this).bike.isDoubleSpeed = 1.0f;
+}
+
+void PickupEffects::update() {
+    std::erase_if(flashes_, [this](Flash& flash) {
+        Renderer* look = flash.look.get();
+        if (look == nullptr) return true;
+        const float age = runtime().time() - flash.since;
+        if (age >= flashSeconds) {
+            look->setEnabled(false);
+            return true;
+        }
+        const float size = 1.2f + 4.0f * age;
+        look->localBounds.size = {size, size, size};
+        look->colour.a = 1.0f - age / flashSeconds;
+        return false;
+    });
 }
 
 void PickupEffects::fixedUpdate() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace motolane {
 
 class GameObject;
+class Renderer;
 
 // What the pickups do once the bike has touched them: a coin vanishes with a
 // chime and scores a point, a magnet pulls the coins within reach towards the
@@ -22,6 +26,8 @@ public:
     static constexpr float magnetReachSideways = 26.0f;
     // World units per second a pulled coin travels towards the bike.
     static constexpr float magnetPull = 110.0f;
+    // A taken coin's flash grows and fades over this time.
+    static constexpr float flashSeconds = 0.25f;
 
     AudioClipRef coinsound;
     AudioClipRef boostsound;
@@ -29,6 +35,7 @@ public:
 
     void awake() override;
     void fixedUpdate() override;
+    void update() override;
     void onTriggerEnter(Collider& other) override;
 
     int magnetsRunning() const { return magnets_; }
@@ -40,6 +47,11 @@ private:
     void pullCoins();
     void play(const AudioClipRef& clip);
 
+    struct Flash {
+        Handle<Renderer> look;
+        float since;
+    };
+    std::vector<Flash> flashes_;
     int magnets_ = 0;
     double boostEnds_ = 0.0;
 };

@@ -98,7 +98,7 @@ void raycasttrest::update() {
         startSequence("turnhornoff", turnhornoff());
     }
     startMovers();
-    game = runtime().findAllWithTag(Tag::trafficCar);
+    runtime().findAllWithTag(Tag::trafficCar, game);
     count_ = static_cast<int>(game.size());
     if (trafficcarhorns && hornRay(trafficcarhorns)) return;
     trafficcarhorns = false;

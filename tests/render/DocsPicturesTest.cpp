@@ -167,9 +167,11 @@ TEST(DocsPictures, TheRideAsTheReadmeShowsIt) {
     coin.happened = [line](Runtime&) {
         GameObject* group = line->get();
         if (group == nullptr || group->children().size() < 3) return false;
-        return !group->children()[2]->getComponentInChildren<Renderer>(true)->enabled();
+        // The coin's model is its child; the coin itself carries the flash.
+        const GameObject* third = group->children()[2];
+        return !third->children().empty() && !third->children().front()->getComponent<Renderer>()->enabled();
     };
-    coin.after = 0.05;
+    coin.after = 0.1;
     scenes.push_back(coin);
     Scene boost("boost.png");
     boost.direct = placed([](GamePlayController& r) -> const Template& { return r.powerPickups[1]; }, {0.0f, 5.0f, 30.0f});

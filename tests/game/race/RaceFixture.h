@@ -8,14 +8,11 @@
 
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/carcontroller.h"
 #include "game/rider/playerBIKEControl.h"
-#include "game/world/RoadGenerator.h"
 #include "scenes/RaceScene.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SoundBank.h"
@@ -35,7 +32,6 @@ protected:
     SoundBank sounds;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     GamePlayController* race = nullptr;
-    std::vector<GameObject*> bikes;
 
     void SetUp() override {
         session->handTo(*runtime);
@@ -53,7 +49,6 @@ protected:
         session = std::make_unique<SessionServices>();
         runtime = std::make_unique<Runtime>();
         race = nullptr;
-        bikes.clear();
         SetUp();
     }
 
@@ -63,10 +58,6 @@ protected:
         o.setTag(tag);
         o.setActive(active);
         return o;
-    }
-
-    Text* text(const std::string& name, const std::string& tag = "Untagged") {
-        return &object(name, true, tag).addComponent<Text>();
     }
 
     // Builds the race scene as the game does and runs the controller's
@@ -79,7 +70,6 @@ protected:
             if (auto* controller = o->getComponent<GamePlayController>()) race = controller;
         }
         race->timerCount = timerCount;
-        bikes = race->playercar;
         tick();
     }
 
