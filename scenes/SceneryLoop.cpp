@@ -8,7 +8,11 @@
 namespace motolane {
 
 void SceneryLoop::lateUpdate() {
-    GameObject* followed = runtime().find(followName);
+    GameObject* followed = followed_.get();
+    if (followed == nullptr || !followed->activeInHierarchy() || followed->name() != followName) {
+        followed = runtime().find(followName);
+        followed_ = followed != nullptr ? followed->handle() : Handle<GameObject>{};
+    }
     if (followed == nullptr || period <= 0.0f) return;
     const float z = followed->transform().position().z;
     Vec3 p = transform().position();

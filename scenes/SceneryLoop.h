@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace motolane {
 
@@ -10,10 +13,15 @@ namespace motolane {
 class SceneryLoop : public Behaviour {
 public:
     float period = 400.0f;
-    // Whose z the scenery follows; the first active object with this name.
+    // Whose z the scenery follows: the first active object with this name,
+    // kept from then on while it stays active under that name.
     std::string followName = "Camera";
 
     void lateUpdate() override;
+
+private:
+    // Found once and kept while it stays active, not looked up every frame.
+    Handle<GameObject> followed_;
 };
 
 }  // namespace motolane

@@ -32,11 +32,6 @@ void write(Text* label, const std::string& text) {
     if (label != nullptr) label->text = text;
 }
 
-Text* textWithTag(Runtime& runtime, std::string_view tag) {
-    GameObject* object = runtime.findWithTag(tag);
-    return object != nullptr ? object->getComponent<Text>() : nullptr;
-}
-
 }  // namespace
 
 RaceRecord& GamePlayController::record() const { return gameState(*this).race; }
@@ -49,7 +44,6 @@ void GamePlayController::start() {
     race.numCloseCALL = 0;
     chooseEnvironment();
     chooseBike();
-    findHudTexts();
     race.speed = 40.0f;
     invokeRepeating([this] { scores(); }, 0.0f, 0.8f);
     race.distanceTravelled = 0.0f;
@@ -112,12 +106,6 @@ void GamePlayController::chooseBike() {
     // A time trial needs its clock whatever the bike.
     if (record().timetrail100) return;
     if (GameObject* countdown = runtime().findWithTag(Tag::timermodetxt)) countdown->setActive(false);
-}
-
-void GamePlayController::findHudTexts() {
-    coinsText = textWithTag(runtime(), Tag::soc);
-    distanceText = textWithTag(runtime(), Tag::dis);
-    SpeedText = textWithTag(runtime(), Tag::spe);
 }
 
 void GamePlayController::startSchedules() {

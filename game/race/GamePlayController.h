@@ -39,10 +39,12 @@ public:
     int timerCount = 0;
     int oposite = 0;
 
-    // Found at start.
+    // The HUD texts tagged "soc", "dis" and "spe", handed over by the scene as
+    // it builds them.
     Text* coinsText = nullptr;
     Text* distanceText = nullptr;
     Text* SpeedText = nullptr;
+    // The bike the ride shows, found at start once it has been chosen.
     GameObject* playerObj = nullptr;
 
     int score = 0;
@@ -109,7 +111,6 @@ private:
     RaceRecord& record() const;
     void chooseEnvironment();
     void chooseBike();
-    void findHudTexts();
     void startSchedules();
     void applyDensityLevel();
     void applySpeedLimits();
