@@ -16,6 +16,8 @@ namespace {
 using Error = CommandLine::Error;
 
 constexpr const char* kTryHelp = " (try: motolane --help)";
+// A day of game time: every duration is bounded, so frame counts stay exact.
+constexpr double kLongestRun = 86400.0;
 
 // Numbers are read the way std::from_chars reads them: the whole text, a point as
 // decimal separator on every locale, nothing infinite or out of range.
@@ -78,7 +80,7 @@ CLI::Option* addOptional(CLI::App& app, const std::string& flag, std::optional<T
 void defineFlags(CLI::App& app, RunOptions& o) {
     app.add_option("--seconds", o.seconds, "seconds of game frames to run (sim)")
         ->type_name("S")
-        ->check(number(0, std::numeric_limits<double>::max(), "a number of seconds >= 0"));
+        ->check(number(0, kLongestRun, "a number of seconds from 0 to 86400"));
     app.add_option("--fps", o.fps, "frames per second of the fixed frame time (default 60)")
         ->type_name("N")
         ->check(wholeNumber(1, 1000, "a whole number from 1 to 1000"));
@@ -92,7 +94,7 @@ void defineFlags(CLI::App& app, RunOptions& o) {
     app.add_flag("--json", o.json, "print the summary as one JSON line; log lines stay off standard output");
     addOptional(app, "--every", o.every, "also print a summary every S seconds (sim)")
         ->type_name("S")
-        ->check(number(0, std::numeric_limits<double>::max(), "a number of seconds > 0", true));
+        ->check(number(0, kLongestRun, "a number of seconds above 0, at most 86400", true));
     app.add_option("--mode", o.mode, "oneway|twoway|timetrial|freeride|police (default oneway)")
         ->type_name("M")
         ->check(oneOf({"oneway", "twoway", "timetrial", "freeride", "police"}));
@@ -110,10 +112,10 @@ void defineFlags(CLI::App& app, RunOptions& o) {
         ->check(kFilePath);
     app.add_option("--at", o.at, "seconds to ride before the screenshot (default 3)")
         ->type_name("S")
-        ->check(number(0, std::numeric_limits<double>::max(), "a number of seconds >= 0"));
+        ->check(number(0, kLongestRun, "a number of seconds from 0 to 86400"));
     addOptional(app, "--bench-frames", o.benchFrames, "time N frames of render and simulation and exit (play)")
         ->type_name("N")
-        ->check(wholeNumber(1, std::numeric_limits<int>::max(), "a whole number >= 1"));
+        ->check(wholeNumber(1, 5184000, "a whole number from 1 to 5184000"));
     app.add_option("--width", o.width, "window or picture width (default 1280)")
         ->type_name("W")
         ->check(wholeNumber(64, 7680, "pixels from 64 to 7680"));

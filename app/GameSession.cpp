@@ -1,6 +1,10 @@
 #include "app/GameSession.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
 
 #include "app/PlatformStorage.h"
 #include "engine/ads/HouseAds.h"
@@ -27,6 +31,29 @@ std::unique_ptr<LogSink> makeLogSink(const RunOptions& options) {
 
 }  // namespace
 
+std::optional<std::string> GameSession::logPathProblem(const RunOptions& options) {
+    if (!options.logPath) return std::nullopt;
+    const std::string& path = *options.logPath;
+    const std::string cannot = "cannot write the log to '" + path + "': ";
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return cannot + "it is a folder";
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (file == nullptr) return cannot + std::strerror(errno);
+    // A device such as /dev/full opens but takes nothing; a file shows a full
+    // disk only later, through logWriteProblem.
+    bool writes = true;
+    if (std::filesystem::is_character_file(path, error)) writes = std::fputc('\n', file) != EOF && std::fflush(file) == 0;
+    const int writeError = errno;
+    std::fclose(file);
+    if (!writes) return cannot + std::strerror(writeError);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameSession::logWriteProblem() const {
+    if (logFile_ == nullptr || logFile_->writeError() == 0) return std::nullopt;
+    return "cannot write the log to '" + logPath_ + "': " + std::strerror(logFile_->writeError());
+}
+
 GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceStore> prefs)
     : state_(std::make_unique<GameState>()),
       logSink_(makeLogSink(options)),
@@ -35,6 +62,10 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
       audio_(std::make_unique<NullAudioService>()),
       ads_(std::make_unique<HouseAds>(HouseAdCards::all())),
       offline_(options.offline) {
+    if (options.logPath) {
+        logFile_ = static_cast<StreamLogSink*>(logSink_.get());
+        logPath_ = *options.logPath;
+    }
     prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options, log_);
     useDevice(std::make_unique<TestDeviceServices>());
     state_->ads.adsForRun = options.ads;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/RunOptions.h"
 #include "engine/core/Runtime.h"
@@ -16,6 +18,7 @@ class DeviceServices;
 class GameState;
 class HouseAds;
 class Input;
+class StreamLogSink;
 
 // The runtime with its services wired up for one run of the program: the log
 // sink, the preference file, the seed, the scene list, and the backends of
@@ -28,6 +31,11 @@ public:
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
+
+    // Why the file given by --log cannot take the log, checked before a run.
+    static std::optional<std::string> logPathProblem(const RunOptions& options);
+    // Set once a line could not be written to that file (a full disk).
+    std::optional<std::string> logWriteProblem() const;
 
     Runtime& runtime() { return *runtime_; }
     PreferenceStore& prefs() { return *prefs_; }
@@ -43,6 +51,8 @@ private:
     // Declared first: it outlives the scene whose behaviours read it.
     std::unique_ptr<GameState> state_;
     std::unique_ptr<LogSink> logSink_;
+    StreamLogSink* logFile_ = nullptr;  // the sink above when --log names a file
+    std::string logPath_;
     Log log_;
     Random random_;
     std::unique_ptr<PreferenceStore> prefs_;

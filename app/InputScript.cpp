@@ -1,7 +1,11 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +16,25 @@ namespace motolane {
 namespace {
 
 bool toDouble(const std::string& text, double& out) { return NumberParse::toDouble(text, out) && std::isfinite(out); }
+
+// The longest run --seconds allows: a later event could never happen.
+constexpr double kLatestEvent = 86400.0;
+// Devices report their tilt in g; past a few g the bike steers no harder, and
+// far past it the motion would stop being a number.
+constexpr double kStrongestTilt = 8.0;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A word starting with '#' starts a comment, at the start of a line or after an event.
+std::string withoutComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])) != 0)) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+bool isHeldControl(const std::string& name) { return name == "throttle" || name == "brake" || name == "horn"; }
 
 std::optional<InputScript::Action> actionNamed(const std::string& word) {
     using Action = InputScript::Action;
@@ -26,13 +49,14 @@ std::optional<InputScript::Action> actionNamed(const std::string& word) {
 }  // namespace
 
 std::optional<std::string> InputScript::parseLine(const std::string& line, int number, std::vector<Event>& out) {
-    std::istringstream words(line);
+    std::istringstream words(withoutComment(line));
     std::string first;
     if (!(words >> first) || first.starts_with("#")) return std::nullopt;
     auto fail = [number](const std::string& why) { return "line " + std::to_string(number) + ": " + why; };
     Event event;
     event.line = number;
     if (!toDouble(first, event.at) || event.at < 0) return fail("'" + first + "' is not a time in seconds");
+    if (event.at > kLatestEvent) return fail("'" + first + "' is later than the longest run (86400 s)");
     std::string actionWord;
     if (!(words >> actionWord)) return fail("an action must follow the time");
     auto action = actionNamed(actionWord);
@@ -46,7 +70,11 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
     if (event.action == Action::Tilt) {
         double x = 0;
         if (!toDouble(event.argument, x)) return fail("tilt needs a number, got '" + event.argument + "'");
+        if (std::abs(x) > kStrongestTilt) return fail("tilt needs a number from -8 to 8, got '" + event.argument + "'");
         event.value = static_cast<float>(x);
+    }
+    if ((event.action == Action::Press || event.action == Action::Release) && !isHeldControl(event.argument)) {
+        return fail(actionWord + " needs throttle, brake or horn, got '" + event.argument + "'");
     }
     out.push_back(std::move(event));
     return std::nullopt;
@@ -54,7 +82,8 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
 
 std::variant<InputScript, InputScript::Error> InputScript::parse(const std::string& text) {
     InputScript script;
-    std::istringstream lines(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
@@ -68,10 +97,13 @@ std::variant<InputScript, InputScript::Error> InputScript::parse(const std::stri
 }
 
 std::variant<InputScript, InputScript::Error> InputScript::load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return Error{"cannot read script '" + path + "'"};
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return Error{"it is a folder, not a file"};
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return Error{std::string("cannot be read (") + std::strerror(errno) + ")"};
     std::ostringstream text;
     text << file.rdbuf();
+    if (file.bad()) return Error{"cannot be read"};
     return parse(text.str());
 }
 

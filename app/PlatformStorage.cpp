@@ -1,6 +1,7 @@
 #include "app/PlatformStorage.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/StreamLogSink.h"
@@ -8,7 +9,11 @@
 namespace motolane {
 
 std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions& options, Log log) {
-    return std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()), log);
+    auto prefs = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()),
+                                                         log);
+    // The log may be a file the player never reads: losing progress is said here too.
+    if (!prefs->persistent()) std::cerr << "motolane: progress will not be saved: " << prefs->notSavedReason() << '\n';
+    return prefs;
 }
 
 // A file beside the saved progress rather than a flooded terminal.

@@ -51,6 +51,10 @@ int PlayCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
+    if (auto problem = GameSession::logPathProblem(options)) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
     GameSession session(options);
     session.useAudio(DesktopAudio::create(session.runtime().log()));
     session.useDevice(std::make_unique<DesktopDeviceServices>());
@@ -66,7 +70,12 @@ int PlayCommand::run(const RunOptions& options) {
         ScriptPlayer::performDue(script, seconds, input);
         if (options.density) session.state().race.trafficdensity = *options.density;
     };
-    return DesktopApp::run(runtime, desktop);
+    const int exitCode = DesktopApp::run(runtime, desktop);
+    if (auto problem = session.logWriteProblem()) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
+    return exitCode;
 }
 
 }  // namespace motolane

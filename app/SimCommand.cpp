@@ -41,26 +41,43 @@ int SimCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
-    const nlohmann::json summary = ride(options, std::move(script), &std::cout);
+    if (auto problem = GameSession::logPathProblem(options)) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
+    std::optional<std::string> logProblem;
+    const nlohmann::json summary = ride(options, std::move(script), &std::cout, nullptr, &logProblem);
+    if (logProblem) {
+        std::cerr << "motolane: " << *logProblem << '\n';
+        return 2;
+    }
     std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
     return 0;
 }
 
 nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, std::ostream* every,
-                                std::unique_ptr<PreferenceStore> prefs) {
+                                std::unique_ptr<PreferenceStore> prefs, std::optional<std::string>* logProblem) {
     GameSession session(options, std::move(prefs));
     Runtime& runtime = session.runtime();
     SimRide ride(session, options, std::move(script));
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
     LateralSteps steps;
+    // A log file that stops taking lines ends the ride: its lines are the point.
+    auto logFailed = [&] {
+        auto problem = session.logWriteProblem();
+        if (problem && logProblem != nullptr) *logProblem = std::move(problem);
+        return logProblem != nullptr && logProblem->has_value();
+    };
     for (long long i = 0; i < frames; ++i) {
         ride.frame();
         steps.observe(runtime);
+        if (logFailed()) return {};
         if (every != nullptr && everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
             *every << RunSummary::of(runtime, &steps).dump() << '\n';
         }
     }
+    if (logFailed()) return {};
     return RunSummary::of(runtime, &steps);
 }
 

@@ -7,7 +7,10 @@ BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev        # the preference store
   nlohmann-json3-dev    # the JSON summaries of headless runs
+  libcli11-dev          # the command line
 )
+# The fuzz harnesses: clang's libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What the tests and benchmarks add.
 TEST_PACKAGES=(
   googletest libgtest-dev                # unit and scene tests

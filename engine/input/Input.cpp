@@ -1,8 +1,20 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Runtime.h"
 
 namespace motolane {
+
+namespace {
+// In g: phones report up to about 8.
+constexpr float kStrongestAcceleration = 8.0f;
+}  // namespace
+
+void Input::setAccelerationX(float value) {
+    accelerationX_ = std::isfinite(value) ? std::clamp(value, -kStrongestAcceleration, kStrongestAcceleration) : 0.0f;
+}
 
 Input::Input(Runtime& runtime) : runtime_(runtime), ui_(runtime) {}
 

@@ -42,7 +42,9 @@ public:
     const UiEventSystem& ui() const { return ui_; }
 
     void setScreenSize(Vec2 size) { screenSize_ = size; }
-    void setAccelerationX(float value) { accelerationX_ = value; }
+    // Held to what a device can report, so no input can push the bike's motion
+    // past what a float holds; a reading that is not a number reads as level.
+    void setAccelerationX(float value);
     // A press of a key already held is a repeat and does not go down again.
     void pressKey(Key key);
     void releaseKey(Key key);

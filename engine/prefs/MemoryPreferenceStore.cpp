@@ -1,12 +1,15 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 
+#include "engine/prefs/StoredValue.h"
+
 namespace motolane {
 
 int MemoryPreferenceStore::getInt(std::string_view key, int defaultValue) {
     auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
-    const int* number = std::get_if<int>(&found->second);
-    return number != nullptr ? *number : defaultValue;
+    if (const int* number = std::get_if<int>(&found->second)) return *number;
+    // A string that is exactly a whole number reads as that number, as in the file store.
+    return StoredValue::wholeFromText(std::get<std::string>(found->second)).value_or(defaultValue);
 }
 
 void MemoryPreferenceStore::setInt(std::string_view key, int value) {
@@ -16,8 +19,8 @@ void MemoryPreferenceStore::setInt(std::string_view key, int value) {
 std::string MemoryPreferenceStore::getString(std::string_view key) {
     auto found = values_.find(key);
     if (found == values_.end()) return {};
-    const std::string* text = std::get_if<std::string>(&found->second);
-    return text != nullptr ? *text : std::string();
+    if (const std::string* text = std::get_if<std::string>(&found->second)) return *text;
+    return std::to_string(std::get<int>(found->second));
 }
 
 void MemoryPreferenceStore::setString(std::string_view key, std::string_view value) {

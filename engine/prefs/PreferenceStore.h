@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +17,9 @@ struct PreferenceEntry {
 };
 
 // The key-value store that keeps the player's progress. Each key holds either a
-// whole number or a string; reading a key as the other kind gives the default.
+// whole number or a string. Reading a key as the other kind gives what the
+// value says exactly (the string "3" reads as 3, the number 9 as "9"), else
+// the default.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
@@ -28,6 +31,10 @@ public:
     virtual void setString(std::string_view key, std::string_view value) = 0;
     // Every stored key with its value, sorted by key (for summaries and tests).
     virtual std::vector<PreferenceEntry> entries() = 0;
+    // Adds amount to a whole number in one step and returns the new value, held
+    // within [low, high] instead of overflowing. A store shared with other
+    // processes makes the step atomic; this one suits a store of one process.
+    virtual int addInt(std::string_view key, int amount, int low = INT_MIN, int high = INT_MAX);
 };
 
 }  // namespace motolane

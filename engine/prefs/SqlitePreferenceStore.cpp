@@ -2,7 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -18,25 +26,31 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE preferences ("
+    "CREATE TABLE IF NOT EXISTS preferences ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'string')),"
     " value NOT NULL"
     ") WITHOUT ROWID";
+// A row that does not hold what its kind says (a hand edit, another program),
+// or that is rewritten as the other kind, is copied here before it is
+// overwritten, so nothing of the user's is lost.
+constexpr const char* kCreateKeptTable =
+    "CREATE TABLE IF NOT EXISTS preferences_kept (key TEXT NOT NULL, kind, value, kept TEXT NOT NULL)";
+constexpr const char* kCreateKeepTrigger =
+    "CREATE TRIGGER IF NOT EXISTS preferences_keep_foreign BEFORE UPDATE ON preferences"
+    " WHEN NOT ((old.kind = 'int' AND typeof(old.value) = 'integer'"
+    "            AND old.value BETWEEN -2147483648 AND 2147483647)"
+    "           OR (old.kind = 'string' AND typeof(old.value) = 'text')) OR old.kind IS NOT new.kind"
+    " BEGIN INSERT INTO preferences_kept (key, kind, value, kept)"
+    " VALUES (old.key, old.kind, old.value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now')); END";
 constexpr const char* kTableShape =
     "SELECT name, pk FROM pragma_table_info('preferences') ORDER BY cid";
-constexpr const char* kSelectValue = "SELECT kind, value FROM preferences WHERE key = ?1";
-constexpr const char* kUpsertValue =
-    "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)"
-    " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-constexpr const char* kSelectAll = "SELECT key, kind, value FROM preferences ORDER BY key";
 
-constexpr std::string_view kIntKind = "int";
-constexpr std::string_view kStringKind = "string";
-
-// Another process of the game may hold the write lock for a moment; waiting a
-// little beats dropping the write, waiting long would stall the frame.
-constexpr int kBusyTimeoutMs = 200;
+// Opening may wait for another copy of the game that is creating the file;
+// the game thread's writes wait only a moment and are kept to retry instead.
+constexpr int kOpenBusyTimeoutMs = 5000;
+constexpr int kWriteBusyTimeoutMs = 5;
+constexpr int kClosingBusyTimeoutMs = 2000;
 
 // SQLite's own default limit for the write-ahead log, in pages.
 constexpr int kCheckpointPages = 1000;
@@ -53,55 +67,10 @@ int requestCheckpointWhenLong(void* checkpointer, sqlite3* database, const char*
     return SQLITE_OK;
 }
 
-// Resets a statement when a call leaves, however it leaves, so the next call
-// starts clean and no read transaction stays open.
-class ResetOnExit {
-public:
-    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-    ~ResetOnExit() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    ResetOnExit(const ResetOnExit&) = delete;
-    ResetOnExit& operator=(const ResetOnExit&) = delete;
-
-private:
-    sqlite3_stmt* statement_;
-};
-
-// An empty string_view may carry a null pointer, which SQLite would bind as NULL.
-int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    const char* data = text.data() != nullptr ? text.data() : "";
-    return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
 std::string_view columnText(sqlite3_stmt* statement, int column) {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (data == nullptr) return {};
     return {data, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
-}
-
-// Rows are only written by this class, but the file is the user's: a row edited
-// by hand into something else reads as absent rather than as a wrong value.
-std::optional<int> columnInt(sqlite3_stmt* statement, int kindColumn, int valueColumn) {
-    if (columnText(statement, kindColumn) != kIntKind) return std::nullopt;
-    if (sqlite3_column_type(statement, valueColumn) != SQLITE_INTEGER) return std::nullopt;
-    const sqlite3_int64 number = sqlite3_column_int64(statement, valueColumn);
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(number);
-}
-
-std::optional<std::string> columnString(sqlite3_stmt* statement, int kindColumn, int valueColumn) {
-    if (columnText(statement, kindColumn) != kStringKind) return std::nullopt;
-    if (sqlite3_column_type(statement, valueColumn) != SQLITE_TEXT) return std::nullopt;
-    return std::string(columnText(statement, valueColumn));
-}
-
-bool isDamage(int resultCode) {
-    const int primary = resultCode & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 // An absolute path never starts with "file:", so SQLite cannot read it as a URI
@@ -157,23 +126,52 @@ std::string moveAside(const std::string& path, const std::string& target) {
     return {};
 }
 
+// Why an existing file can be read but not written, if it cannot.
+std::optional<std::string> readOnlyReason(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    if (access(path.c_str(), W_OK) != 0) return "the file is read-only (" + std::string(std::strerror(errno)) + ")";
+    const std::string folder = fs::path(path).parent_path().string();
+    if (access(folder.c_str(), W_OK) != 0) {
+        return "its folder " + folder + " cannot be written (" + std::string(std::strerror(errno)) + ")";
+    }
+    return std::nullopt;
+}
+
+// A file in a folder that cannot be written has no room for the WAL's shared
+// memory file: SQLite reads it only as a file that nothing changes. Every byte
+// of the path but the plainest is escaped, so the path stays a path.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            constexpr const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
+bool isBusy(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::OpenAttempt {
-    enum class Outcome { Opened, Damaged, Failed };
+    enum class Outcome { Opened, Damaged, ReadOnly, Failed };
     Outcome outcome = Outcome::Opened;
     std::string reason;
 
     bool opened() const { return outcome == Outcome::Opened; }
 };
 
-void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* database) const {
-    sqlite3_close(database);
-}
-
-void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
+void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, Log log)
     : path_(absolutePath(path)), log_(log) {
@@ -181,16 +179,20 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, Log log)
     if (path_.empty()) {
         // SQLite would open a nameless temporary file that vanishes on close.
         attempt = {OpenAttempt::Outcome::Failed, "no file name given"};
+    } else if (std::optional<std::string> readOnly = readOnlyReason(path_)) {
+        attempt = {OpenAttempt::Outcome::ReadOnly, *readOnly};
     } else if (std::string problem = createParentDirectories(path_); !problem.empty()) {
         attempt = {OpenAttempt::Outcome::Failed, problem};
     } else {
         attempt = openDatabase();
     }
     if (attempt.outcome == OpenAttempt::Outcome::Damaged) attempt = replaceDamagedFile();
-    if (!attempt.opened()) {
+    if (attempt.outcome == OpenAttempt::Outcome::ReadOnly) {
+        attempt = loadReadOnly(attempt.reason);
+    } else if (!attempt.opened()) {
         closeDatabase();
-        log_.line("preferences file " + path_ + " could not be opened (" + attempt.reason +
-                  "); keeping preferences in memory for this run");
+        notSavedReason_ = "preferences file " + path_ + " could not be opened (" + attempt.reason + ")";
+        log_.line(notSavedReason_ + "; keeping preferences in memory for this run");
     }
 }
 
@@ -210,21 +212,21 @@ std::string SqlitePreferenceStore::defaultPath() {
 
 SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::openDatabase() {
     sqlite3* raw = nullptr;
-    const int resultCode =
-        sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int resultCode = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database_.reset(raw);  // closed even when opening failed
     if (resultCode != SQLITE_OK) return failure(resultCode);
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
 
     // Nothing is written before the file is known to be sound, so a damaged file
     // is moved aside exactly as it was found.
     OpenAttempt attempt = checkIntegrity();
-    bool tableExists = false;
-    if (attempt.opened()) attempt = checkTableShape(tableExists);
-    if (attempt.opened()) attempt = configure(tableExists);
-    if (attempt.opened()) attempt = prepareStatements();
+    if (attempt.opened()) attempt = checkTableShape();
+    if (attempt.opened()) attempt = configure();
+    if (attempt.opened()) attempt = prepareTable();
     if (attempt.opened()) {
+        sqlite3_busy_timeout(raw, kWriteBusyTimeoutMs);
+        pending_ = std::make_unique<PendingWrites>(path_);
         startCheckpointer();
     } else {
         closeDatabase();
@@ -232,12 +234,13 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::openDatabase() {
     return attempt;
 }
 
+// The full check: the quick one misses keys out of order, and a write then
+// lands beside an older row of the same key that reads go on finding.
 SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkIntegrity() {
-    Statement check;
-    if (OpenAttempt attempt = prepare("PRAGMA quick_check", check); !attempt.opened()) {
-        return attempt;
-    }
-    int resultCode = SQLITE_OK;
+    sqlite3_stmt* raw = nullptr;
+    int resultCode = sqlite3_prepare_v2(database_.get(), "PRAGMA integrity_check(1)", -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, &sqlite3_finalize);
+    if (resultCode != SQLITE_OK) return failure(resultCode);
     while ((resultCode = sqlite3_step(check.get())) == SQLITE_ROW) {
         if (columnText(check.get(), 0) != "ok") {
             return {OpenAttempt::Outcome::Damaged, std::string(columnText(check.get(), 0))};
@@ -246,55 +249,59 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkIntegrity() {
     return resultCode == SQLITE_DONE ? OpenAttempt{} : failure(resultCode);
 }
 
-SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkTableShape(bool& tableExists) {
-    Statement shape;
-    if (OpenAttempt attempt = prepare(kTableShape, shape); !attempt.opened()) return attempt;
+// A table of that name that another program made is not ours to write into.
+SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkTableShape() {
+    sqlite3_stmt* raw = nullptr;
+    int resultCode = sqlite3_prepare_v2(database_.get(), kTableShape, -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> shape(raw, &sqlite3_finalize);
+    if (resultCode != SQLITE_OK) return failure(resultCode);
     const std::string_view expected[] = {"key", "kind", "value"};
     std::size_t columns = 0;
     bool matches = true;
-    int resultCode = SQLITE_OK;
     while ((resultCode = sqlite3_step(shape.get())) == SQLITE_ROW) {
         const bool isKey = columns == 0;
-        matches = matches && columns < std::size(expected) &&
-                  columnText(shape.get(), 0) == expected[columns] &&
+        matches = matches && columns < std::size(expected) && columnText(shape.get(), 0) == expected[columns] &&
                   (sqlite3_column_int(shape.get(), 1) == 1) == isKey;
         ++columns;
     }
     if (resultCode != SQLITE_DONE) return failure(resultCode);
-    tableExists = columns > 0;
-    if (tableExists && (!matches || columns != std::size(expected))) {
+    if (columns > 0 && (!matches || columns != std::size(expected))) {
         return {OpenAttempt::Outcome::Damaged, "table preferences has the wrong columns"};
     }
     return {};
 }
 
-SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::configure(bool tableExists) {
-    OpenAttempt attempt = execute("PRAGMA journal_mode=WAL");
+// Two copies of the game may open a new file at once: the journal mode is
+// switched under the busy timeout, and the tables are made in one immediate
+// transaction that the second copy finds done.
+SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::configure() {
+    OpenAttempt attempt;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenBusyTimeoutMs);
+    do {
+        attempt = execute("PRAGMA journal_mode=WAL");
+    } while (!attempt.opened() && isBusy(sqlite3_extended_errcode(database_.get())) &&
+             std::chrono::steady_clock::now() < deadline);
     if (attempt.opened()) attempt = execute("PRAGMA synchronous=NORMAL");
-    if (attempt.opened() && !tableExists) attempt = execute(kCreateTable);
+    if (attempt.opened()) attempt = execute("BEGIN IMMEDIATE");
+    if (attempt.opened()) attempt = execute(kCreateTable);
+    if (attempt.opened()) attempt = execute(kCreateKeptTable);
+    if (attempt.opened()) attempt = execute(kCreateKeepTrigger);
+    if (attempt.opened()) attempt = execute("COMMIT");
+    if (!attempt.opened() && sqlite3_get_autocommit(database_.get()) == 0) execute("ROLLBACK");
     return attempt;
 }
 
-SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::prepareStatements() {
-    OpenAttempt attempt = prepare(kSelectValue, selectValue_);
-    if (attempt.opened()) attempt = prepare(kUpsertValue, upsertValue_);
-    if (attempt.opened()) attempt = prepare(kSelectAll, selectAll_);
+SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::prepareTable() {
+    table_ = std::make_unique<PreferenceTable>(database_.get());
+    if (table_->ok()) return {};
+    OpenAttempt attempt = failure(table_->resultCode());
     // The table passed the shape check, so a statement that does not compile
     // means the schema around it is not ours.
-    if (attempt.outcome == OpenAttempt::Outcome::Failed &&
-        (sqlite3_errcode(database_.get()) & 0xff) == SQLITE_ERROR) {
+    if (attempt.outcome == OpenAttempt::Outcome::Failed && (table_->resultCode() & 0xff) == SQLITE_ERROR) {
         attempt.outcome = OpenAttempt::Outcome::Damaged;
     }
+    table_.reset();
     return attempt;
-}
-
-SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::prepare(const char* sql,
-                                                                  Statement& statement) {
-    sqlite3_stmt* raw = nullptr;
-    const int resultCode =
-        sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-    statement.reset(raw);
-    return resultCode == SQLITE_OK ? OpenAttempt{} : failure(resultCode);
 }
 
 SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::execute(const char* sql) {
@@ -303,10 +310,11 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::execute(const char* sq
 }
 
 SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::failure(int resultCode) {
-    const char* message =
-        database_ != nullptr ? sqlite3_errmsg(database_.get()) : sqlite3_errstr(resultCode);
-    return {isDamage(resultCode) ? OpenAttempt::Outcome::Damaged : OpenAttempt::Outcome::Failed,
-            message};
+    const char* message = database_ != nullptr ? sqlite3_errmsg(database_.get()) : sqlite3_errstr(resultCode);
+    const int primary = resultCode & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return {OpenAttempt::Outcome::Damaged, message};
+    if (primary == SQLITE_READONLY) return {OpenAttempt::Outcome::ReadOnly, message};
+    return {OpenAttempt::Outcome::Failed, message};
 }
 
 SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::replaceDamagedFile() {
@@ -315,12 +323,43 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::replaceDamagedFile() {
     if (std::string problem = moveAside(path_, target); !problem.empty()) {
         return {OpenAttempt::Outcome::Failed, "it is damaged and cannot be moved aside: " + problem};
     }
-    log_.line("preferences file " + path_ + " was damaged; moved aside to " + target +
-              "; starting with defaults");
+    log_.line("preferences file " + path_ + " was damaged; moved aside to " + target + "; starting with defaults");
     OpenAttempt fresh = openDatabase();
     // A fresh file that reads as damaged is not worth another move.
     if (fresh.outcome == OpenAttempt::Outcome::Damaged) fresh.outcome = OpenAttempt::Outcome::Failed;
     return fresh;
+}
+
+// The player's progress is shown and played with; only saving is impossible.
+SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::loadReadOnly(const std::string& why) {
+    closeDatabase();
+    notSavedReason_ = "preferences file " + path_ + " cannot be written: " + why;
+    int resultCode = SQLITE_CANTOPEN;
+    for (const bool immutable : {false, true}) {
+        sqlite3* raw = nullptr;
+        const std::string name = immutable ? immutableUri(path_) : path_;
+        const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+        resultCode = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+        database_.reset(raw);
+        if (resultCode == SQLITE_OK) {
+            PreferenceTable table(raw);
+            resultCode = table.ok() ? table.forEachRow([this](std::string key, const StoredValue& stored) {
+                const std::optional<int> number = stored.kind != "string" ? stored.asInt() : std::nullopt;
+                const std::optional<std::string> text = stored.asString();
+                if (number) {
+                    fallback_.setInt(key, *number);
+                } else if (text) {
+                    fallback_.setString(key, *text);
+                }
+            })
+                                    : table.resultCode();
+        }
+        database_.reset();
+        if (resultCode == SQLITE_OK) break;
+    }
+    if (resultCode != SQLITE_OK) notSavedReason_ += "; its values cannot be read either (" + std::string(sqlite3_errstr(resultCode)) + ")";
+    log_.line(notSavedReason_ + "; playing with its values, progress will not be saved");
+    return {};
 }
 
 // Without a second connection SQLite keeps checkpointing inside the writes,
@@ -333,95 +372,164 @@ void SqlitePreferenceStore::startCheckpointer() {
 }
 
 void SqlitePreferenceStore::closeDatabase() {
+    saveWhatIsPending();
     if (database_ != nullptr) sqlite3_wal_hook(database_.get(), nullptr, nullptr);
     checkpointer_.reset();
-    selectValue_.reset();
-    upsertValue_.reset();
-    selectAll_.reset();
+    table_.reset();
     database_.reset();
 }
 
+// On the way out the retrying thread stops; what it could not save yet gets
+// one last, longer wait here.
+void SqlitePreferenceStore::saveWhatIsPending() {
+    if (!pending_) return;
+    const std::vector<PreferenceWrite> left = pending_->stopAndTakeAll();
+    pending_.reset();
+    if (left.empty() || !table_) return;
+    sqlite3_busy_timeout(database_.get(), kClosingBusyTimeoutMs);
+    const int resultCode = table_->applyAll(left);
+    if (resultCode != SQLITE_OK) {
+        log_.line("preferences file " + path_ + ": " + std::to_string(left.size()) +
+                  " changes could not be saved before closing (" + sqlite3_errstr(resultCode) + ")");
+    }
+}
+
+std::size_t SqlitePreferenceStore::pendingWrites() {
+    if (!pending_) return 0;
+    std::lock_guard lock(pending_->mutex());
+    return pending_->size();
+}
+
+// The key's value in the file as the game would read it, for folding pending
+// writes over it; a row of the other kind counts as absent.
+std::optional<PendingWrites::Value> SqlitePreferenceStore::fileValue(std::string_view key, bool wantInt) {
+    std::optional<StoredValue> stored;
+    if (table_->read(key, stored) != SQLITE_OK || !stored) return std::nullopt;
+    if (wantInt) {
+        if (std::optional<int> number = stored->asInt()) return *number;
+    } else if (std::optional<std::string> text = stored->asString()) {
+        return *text;
+    }
+    return std::nullopt;
+}
+
 int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) {
-    if (!database_) return fallback_.getInt(key, defaultValue);
-    sqlite3_stmt* statement = selectValue_.get();
-    ResetOnExit reset(statement);
-    bindText(statement, 1, key);
-    const int resultCode = sqlite3_step(statement);
-    if (resultCode == SQLITE_ROW) return columnInt(statement, 0, 1).value_or(defaultValue);
-    if (resultCode != SQLITE_DONE) reportFailure("read \"" + std::string(key) + "\"");
+    if (!table_) return fallback_.getInt(key, defaultValue);
+    std::lock_guard lock(pending_->mutex());
+    if (pending_->touches(key)) {
+        const std::optional<PendingWrites::Value> value = pending_->fold(key, fileValue(key, true));
+        return value ? PendingWrites::wholeOf(*value).value_or(defaultValue) : defaultValue;
+    }
+    std::optional<StoredValue> stored;
+    if (const int resultCode = table_->read(key, stored); resultCode != SQLITE_OK) {
+        reportFailure("read \"" + std::string(key) + "\"", resultCode);
+        return defaultValue;
+    }
+    if (!stored) return defaultValue;
+    if (std::optional<int> number = stored->asInt()) return *number;
+    reportForeign(key, *stored, "a whole number");
     return defaultValue;
 }
 
-void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-    if (!database_) {
-        fallback_.setInt(key, value);
-        return;
-    }
-    sqlite3_stmt* statement = upsertValue_.get();
-    ResetOnExit reset(statement);
-    bindText(statement, 2, kIntKind);
-    sqlite3_bind_int(statement, 3, value);
-    runUpsert(key);
-}
-
 std::string SqlitePreferenceStore::getString(std::string_view key) {
-    if (!database_) return fallback_.getString(key);
-    sqlite3_stmt* statement = selectValue_.get();
-    ResetOnExit reset(statement);
-    bindText(statement, 1, key);
-    const int resultCode = sqlite3_step(statement);
-    if (resultCode == SQLITE_ROW) return columnString(statement, 0, 1).value_or(std::string());
-    if (resultCode != SQLITE_DONE) reportFailure("read \"" + std::string(key) + "\"");
+    if (!table_) return fallback_.getString(key);
+    std::lock_guard lock(pending_->mutex());
+    if (pending_->touches(key)) {
+        const std::optional<PendingWrites::Value> value = pending_->fold(key, fileValue(key, false));
+        return value ? PendingWrites::textOf(*value) : std::string();
+    }
+    std::optional<StoredValue> stored;
+    if (const int resultCode = table_->read(key, stored); resultCode != SQLITE_OK) {
+        reportFailure("read \"" + std::string(key) + "\"", resultCode);
+        return {};
+    }
+    if (!stored) return {};
+    if (std::optional<std::string> text = stored->asString()) return *text;
+    reportForeign(key, *stored, "a string");
     return {};
 }
 
+void SqlitePreferenceStore::setInt(std::string_view key, int value) {
+    if (!table_) {
+        fallback_.setInt(key, value);
+        return;
+    }
+    submit({PreferenceWrite::Kind::SetInt, std::string(key), value, {}, INT_MIN, INT_MAX});
+}
+
 void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
-    if (!database_) {
+    if (!table_) {
         fallback_.setString(key, value);
         return;
     }
-    sqlite3_stmt* statement = upsertValue_.get();
-    ResetOnExit reset(statement);
-    bindText(statement, 2, kStringKind);
-    bindText(statement, 3, value);
-    runUpsert(key);
+    submit({PreferenceWrite::Kind::SetString, std::string(key), 0, std::string(value), INT_MIN, INT_MAX});
 }
 
-void SqlitePreferenceStore::runUpsert(std::string_view key) {
-    sqlite3_stmt* statement = upsertValue_.get();
-    bindText(statement, 1, key);
-    if (sqlite3_step(statement) == SQLITE_DONE) {
-        failureReported_ = false;
-    } else {
-        reportFailure("save \"" + std::string(key) + "\"");
+int SqlitePreferenceStore::addInt(std::string_view key, int amount, int low, int high) {
+    if (!table_) return fallback_.addInt(key, amount, low, high);
+    return submit({PreferenceWrite::Kind::AddInt, std::string(key), amount, {}, low, high});
+}
+
+// Straight into the file when nothing waits before it; otherwise, or when the
+// file is busy, behind the writes that wait, so the order of writes holds.
+int SqlitePreferenceStore::submit(PreferenceWrite write) {
+    std::lock_guard lock(pending_->mutex());
+    if (pending_->empty()) {
+        int result = 0;
+        const int resultCode = table_->apply(write, &result);
+        if (resultCode == SQLITE_OK) {
+            failureReported_ = false;
+            return result;
+        }
+        reportFailure("save \"" + write.key + "\"", resultCode);
     }
+    const std::string key = write.key;
+    const bool wantInt = write.kind != PreferenceWrite::Kind::SetString;
+    pending_->add(std::move(write));
+    const std::optional<PendingWrites::Value> value = pending_->fold(key, fileValue(key, wantInt));
+    return value ? PendingWrites::wholeOf(*value).value_or(0) : 0;
 }
 
 std::vector<PreferenceEntry> SqlitePreferenceStore::entries() {
-    if (!database_) return fallback_.entries();
-    sqlite3_stmt* statement = selectAll_.get();
-    ResetOnExit reset(statement);
-    std::vector<PreferenceEntry> result;
-    int resultCode = SQLITE_OK;
-    while ((resultCode = sqlite3_step(statement)) == SQLITE_ROW) {
-        std::string key(columnText(statement, 0));
-        if (auto number = columnInt(statement, 1, 2)) {
-            result.push_back({std::move(key), *number});
-        } else if (auto text = columnString(statement, 1, 2)) {
-            result.push_back({std::move(key), std::move(*text)});
+    if (!table_) return fallback_.entries();
+    std::lock_guard lock(pending_->mutex());
+    std::map<std::string, PendingWrites::Value, std::less<>> values;
+    const int resultCode = table_->forEachRow([&values](std::string key, const StoredValue& stored) {
+        const std::optional<int> number = stored.kind != "string" ? stored.asInt() : std::nullopt;
+        if (number) {
+            values.emplace(std::move(key), *number);
+        } else if (std::optional<std::string> text = stored.asString()) {
+            values.emplace(std::move(key), std::move(*text));
         }
+    });
+    if (resultCode != SQLITE_OK) reportFailure("list the preferences", resultCode);
+    for (const std::string& key : pending_->keys()) {
+        auto found = values.find(key);
+        std::optional<PendingWrites::Value> value = pending_->fold(
+            key, found != values.end() ? std::optional<PendingWrites::Value>(found->second) : std::nullopt);
+        if (value) values.insert_or_assign(key, *value);
     }
-    if (resultCode != SQLITE_DONE) reportFailure("list the preferences");
+    std::vector<PreferenceEntry> result;
+    result.reserve(values.size());
+    for (auto& [key, value] : values) result.push_back({key, std::move(value)});
     return result;
 }
 
 // A failing disk fails every write; one line per run of failures keeps the log
 // readable while the score is saved every 0.8 s.
-void SqlitePreferenceStore::reportFailure(const std::string& action) {
+void SqlitePreferenceStore::reportFailure(const std::string& action, int resultCode) {
     if (failureReported_) return;
     failureReported_ = true;
-    log_.line("preferences file " + path_ + ": could not " + action + " (" +
-              sqlite3_errmsg(database_.get()) + ")");
+    const bool isWrite = action.starts_with("save");
+    log_.line("preferences file " + path_ + ": could not " + action + " (" + sqlite3_errstr(resultCode) + ")" +
+              (isWrite ? "; keeping the change and saving it as soon as the file lets us" : ""));
+}
+
+void SqlitePreferenceStore::reportForeign(std::string_view key, const StoredValue& stored, const char* wanted) {
+    if (!reportedForeign_.emplace(key).second) return;
+    log_.line("preferences file " + path_ + ": \"" + std::string(key) + "\" holds " + stored.describe() +
+              ", which is not " + wanted + "; using the default, and the row is kept in table preferences_kept " +
+              "when it is next written");
 }
 
 }  // namespace motolane

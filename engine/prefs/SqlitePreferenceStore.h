@@ -1,26 +1,33 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PendingWrites.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/PreferenceTable.h"
 #include "engine/prefs/WalCheckpointer.h"
 #include "engine/services/Log.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace motolane {
 
 // Preferences in an SQLite file, one row per key. Every write is its own
 // transaction in WAL mode with synchronous=NORMAL: a write that returned survives
 // the process being killed, and no write waits for the disk (checkpoints run on
-// a thread of their own). A damaged file is
-// moved aside and the store starts empty; if no file can be opened at all the
-// values live in memory for this run. Either way the log says so once.
+// a thread of their own). A write that meets a busy file (another copy of the
+// game, a tool) is kept and retried on another thread; reads see it at once.
+// Another process may share the file: creating its tables and adding to a
+// number are single transactions. A damaged file is moved aside and the store
+// starts empty; a read-only one is read and its values played with in memory;
+// if no file can be opened at all the values live in memory for this run.
+// Either way the log says so once, and notSavedReason() says why.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     // The log says when the file cannot be opened, was damaged or refuses a write.
@@ -39,48 +46,52 @@ public:
     std::string getString(std::string_view key) override;
     void setString(std::string_view key, std::string_view value) override;
     std::vector<PreferenceEntry> entries() override;
+    int addInt(std::string_view key, int amount, int low = INT_MIN, int high = INT_MAX) override;
 
     // The absolute path of the file.
     const std::string& path() const { return path_; }
-    // False when no file could be opened and values last only for this run.
+    // False when no file could be written and values last only for this run.
     bool persistent() const { return database_ != nullptr; }
+    // Why progress is not saved, when it is not.
+    const std::string& notSavedReason() const { return notSavedReason_; }
+    // Writes waiting for the file to be free.
+    std::size_t pendingWrites();
 
 private:
     struct OpenAttempt;
     struct DatabaseCloser {
         void operator()(sqlite3* database) const;
     };
-    struct StatementFinalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     OpenAttempt openDatabase();
     OpenAttempt checkIntegrity();
-    OpenAttempt checkTableShape(bool& tableExists);
-    OpenAttempt configure(bool tableExists);
-    OpenAttempt prepareStatements();
-    OpenAttempt prepare(const char* sql, Statement& statement);
+    OpenAttempt checkTableShape();
+    OpenAttempt configure();
+    OpenAttempt prepareTable();
     OpenAttempt execute(const char* sql);
     OpenAttempt failure(int resultCode);
     OpenAttempt replaceDamagedFile();
+    OpenAttempt loadReadOnly(const std::string& why);
     void startCheckpointer();
     void closeDatabase();
+    void saveWhatIsPending();
 
-    // Steps the bound upsert; the caller has bound kind and value.
-    void runUpsert(std::string_view key);
-    void reportFailure(const std::string& action);
+    int submit(PreferenceWrite write);
+    std::optional<PendingWrites::Value> fileValue(std::string_view key, bool wantInt);
+    void reportFailure(const std::string& action, int resultCode);
+    void reportForeign(std::string_view key, const StoredValue& stored, const char* wanted);
 
     std::string path_;
     Log log_;
     std::unique_ptr<sqlite3, DatabaseCloser> database_;
-    // Declared after the database so they are finalized before it closes.
-    Statement selectValue_;
-    Statement upsertValue_;
-    Statement selectAll_;
+    // Declared after the database so its statements are finalized before it closes.
+    std::unique_ptr<PreferenceTable> table_;
+    std::unique_ptr<PendingWrites> pending_;
     // Destroyed before the database, whose close then does the final checkpoint.
     std::unique_ptr<WalCheckpointer> checkpointer_;
     MemoryPreferenceStore fallback_;
+    std::string notSavedReason_;
+    std::set<std::string, std::less<>> reportedForeign_;
     bool failureReported_ = false;
 };
 

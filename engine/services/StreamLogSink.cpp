@@ -1,5 +1,7 @@
 #include "engine/services/StreamLogSink.h"
 
+#include <cerrno>
+
 namespace motolane {
 
 StreamLogSink::StreamLogSink(const std::string& path) : stream_(std::fopen(path.c_str(), "w")), owned_(true) {}
@@ -13,7 +15,7 @@ void StreamLogSink::write(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stream_);
     std::fputc('\n', stream_);
     // Line-buffered by hand so a crash or kill still leaves the log readable.
-    std::fflush(stream_);
+    if (std::fflush(stream_) != 0 && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
 }
 
 }  // namespace motolane

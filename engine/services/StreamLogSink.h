@@ -19,10 +19,13 @@ public:
 
     bool ok() const { return stream_ != nullptr; }
     void write(std::string_view line) override;
+    // The errno of the first line that could not be written (a full disk), or 0.
+    int writeError() const { return writeError_; }
 
 private:
     std::FILE* stream_ = nullptr;
     bool owned_ = false;
+    int writeError_ = 0;
 };
 
 }  // namespace motolane

@@ -1,18 +1,12 @@
 #include "game/ads/AdsPreferences.h"
 
-#include <limits>
-
 #include "engine/prefs/PreferenceStore.h"
-#include "game/race/PreferenceKeys.h"
+#include "game/race/Currency.h"
 
 namespace motolane {
 
-int AdsPreferences::addToCurrency(PreferenceStore& prefs, int amount) {
-    const long long sum = static_cast<long long>(prefs.getInt(PreferenceKeys::lastscore)) + amount;
-    const long long capped = std::min<long long>(sum, std::numeric_limits<int>::max());
-    const int value = static_cast<int>(std::max<long long>(capped, std::numeric_limits<int>::min()));
-    prefs.setInt(PreferenceKeys::lastscore, value);
-    return value;
-}
+// One atomic step of the store, like the end of a ride's, so another copy of
+// the game adding at the same moment loses nothing.
+int AdsPreferences::addToCurrency(PreferenceStore& prefs, int amount) { return Currency::add(prefs, amount); }
 
 }  // namespace motolane

@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
+#include "game/race/Currency.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RaceLists.h"
@@ -71,9 +72,8 @@ void GamePlayController::resultStep() {
     runtime().setTimeScale(0.5f + (0.1f - 0.5f) * t);
     runtime().log().line("btn ove4r");
     if (PreferenceStore* prefs = runtime().services().prefs) {
-        const int currency = prefs->getInt(PreferenceKeys::finalscore) + prefs->getInt(PreferenceKeys::lastscore);
-        prefs->setInt(PreferenceKeys::lastscore, currency);
-        if (finalScores != nullptr) finalScores->text = std::to_string(prefs->getInt(PreferenceKeys::lastscore));
+        const int currency = Currency::add(*prefs, prefs->getInt(PreferenceKeys::finalscore));
+        if (finalScores != nullptr) finalScores->text = std::to_string(currency);
     }
 }
 

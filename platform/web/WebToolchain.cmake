@@ -7,7 +7,7 @@ set(MOTOLANE_BENCH OFF CACHE BOOL "" FORCE)
 # checkpoint thread (localStorage keeps the progress there) and launching
 # programs (the page opens addresses itself).
 set(MOTOLANE_NATIVE_ONLY
-    "/engine/prefs/(SqlitePreferenceStore|WalCheckpointer)\\.cpp$|/engine/device/(PosixProcessLauncher|DesktopDeviceServices)\\.cpp$|/app/(PlatformStorage|PlayCommand)\\.cpp$")
+    "/engine/prefs/(SqlitePreferenceStore|WalCheckpointer|PendingWrites|PreferenceTable|StoredValueColumns)\\.cpp$|/engine/device/(PosixProcessLauncher|DesktopDeviceServices)\\.cpp$|/app/(PlatformStorage|PlayCommand)\\.cpp$")
 
 # Debian's emscripten ships <experimental/coroutine> only; the shim comes first.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/compat)

@@ -38,8 +38,8 @@ TEST(CommandLine, NamesTheProblemWithBadInput) {
     };
     for (const Case& c : std::vector<Case>{
              {{"fly"}, "unknown command 'fly' (try: motolane --help)"},
-             {{"sim", "--seconds", "x"}, "--seconds needs a number of seconds >= 0, got 'x'"},
-             {{"sim", "--seconds", "-1"}, "--seconds needs a number of seconds >= 0, got '-1'"},
+             {{"sim", "--seconds", "x"}, "--seconds needs a number of seconds from 0 to 86400, got 'x'"},
+             {{"sim", "--seconds", "-1"}, "--seconds needs a number of seconds from 0 to 86400, got '-1'"},
              {{"sim"}, "sim needs --seconds S"},
              {{"sim", "--seconds", "1", "--fast"}, "unknown flag '--fast' (try: motolane --help)"},
              {{"sim", "--seconds"}, "--seconds needs a value"},

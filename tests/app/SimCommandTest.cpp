@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/support/RunBinary.h"
 
 namespace {
 
@@ -16,14 +17,8 @@ struct Outcome {
 
 // Runs the motolane binary with arguments; standard error is dropped.
 Outcome motolane(const std::string& arguments) {
-    const std::string command = std::string(MOTOLANE_BINARY) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    auto [exitCode, out] = test_support::runMotolane(arguments, " 2>/dev/null");
+    return {exitCode, out};
 }
 
 class SimCommand : public ::testing::Test {

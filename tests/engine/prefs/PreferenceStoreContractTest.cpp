@@ -47,18 +47,21 @@ TYPED_TEST(PreferenceStoreContract, AbsentKeysReadAsDefaults) {
     EXPECT_TRUE(store.entries().empty());
 }
 
-TYPED_TEST(PreferenceStoreContract, ReadingAKeyAsTheOtherKindGivesTheDefault) {
+TYPED_TEST(PreferenceStoreContract, ReadingAKeyAsTheOtherKindGivesItsExactValueOrTheDefault) {
     PreferenceStore& store = *this->store;
     store.setInt("carno", 9);
     store.setString("sound", "on");
-    EXPECT_EQ(store.getString("carno"), "");
+    store.setString("lastscore", " 500");
+    EXPECT_EQ(store.getString("carno"), "9");
     EXPECT_EQ(store.getInt("sound"), 0);
     EXPECT_EQ(store.getInt("sound", 42), 42);
+    EXPECT_EQ(store.getInt("lastscore"), 500);
+    EXPECT_EQ(store.addInt("lastscore", 1), 501);
 
-    // A key rewritten as the other kind loses its old value.
-    store.setString("carno", "3");
+    // A key rewritten as the other kind takes the new kind.
+    store.setString("carno", "3x");
     EXPECT_EQ(store.getInt("carno", -1), -1);
-    EXPECT_EQ(store.getString("carno"), "3");
+    EXPECT_EQ(store.getString("carno"), "3x");
 }
 
 TYPED_TEST(PreferenceStoreContract, WholeNumbersKeepTheFull32BitRange) {
@@ -96,6 +99,21 @@ TYPED_TEST(PreferenceStoreContract, EntriesListEachKeyOnceSortedWithItsLatestVal
     const std::vector<PreferenceEntry> expected = {
         {"Car2", 1}, {"lastscore", 25}, {"music", std::string("on")}};
     EXPECT_EQ(store.entries(), expected);
+}
+
+TYPED_TEST(PreferenceStoreContract, AddingHoldsTheSumWithinItsBoundsAndReturnsIt) {
+    PreferenceStore& store = *this->store;
+    EXPECT_EQ(store.addInt("lastscore", 40), 40);
+    EXPECT_EQ(store.addInt("lastscore", INT_MAX), INT_MAX);
+    EXPECT_EQ(store.addInt("lastscore", -INT_MAX, 5, INT_MAX), 5);
+    EXPECT_EQ(store.addInt("lastscore", -100, 0, INT_MAX), 0);
+    EXPECT_EQ(store.addInt("lastscore", INT_MIN), INT_MIN);
+    EXPECT_EQ(store.addInt("lastscore", -1), INT_MIN);
+    EXPECT_EQ(store.getInt("lastscore"), INT_MIN);
+    // A string where the number belongs counts as 0 and is replaced.
+    store.setString("carno", "three");
+    EXPECT_EQ(store.addInt("carno", 3), 3);
+    EXPECT_EQ(store.getInt("carno"), 3);
 }
 
 }  // namespace

@@ -124,29 +124,14 @@ TEST_F(SqlitePreferenceStoreFile, WritesThatReturnedSurviveTheProcessBeingKilled
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(SqlitePreferenceStoreFile, AWriteBlockedByAnotherWriterIsLoggedOnceAndLaterWritesLand) {
-    SqlitePreferenceStore store(path, Log(&log));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    store.setInt("lastscore", 1);
-    store.setInt("lastscore", 2);
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].rfind("preferences file " + path + ": could not save \"lastscore\" (", 0),
-              0u)
-        << log.lines()[0];
-    store.setInt("lastscore", 3);
-    EXPECT_EQ(SqlitePreferenceStore(path, Log(&log)).getInt("lastscore"), 3);
-}
-
 // Checkpoints run beside the writes, and the log can only start over between
 // them; a long burst of writes must still not let it grow without end.
 TEST_F(SqlitePreferenceStoreFile, TheWriteAheadLogStaysBoundedUnderABurstOfWrites) {
     constexpr std::uintmax_t kFrameBytes = 4096 + 24;
-    constexpr std::uintmax_t kLogLimit = 5000 * kFrameBytes;
+    // The write copies the log itself past 4000 frames, unless the checkpoint
+    // thread is mid-copy; on a loaded machine that thread may sit unscheduled
+    // for a thousand writes or more. Growing without end would reach 12000.
+    constexpr std::uintmax_t kLogLimit = 8000 * kFrameBytes;
     SqlitePreferenceStore store(path, Log(&log));
     std::uintmax_t longestLog = 0;
     for (int write = 0; write < 12000; ++write) {
@@ -244,6 +229,21 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ForeignTableShape",
                    [](const std::string& path) {
                        runSql(path, "CREATE TABLE preferences (name TEXT, number INTEGER)");
+                   }},
+        // Found by fuzzing: keys out of order pass SQLite's quick check, and a
+        // write then lands beside a row of the same key that reads win.
+        DamageCase{"KeysOutOfOrder",
+                   [](const std::string& path) {
+                       {
+                           SqlitePreferenceStore store(path, Log{});
+                           store.setInt("loc1", 1);
+                           store.setString("mode", "desert");
+                       }
+                       std::string bytes = readBytes(path);
+                       const std::size_t key = bytes.find("loc1");
+                       ASSERT_NE(key, std::string::npos);
+                       bytes.replace(key, 4, "mode");
+                       writeBytes(path, bytes);
                    }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 

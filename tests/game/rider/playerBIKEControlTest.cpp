@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "game/race/GamePlayController.h"
@@ -290,4 +292,21 @@ TEST_F(NitrousTest, ADeadBikeDropsTheEffectFlagAfterAThirdOfASecond) {
     scene.frames(50);
     EXPECT_FALSE(scene.bike->usingNitrous());
     EXPECT_TRUE(last->activeSelf()) << "the effect object itself is left as the last live frame set it";
+}
+
+// A tilt reading of any size, even past a float's range, must leave the bike's
+// motion finite.
+TEST(playerBIKEControlTest, NoTiltReadingTakesThePositionPastAFiniteNumber) {
+    for (float reading : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max(), -1e30f}) {
+        SCOPED_TRACE(reading);
+        BikeScene scene;
+        scene.bike->limits.clear();  // no walls to hold the bike
+        scene.input.setAccelerationX(reading);
+        EXPECT_LE(std::abs(scene.input.accelerationX()), 8.0f);
+        scene.frames(120);
+        EXPECT_TRUE(std::isfinite(scene.position().x));
+        EXPECT_TRUE(std::isfinite(scene.rigidbody->velocity.x));
+        EXPECT_TRUE(std::isfinite(scene.state.bike.thisPosition.x));
+    }
 }

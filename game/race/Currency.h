@@ -1,0 +1,19 @@
+#pragma once
+
+namespace motolane {
+
+class PreferenceStore;
+
+// The currency, preference "lastscore": every finished ride adds its score and
+// every unlock takes its price. Both are one step in the store, so another copy
+// of the game writing in between loses nothing, and the sum stops at the
+// largest whole number instead of wrapping round to a debt.
+class Currency {
+public:
+    // Returns the new currency.
+    static int add(PreferenceStore& prefs, int amount);
+    // A price never takes the currency below 0; returns the new currency.
+    static int pay(PreferenceStore& prefs, int price);
+};
+
+}  // namespace motolane
