@@ -10,11 +10,12 @@ namespace motolane {
 
 void LateralSteps::observe(Runtime& runtime) {
     seen_.clear();
-    for (GameObject* vehicle : runtime.findAllWithTag("trafficCar")) {
+    runtime.findAllWithTag("trafficCar", vehicles_);
+    for (GameObject* vehicle : vehicles_) {
         const float x = vehicle->transform().position().x;
-        const auto last = lastX_.find(vehicle->id());
+        const auto last = std::find_if(lastX_.begin(), lastX_.end(), [&](const auto& e) { return e.first == vehicle->id(); });
         if (last != lastX_.end()) largest_ = std::max(largest_, std::fabs(x - last->second));
-        seen_.emplace(vehicle->id(), x);
+        seen_.emplace_back(vehicle->id(), x);
     }
     // Removed vehicles drop out; the swap keeps both tables' memory.
     lastX_.swap(seen_);

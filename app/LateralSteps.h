@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace motolane {
 
+class GameObject;
 class Runtime;
 
 // Watches the traffic frame by frame for its largest sideways step: a lane
@@ -16,8 +18,11 @@ public:
     float largest() const { return largest_; }
 
 private:
-    std::unordered_map<std::uint64_t, float> lastX_;
-    std::unordered_map<std::uint64_t, float> seen_;
+    // A handful of vehicles at a time: flat lists, searched in place, whose
+    // memory stays from frame to frame (a headless frame allocates nothing).
+    std::vector<std::pair<std::uint64_t, float>> lastX_;
+    std::vector<std::pair<std::uint64_t, float>> seen_;
+    std::vector<GameObject*> vehicles_;
     float largest_ = 0.0f;
 };
 

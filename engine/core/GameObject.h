@@ -98,6 +98,8 @@ private:
     // Where the runtime's list of objects holds it.
     std::size_t slot_ = 0;
     int visibilityListeners_ = 0;
+    // The runtime's last activation pass that brought this object in line.
+    std::uint64_t activationPass_ = 0;
     StepMotion::Record stepRecord_;
 };
 

@@ -242,28 +242,46 @@ void Runtime::compactRegistry() {
 
 void Runtime::refreshActivation(GameObject& object) {
     if (buildDepth_ > 0) {
-        pendingActivation_.push_back(object.handle());
+        // An object gets a component after another: once in the list will do.
+        if (pendingActivation_.empty() || pendingActivation_.back().rawPointer() != &object) {
+            pendingActivation_.push_back(object.handle());
+        }
         return;
     }
-    std::vector<GameObject*> subtree;
-    object.collectSubtree(subtree);
+    // Hooks run from here may activate other objects, which comes back in
+    // here: each depth has lists of its own, kept for the next time.
+    const std::size_t depth = refreshDepth_++;
+    if (depth == activationScratch_.size()) activationScratch_.emplace_back();
+    ActivationScratch& scratch = activationScratch_[depth];
+    scratch.subtree.clear();
+    object.collectSubtree(scratch.subtree);
     // Collect first: hooks may add or remove components while we go.
-    std::vector<Handle<Component>> components;
-    for (GameObject* o : subtree) {
-        for (const auto& c : o->components_) components.push_back(handleTo(*c));
+    scratch.components.clear();
+    for (GameObject* o : scratch.subtree) {
+        o->activationPass_ = activationPass_;
+        for (const auto& c : o->components_) scratch.components.push_back(handleTo(*c));
     }
-    for (auto& handle : components) {
+    for (auto& handle : scratch.components) {
         if (Component* c = handle.get()) c->refreshActivation();
     }
+    scratch.components.clear();
+    --refreshDepth_;
 }
 
 void Runtime::endBuild() {
     if (--buildDepth_ > 0) return;
     std::vector<Handle<GameObject>> pending;
     pending.swap(pendingActivation_);
+    // Bringing an object in line brings its whole subtree: an object already
+    // met in this pass, under a parent of the list, has nothing left to do
+    // (the hooks are idempotent), so a copy of many parts costs one walk.
+    const std::uint64_t pass = ++activationPass_;
     for (auto& handle : pending) {
-        if (GameObject* o = handle.get()) refreshActivation(*o);
+        GameObject* o = handle.get();
+        if (o != nullptr && o->activationPass_ != pass) refreshActivation(*o);
     }
+    pending.clear();
+    if (pendingActivation_.empty()) pendingActivation_.swap(pending);
 }
 
 void Runtime::renamed(GameObject& object, const std::string& newKey, bool isName) {

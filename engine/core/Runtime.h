@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,6 +129,14 @@ private:
     std::vector<Handle<GameObject>> pendingRemoval_;
     std::vector<Handle<GameObject>> dueRemoval_;
     std::vector<Handle<GameObject>> pendingActivation_;
+    struct ActivationScratch {
+        std::vector<GameObject*> subtree;
+        std::vector<Handle<Component>> components;
+    };
+    // One per depth of nested activations; a deque, so a deeper one never moves the others.
+    std::deque<ActivationScratch> activationScratch_;
+    std::size_t refreshDepth_ = 0;
+    std::uint64_t activationPass_ = 0;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     TimerQueue timers_;
     SceneManager scenes_;

@@ -70,6 +70,9 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     options.benchFrames = 6;
     int framesSeen = 0;
     options.beforeFrame = [&framesSeen](double) { ++framesSeen; };
+    StartupTimes startup;
+    startup.mark("session");
+    options.startup = &startup;
     ::testing::internal::CaptureStdout();
     ASSERT_EQ(DesktopApp::run(runtime, options), 0);
     const std::string printed = ::testing::internal::GetCapturedStdout();
@@ -80,6 +83,14 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     EXPECT_GT(bench.frame.mean, 0.0);
     EXPECT_GT(bench.instances, 40);
     EXPECT_NE(printed.find("bench: 6 frames"), std::string::npos) << printed;
+    // The way to the first frame, phase by phase, and the size the scene settled on.
+    std::vector<std::string> phases;
+    for (const auto& [phase, ms] : startup.phases()) phases.push_back(phase);
+    EXPECT_EQ(phases, (std::vector<std::string>{"session", "window", "renderer", "first frame"}));
+    EXPECT_NE(printed.find("bench: first frame "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("scene drawn at "), std::string::npos) << printed;
+    EXPECT_GT(bench.sceneWidth, 0);
+    EXPECT_LE(bench.sceneWidth, 320);
     EXPECT_NEAR(runtime.preciseTime(), 36.0 / 60.0, 1e-9);
     runtime.services().input = nullptr;
 }
