@@ -104,7 +104,10 @@ int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& cont
     glFinish();
     window.swapBuffers();
     firstFrameShown(runtime, options);
-    if (options.startup != nullptr) std::printf("bench: %s\n", options.startup->summary().c_str());
+    if (options.startup != nullptr) {
+        std::printf("bench: %s\n", options.startup->summary().c_str());
+        std::fflush(stdout);
+    }
     for (int i = 0; i < *options.benchFrames; ++i) {
         window.pollEvents();
         const int width = window.framebufferWidth();
