@@ -66,6 +66,15 @@ CLI::Validator oneOf(const std::vector<std::string>& words) {
         "");
 }
 
+CLI::Validator keyValue() {
+    return CLI::Validator(
+        [](std::string& text) {
+            const std::size_t equals = text.find('=');
+            return equals == std::string::npos || equals == 0 ? needs("KEY=VALUE", text) : std::string();
+        },
+        "");
+}
+
 const CLI::Validator kFilePath(
     [](std::string& text) { return text.empty() ? std::string("needs a file path") : std::string(); }, "");
 
@@ -133,9 +142,27 @@ void defineFlags(CLI::App& app, RunOptions& o) {
     app.add_flag("--offline", o.offline, "run as if the device had no internet");
     addOptional(app, "--script", o.scriptPath,
                 "timed inputs, one per line: <seconds> <action> [argument]; actions: tilt <x>, "
-                "press|release <throttle|brake|horn>, click <button name>, key <K>")
+                "press|release <throttle|brake|horn>, click <button name>, tap <button name> (hit-tested "
+                "like a finger), drag <dx> <dy> (from the screen centre), key <K>")
         ->type_name("FILE")
         ->check(kFilePath);
+    addOptional(app, "--scene", o.scene, "start in splash|mainmenu|race (default: race for sim and play, the splash for the game)")
+        ->type_name("S")
+        ->check(oneOf({"splash", "mainmenu", "race"}));
+    // Repeatable: every KEY=VALUE is stored, a whole number as one, the rest as text.
+    app.add_option_function<std::vector<std::string>>(
+           "--pref",
+           [&o](const std::vector<std::string>& pairs) {
+               for (const std::string& pair : pairs) {
+                   const std::size_t equals = pair.find('=');
+                   o.prefs.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+               }
+           },
+           "store preference KEY before the start (repeatable)")
+        ->type_name("KEY=VALUE")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(keyValue());
 }
 
 struct Commands {

@@ -42,6 +42,8 @@ std::optional<InputScript::Action> actionNamed(const std::string& word) {
     if (word == "press") return Action::Press;
     if (word == "release") return Action::Release;
     if (word == "click") return Action::Click;
+    if (word == "tap") return Action::Tap;
+    if (word == "drag") return Action::Drag;
     if (word == "key") return Action::Key;
     return std::nullopt;
 }
@@ -60,9 +62,17 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
     std::string actionWord;
     if (!(words >> actionWord)) return fail("an action must follow the time");
     auto action = actionNamed(actionWord);
-    if (!action) return fail("unknown action '" + actionWord + "' (tilt, press, release, click, key)");
+    if (!action) return fail("unknown action '" + actionWord + "' (tilt, press, release, click, tap, drag, key)");
     event.action = *action;
     if (!(words >> event.argument)) return fail(actionWord + " needs an argument");
+    if (event.action == Action::Drag) {
+        std::string dy;
+        double x = 0;
+        double y = 0;
+        if (!(words >> dy) || !toDouble(event.argument, x) || !toDouble(dy, y)) return fail("drag needs two numbers, dx and dy");
+        event.value = static_cast<float>(x);
+        event.value2 = static_cast<float>(y);
+    }
     std::string extra;
     // Control names may have spaces ("double reward"): a click takes the rest of the line.
     while (event.action == Action::Click && words >> extra) event.argument += " " + extra;

@@ -8,16 +8,19 @@
 namespace motolane {
 
 // A file of timed inputs for headless runs, one per line:
-//   <seconds> tilt <x> | press <control> | release <control> | click <button> | key <K>
+//   <seconds> tilt <x> | press <control> | release <control> | click <button>
+//           | tap <control> | drag <dx> <dy> | key <K>
 // Blank lines and lines starting with '#' are skipped.
 class InputScript {
 public:
-    enum class Action { Tilt, Press, Release, Click, Key };
+    enum class Action { Tilt, Press, Release, Click, Tap, Drag, Key };
     struct Event {
         double at = 0.0;
         Action action = Action::Tilt;
         std::string argument;
         float value = 0.0f;
+        // The second number of a drag (dy); value holds dx.
+        float value2 = 0.0f;
         int line = 0;
     };
     struct Error {

@@ -4,7 +4,7 @@
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
-#include "app/RideSetup.h"
+#include "app/SceneStart.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimCommand.h"
 #include "engine/device/DesktopDeviceServices.h"
@@ -41,9 +41,10 @@ int PlayCommand::run(const RunOptions& options) {
             std::cerr << "motolane: " << *problem << '\n';
             return 1;
         }
-        std::cerr << "motolane: " << *problem << "; riding headless for 10 s instead\n";
+        std::cerr << "motolane: " << *problem << "; running headless for 10 s instead\n";
         RunOptions headless = options;
         headless.seconds = headless.seconds > 0 ? headless.seconds : 10.0;
+        if (options.command == RunOptions::Command::Window && !headless.scene) headless.scene = "splash";
         return SimCommand::run(headless);
     }
     InputScript script;
@@ -59,15 +60,18 @@ int PlayCommand::run(const RunOptions& options) {
     session.useAudio(DesktopAudio::create(session.runtime().log()));
     session.useDevice(std::make_unique<DesktopDeviceServices>());
     startup.mark("session");
-    RideSetup::apply(options, session.prefs(), session.state());
     Runtime& runtime = session.runtime();
-    runtime.loadSceneNow(SceneList::race);
+    // The game opens on its splash; play starts a ride straight away.
+    const bool window = options.command == RunOptions::Command::Window;
+    runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), window ? "splash" : "race"));
     startup.mark("scene");
     DesktopOptions desktop = desktopOptions(options);
     desktop.startup = &startup;
     auto& input = static_cast<ScriptedInput&>(session.input());
     desktop.beforeFrame = [&](double seconds) {
-        ScriptPlayer::performDue(script, seconds, input);
+        if (auto problem = ScriptPlayer::performDue(script, seconds, input)) {
+            std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';
+        }
         if (options.density) session.state().race.trafficdensity = *options.density;
     };
     const int exitCode = DesktopApp::run(runtime, desktop);

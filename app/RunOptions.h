@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace motolane {
 
@@ -23,6 +25,10 @@ struct RunOptions {
     std::optional<int> bike;
     std::optional<float> density;
     std::optional<std::string> scriptPath;
+    // The scene to start in: "splash", "mainmenu" or "race" (a ride as chosen above).
+    std::optional<std::string> scene;
+    // Preferences written before the first scene, as KEY and VALUE texts.
+    std::vector<std::pair<std::string, std::string>> prefs;
     // Print a summary line every this many seconds of frames, besides the last.
     std::optional<double> every;
     // Desktop only: write a picture of the ride after `at` seconds, or time frames.

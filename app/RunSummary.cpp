@@ -1,5 +1,7 @@
 #include "app/RunSummary.h"
 
+#include "app/MenuSummary.h"
+
 #include <map>
 
 #include "app/AdsSummary.h"
@@ -135,6 +137,11 @@ nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     summary["gameSeconds"] = runtime.preciseTime();
     summary["timeScale"] = runtime.timeScale();
     summary["scene"] = runtime.scenes().activeIndex();
+    summary["sceneName"] = runtime.scenes().activeName();
+    summary["panels"] = MenuSummary::panels(runtime);
+    summary["flags"] = MenuSummary::flags(runtime);
+    summary["menu"] = MenuSummary::menu(runtime);
+    summary["ride"] = MenuSummary::ride(runtime);
     summary["prefs"] = prefsOf(runtime);
     const GamePlayController* race = nullptr;
     std::map<std::string, int> byTag;

@@ -6,26 +6,37 @@
 
 namespace motolane {
 
-void ScriptPlayer::performDue(InputScript& script, double seconds, ScriptedInput& input) {
+std::optional<std::string> ScriptPlayer::performDue(InputScript& script, double seconds, ScriptedInput& input) {
+    std::optional<std::string> problem;
+    auto named = [&](const InputScript::Event& event, bool found) {
+        if (!found && !problem) problem = "line " + std::to_string(event.line) + ": no control named '" + event.argument + "'";
+    };
     for (const InputScript::Event& event : script.takeDue(seconds)) {
         switch (event.action) {
             case InputScript::Action::Tilt:
                 input.setAccelerationX(event.value);
                 break;
             case InputScript::Action::Press:
-                input.pressControl(event.argument);
+                named(event, input.pressControl(event.argument));
                 break;
             case InputScript::Action::Release:
                 input.releaseControl(event.argument);
                 break;
             case InputScript::Action::Click:
-                input.clickControl(event.argument);
+                named(event, input.clickControl(event.argument));
+                break;
+            case InputScript::Action::Tap:
+                named(event, input.tapControl(event.argument));
+                break;
+            case InputScript::Action::Drag:
+                input.dragScreen({event.value, event.value2});
                 break;
             case InputScript::Action::Key:
                 if (auto key = keyFromName(event.argument)) input.tapKey(*key);
                 break;
         }
     }
+    return problem;
 }
 
 }  // namespace motolane

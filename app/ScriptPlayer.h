@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace motolane {
 
 class InputScript;
@@ -9,7 +12,9 @@ class ScriptedInput;
 // fingers and keys would have done them.
 class ScriptPlayer {
 public:
-    static void performDue(InputScript& script, double seconds, ScriptedInput& input);
+    // A line that names no active control is not done; the first such line is
+    // returned as "line N: ...".
+    static std::optional<std::string> performDue(InputScript& script, double seconds, ScriptedInput& input);
 };
 
 }  // namespace motolane

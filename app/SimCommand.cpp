@@ -70,7 +70,10 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
         return logProblem != nullptr && logProblem->has_value();
     };
     for (long long i = 0; i < frames; ++i) {
-        ride.frame();
+        if (auto problem = ride.frame()) {
+            std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';
+            return 2;
+        }
         steps.observe(runtime);
         if (logFailed()) return {};
         if (every != nullptr && everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {

@@ -1,7 +1,7 @@
 #include "app/SimRide.h"
 
 #include "app/GameSession.h"
-#include "app/RideSetup.h"
+#include "app/SceneStart.h"
 #include "app/ScriptPlayer.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/input/ScriptedInput.h"
@@ -17,16 +17,16 @@ SimRide::SimRide(GameSession& session, const RunOptions& options, InputScript sc
       input_(static_cast<ScriptedInput&>(session.input())),
       audio_(static_cast<NullAudioService*>(session.runtime().services().audio)),
       frameTime_(1.0 / options.fps) {
-    RideSetup::apply(options, session.prefs(), session.state());
-    session.runtime().loadSceneNow(SceneList::race);
+    session.runtime().loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), "race"));
 }
 
-void SimRide::frame() {
-    ScriptPlayer::performDue(script_, static_cast<double>(frames_) * frameTime_, input_);
+std::optional<std::string> SimRide::frame() {
+    if (auto problem = ScriptPlayer::performDue(script_, static_cast<double>(frames_) * frameTime_, input_)) return problem;
     if (options_.density) session_.state().race.trafficdensity = *options_.density;
     session_.runtime().tick(frameTime_);
     audio_->advance(frameTime_);
     ++frames_;
+    return std::nullopt;
 }
 
 }  // namespace motolane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/InputScript.h"
 #include "app/RunOptions.h"
 
@@ -14,10 +17,13 @@ class ScriptedInput;
 // The sim command and the ride benchmark step the game through it alike.
 class SimRide {
 public:
-    // Loads the race into the session; the session must outlive the ride.
+    // Loads the options' first scene (the race unless --scene says otherwise)
+    // into the session; the session must outlive the ride.
     SimRide(GameSession& session, const RunOptions& options, InputScript script);
 
-    void frame();
+    // A script line due in this frame that names no control stops the ride:
+    // its "line N: ..." is returned and the frame is not run.
+    std::optional<std::string> frame();
     long long framesDone() const { return frames_; }
     double frameTime() const { return frameTime_; }
 

@@ -104,6 +104,26 @@ EnvironmentLook rain() {
     return l;
 }
 
+// The garage: a dim studio with a dark floor, lit from above and in front.
+EnvironmentLook showroom() {
+    EnvironmentLook l;
+    l.name = "showroom";
+    l.zenith = {0.05f, 0.06f, 0.09f};
+    l.horizon = {0.16f, 0.18f, 0.24f};
+    l.ground = {0.10f, 0.11f, 0.13f};
+    l.fog = {0.12f, 0.13f, 0.18f};
+    l.fogStart = 25.0f;
+    l.fogEnd = 140.0f;
+    l.sunDirection = Vec3{0.35f, 0.85f, -0.4f}.normalized();
+    l.sun = {1.05f, 1.0f, 0.95f};
+    l.skyAmbient = {0.45f, 0.48f, 0.56f};
+    l.groundAmbient = {0.22f, 0.22f, 0.25f};
+    l.cloud = {0.2f, 0.22f, 0.28f};
+    l.cloudiness = 0.0f;
+    l.wetness = 0.35f;
+    return l;
+}
+
 // A root of the race scene, not a menu button that happens to share the name.
 bool isEnvironmentRoot(const GameObject& object) {
     return object.parent() == nullptr && object.activeInHierarchy() && object.getComponent<UIElement>() == nullptr &&
@@ -117,6 +137,7 @@ EnvironmentLook EnvironmentLook::named(std::string_view name) {
     if (name == "snow") return snow();
     if (name == "autumn") return autumn();
     if (name == "rain") return rain();
+    if (name == "showroom") return showroom();
     return city();
 }
 

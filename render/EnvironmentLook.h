@@ -9,7 +9,7 @@ namespace motolane {
 
 class Runtime;
 
-// The weather and light of a ride: sky, ground, fog, sun and the wet or snowy
+// The weather and light of a ride (or of the garage): sky, ground, fog, sun and the wet or snowy
 // look. The race scene shows one environment root ("city", "desert", "snow",
 // "autumn" or "rain"); whichever is active picks the look, and the city look
 // serves when none is.
@@ -36,7 +36,8 @@ struct EnvironmentLook {
     // Share of building windows lit.
     float litWindows = 0.0f;
 
-    static constexpr std::string_view rootNames[] = {"city", "desert", "snow", "autumn", "rain"};
+    // "showroom" is the garage's stage in the menu scene.
+    static constexpr std::string_view rootNames[] = {"city", "desert", "snow", "autumn", "rain", "showroom"};
 
     // The look of a named environment; an unknown name gets the city.
     static EnvironmentLook named(std::string_view name);

@@ -52,6 +52,7 @@ const std::map<std::string, Entry, std::less<>>& table() {
         t["building"] = {SceneryMeshes::building, {30, 40, 30}, {MeshSurface::Building, false, false, true, false}};
         t["dune"] = {SceneryMeshes::dune, {9.93f, 3, 8.02f}, plain};
         t["snowbank"] = {SceneryMeshes::snowbank, {6.1f, 1.6f, 3.2f}, plain};
+        t["turntable"] = {SceneryMeshes::turntable, {1, 0.1f, 1}, plain};
         t["pine"] = {SceneryMeshes::pine, {2.77f, 8, 2.77f}, scenery};
         t["tree"] = {SceneryMeshes::tree, {3.54f, 5.59f, 3.34f}, scenery};
         t["rock"] = {SceneryMeshes::rock, {2.07f, 1.25f, 1.94f}, scenery};

@@ -103,4 +103,12 @@ MeshData SceneryMeshes::streetlight() {
     return b.finishTight();
 }
 
+MeshData SceneryMeshes::turntable() {
+    MeshBuilder b;
+    b.cylinder({0.0f, 0.0f, 0.0f}, {0.0f, 0.06f, 0.0f}, 0.5f, 40, Palette::darkTrim);
+    b.cylinder({0.0f, 0.06f, 0.0f}, {0.0f, 0.085f, 0.0f}, 0.5f, 40, Paint::glow(1.0f, 0.7f, 0.15f));
+    b.cylinder({0.0f, 0.085f, 0.0f}, {0.0f, 0.1f, 0.0f}, 0.47f, 40, Paint::body());
+    return b.finishTight();
+}
+
 }  // namespace motolane

@@ -18,6 +18,8 @@ public:
     static MeshData dune();
     // A lumpy pile of ploughed snow.
     static MeshData snowbank();
+    // The garage's turntable: a low drum in the renderer's colour with a lit gold ring.
+    static MeshData turntable();
     // A conifer of three tiers.
     static MeshData pine();
     // A broadleaf tree with a crown of clumps.

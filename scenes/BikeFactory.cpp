@@ -134,6 +134,20 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     return parts;
 }
 
+GameObject& BikeFactory::showroomModel(Runtime& runtime, GameObject& parent, int index) {
+    const BikeLook& look = looks[static_cast<std::size_t>(index)];
+    GameObject& model = runtime.createObject("garage bike " + std::to_string(index), &parent);
+    GameObject& chassis = runtime.createObject("chassis", &model);
+    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f, 0.0f}, {1.92f, 3.9f, 4.48f}, look.colour);
+    for (float z : {1.48f, -1.48f}) {
+        SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
+                                {0.36f, 1.36f, 1.36f}, tyre);
+    }
+    SceneParts::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f}, {1.0f, 0.97f, 0.85f, 1.0f});
+    SceneParts::prop(chassis, "brakelights", "lamp", {0.0f, 1.5f, -2.35f}, {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
+    return model;
+}
+
 GameObject& BikeFactory::hornDriver(GameObject& bike) {
     // In front of the bike's box, so the ray starts outside the bike.
     GameObject& driver = bike.runtime().createObject("horn driver", &bike);

@@ -19,6 +19,8 @@ public:
     static constexpr int sparkCount = 14;
     // The bikes in `playercar` order, each with the parts its controls act on.
     static std::vector<RiderParts> build(Runtime& runtime, const SoundBank& sounds);
+    // Bike `index` as the garage shows it: the same body and wheels, nothing that rides.
+    static GameObject& showroomModel(Runtime& runtime, GameObject& parent, int index);
     // The bike's lane-change driver, tagged "hornLR", in front of its box.
     static GameObject& hornDriver(GameObject& bike);
 

@@ -15,7 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
-#include "app/RideSetup.h"
+#include "app/SceneStart.h"
 #include "app/RunSummary.h"
 #include "app/SimCommand.h"
 #include "engine/input/Input.h"
@@ -26,7 +26,6 @@
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebDeviceServices.h"
-#include "scenes/SceneList.h"
 
 namespace {
 
@@ -72,8 +71,11 @@ int play(const RunOptions& parsed) {
     GameSession& session = *theGame();
     session.useAudio(DesktopAudio::create(session.runtime().log()));
     session.useDevice(std::make_unique<WebDeviceServices>());
-    RideSetup::apply(options, session.prefs(), session.state());
-    session.runtime().loadSceneNow(SceneList::race);
+    // As on the desktop: the page opens on the splash; a ride asked for in
+    // the address starts straight away.
+    const bool window = options.command == RunOptions::Command::Window;
+    session.runtime().loadSceneNow(
+        SceneStart::apply(options, session.prefs(), session.state(), window ? "splash" : "race"));
     WebOptions web;
     if (options.density) {
         const float density = *options.density;

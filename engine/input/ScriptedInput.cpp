@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/services/NumberParse.h"
 #include "engine/ui/UIElement.h"
 
@@ -74,6 +76,29 @@ bool ScriptedInput::dragControl(std::string_view name, Vec2 delta, int steps) {
     for (int i = 1; i <= count; ++i) ui().pointerMove(pointer, start + delta * (static_cast<float>(i) / count));
     ui().pointerUp(pointer, start + delta);
     return true;
+}
+
+bool ScriptedInput::tapControl(std::string_view name) {
+    const UIElement* element = ui().findElement(name);
+    for (const GameObject* object : runtime().objects()) {
+        if (element != nullptr) break;
+        if (object->name() == name) element = object->getComponent<UIElement>();
+    }
+    if (element == nullptr) return false;
+    const Vec2 at = element->screenRect().centre();
+    const int pointer = pointerFor(name);
+    ui().pointerDown(pointer, at);
+    ui().pointerUp(pointer, at);
+    return true;
+}
+
+void ScriptedInput::dragScreen(Vec2 delta, int steps) {
+    const Vec2 start = screenSize() * 0.5f;
+    const int pointer = pointerFor("\n screen drag");
+    ui().pointerDown(pointer, start);
+    const int count = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= count; ++i) ui().pointerMove(pointer, start + delta * (static_cast<float>(i) / count));
+    ui().pointerUp(pointer, start + delta);
 }
 
 std::string ScriptedInput::perform(std::string_view action) {

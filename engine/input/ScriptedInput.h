@@ -28,6 +28,13 @@ public:
     // Presses the control at its centre, moves the pointer by delta (screen
     // pixels) in equal steps, and lets go where it ends up.
     bool dragControl(std::string_view name, Vec2 delta, int steps = 1);
+    // A finger down and up at the centre of the named control, hit-tested like
+    // a real one: whatever covers the control there takes the press, and a
+    // hidden control's place gets the tap of whatever shows there now. False
+    // when no control of the scene has that name.
+    bool tapControl(std::string_view name);
+    // A finger down at the screen's centre, moved by delta in equal steps, then up.
+    void dragScreen(Vec2 delta, int steps = 8);
 
     // One action of a script; returns an empty string when done, else why not:
     //   press NAME | release NAME | click NAME | drag NAME DX DY

@@ -28,6 +28,24 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+Quat Quat::slerp(const Quat& a, const Quat& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    // q and -q are the same rotation: take the one on a's side.
+    const float sign = d < 0.0f ? -1.0f : 1.0f;
+    d *= sign;
+    float wa = 1.0f - t;
+    float wb = t * sign;
+    // Nearly the same rotation: a straight blend is exact enough and never divides by ~0.
+    if (d < 0.9995f) {
+        const float angle = std::acos(d);
+        const float s = std::sin(angle);
+        wa = std::sin((1.0f - t) * angle) / s;
+        wb = std::sin(t * angle) / s * sign;
+    }
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
+}
+
 Quat Quat::fromEuler(Vec3 degrees) {
     const Quat qx = angleAxis(degrees.x, Vec3::right());
     const Quat qy = angleAxis(degrees.y, Vec3::up());

@@ -18,6 +18,8 @@ struct Quat {
     static Quat fromEuler(Vec3 degrees);
     static Quat fromEuler(float xDeg, float yDeg, float zDeg) { return fromEuler(Vec3{xDeg, yDeg, zDeg}); }
     static Quat angleAxis(float degrees, Vec3 axis);
+    // The rotation t of the way from a to b along the shorter arc; t is kept in [0, 1].
+    static Quat slerp(const Quat& a, const Quat& b, float t);
 
     // Euler angles in degrees, each in [0, 360).
     Vec3 euler() const;

@@ -32,8 +32,9 @@ constexpr std::array<ModeFlags, 6> modeTable{{
 }  // namespace
 
 void RideChoice::menuStart(PreferenceStore& prefs, RaceRecord& race) {
-    prefs.setString(PreferenceKeys::music, PreferenceKeys::on);
-    prefs.setString(PreferenceKeys::sound, PreferenceKeys::on);
+    // On by default, yet a player's "off" survives every visit of the menu.
+    if (prefs.getString(PreferenceKeys::music).empty()) prefs.setString(PreferenceKeys::music, PreferenceKeys::on);
+    if (prefs.getString(PreferenceKeys::sound).empty()) prefs.setString(PreferenceKeys::sound, PreferenceKeys::on);
     race.backmenum = false;
     prefs.setInt(PreferenceKeys::carno, 0);
     race.mainmenu = true;

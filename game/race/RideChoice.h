@@ -12,7 +12,8 @@ struct RaceRecord;
 // command line both go through here, so a ride started either way is the same.
 class RideChoice {
 public:
-    // The preferences and flags every start of the main menu sets.
+    // The preferences and flags every start of the main menu sets; the sound
+    // and music switches only when they have never been set.
     static void menuStart(PreferenceStore& prefs, RaceRecord& race);
     // A mode button: "single", "twoway", "timetrail", "timetrailok",
     // "timetrail100" or "policemode". Returns false for any other name.

@@ -84,8 +84,12 @@ TEST_F(BadInput, AScriptWithAByteOrderMarkAndTrailingCommentsRuns) {
                                     "\xEF\xBB\xBF# a ride\n"
                                     "0.5 press throttle # hold it\n"
                                     "1\ttilt -0.5\t# lean left\n"
-                                    "1.5 click pause#menu\n");
+                                    "1.5 click pause # menu\n");
     const Outcome run = motolane(sim("--seconds 2 --script " + script));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
+    // A '#' inside a word is part of it: this line names a control the race does not have.
+    const Outcome glued = motolane(sim("--seconds 2 --script " + file("glued.txt", "1.5 click pause#menu\n")));
+    EXPECT_EQ(glued.exitCode, 2);
+    EXPECT_NE(glued.err.find("line 1: no control named 'pause#menu'"), std::string::npos) << glued.err;
 }

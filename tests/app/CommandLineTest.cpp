@@ -82,7 +82,11 @@ TEST(InputScript, StopsAtTheFirstBadLineWithItsNumber) {
     };
     for (const Case& c : std::vector<Case>{
              {"1 press throttle\nsoon press brake\n", "line 2: 'soon' is not a time in seconds"},
-             {"1 jump\n", "line 1: unknown action 'jump' (tilt, press, release, click, key)"},
+             {"1 jump\n", "line 1: unknown action 'jump' (tilt, press, release, click, tap, drag, key)"},
+             {"1 tap\n", "line 1: tap needs an argument"},
+             {"1 drag 40\n", "line 1: drag needs two numbers, dx and dy"},
+             {"1 drag 40 up\n", "line 1: drag needs two numbers, dx and dy"},
+             {"1 drag 40 5 9\n", "line 1: unexpected '9' after the argument"},
              {"1 tilt\n", "line 1: tilt needs an argument"},
              {"1 tilt left\n", "line 1: tilt needs a number, got 'left'"},
              {"# ok\n2 press horn now\n", "line 2: unexpected 'now' after the argument"},

@@ -48,6 +48,25 @@ test('the page loads with no console errors and starts on the first tap', async 
   assert.deepEqual(errors, []);
 });
 
+test('the splash leads to the menu, which taps through the garage to a ride', async () => {
+  const { page, errors } = phone;
+  await open(page, server.url);
+  await tapToStart(page);
+  await waitForSummary(page, (s) => s.sceneName === 'mainmenu', 15000);
+  // Each tap shows the loading cover for a moment, as a player sees it.
+  for (const control of ['garage', 'mode', 'single', 'grass']) {
+    const at = await controlCentre(page, control);
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForTimeout(1400);
+  }
+  const ride = await waitForSummary(page, (s) => s.sceneName === 'race' && s.frames > 0, 15000);
+  assert.equal(ride.race.ended, null);
+  assert.deepEqual(errors, []);
+  // Back to the free ride the other tests use.
+  await open(page, server.url + '?mode=freeride&seed=3');
+  await tapToStart(page);
+});
+
 test('a picture of the ride shows the road, the bike and the HUD', async () => {
   const { page } = phone;
   await page.waitForTimeout(1000);

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace motolane {
+
+class GameObject;
+class MenuWidgets;
+class Runtime;
+class mainmenu;
+
+// The garage of the menu scene: the 3D stage with the eight bikes on a
+// turntable, seen by the menu camera under its pivot "Camera Rotation
+// Point", and the garage panel with browsing, bike details, locks and prices.
+class GarageFactory {
+public:
+    static constexpr int bikeCount = 8;
+
+    // The stage root (the menu's garage companion object); the camera rig is built beside it.
+    static GameObject& stage(Runtime& runtime, mainmenu& menu);
+    static GameObject& panel(MenuWidgets& w, GameObject& canvas, mainmenu& menu);
+
+private:
+    static void dragArea(MenuWidgets& w, GameObject& panel);
+    static void arrows(MenuWidgets& w, GameObject& panel);
+    static void bikePage(MenuWidgets& w, GameObject& panel, mainmenu& menu, int index);
+};
+
+}  // namespace motolane

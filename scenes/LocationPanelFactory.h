@@ -1,0 +1,17 @@
+#pragma once
+
+namespace motolane {
+
+class GameObject;
+class MenuWidgets;
+class mainmenu;
+
+// The location panel of the menu: a list of the five locations that snaps to
+// its pages, each paid location under a padlock with its price and an unlock
+// button until it is bought.
+class LocationPanelFactory {
+public:
+    static GameObject& build(MenuWidgets& w, GameObject& canvas, mainmenu& menu);
+};
+
+}  // namespace motolane
