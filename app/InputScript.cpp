@@ -22,6 +22,8 @@ constexpr double kLatestEvent = 86400.0;
 // Devices report their tilt in g; past a few g the bike steers no harder, and
 // far past it the motion would stop being a number.
 constexpr double kStrongestTilt = 8.0;
+// Screens are at most 7680 pixels wide: a longer drag moves nothing further.
+constexpr double kLongestDrag = 10000.0;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A word starting with '#' starts a comment, at the start of a line or after an event.
@@ -70,6 +72,9 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
         double x = 0;
         double y = 0;
         if (!(words >> dy) || !toDouble(event.argument, x) || !toDouble(dy, y)) return fail("drag needs two numbers, dx and dy");
+        if (std::abs(x) > kLongestDrag || std::abs(y) > kLongestDrag) {
+            return fail("drag needs dx and dy from -10000 to 10000 pixels");
+        }
         event.value = static_cast<float>(x);
         event.value2 = static_cast<float>(y);
     }

@@ -10,7 +10,8 @@ namespace motolane {
 // A file of timed inputs for headless runs, one per line:
 //   <seconds> tilt <x> | press <control> | release <control> | click <button>
 //           | tap <control> | drag <dx> <dy> | key <K>
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines are skipped; a word starting with '#' starts a comment, on a line
+// of its own or after an event. A UTF-8 byte-order mark may open the file.
 class InputScript {
 public:
     enum class Action { Tilt, Press, Release, Click, Tap, Drag, Key };

@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double previous = 0.0;
         for (const InputScript::Event& event : script->events()) {
             if (!std::isfinite(event.at) || event.at < previous || event.at > 86400.0) std::abort();
-            if (!std::isfinite(event.value) || std::abs(event.value) > 8.0f) std::abort();
+            const float limit = event.action == InputScript::Action::Drag ? 10000.0f : 8.0f;
+            if (!std::isfinite(event.value) || std::abs(event.value) > limit) std::abort();
+            if (!std::isfinite(event.value2) || std::abs(event.value2) > limit) std::abort();
             previous = event.at;
         }
         script->takeDue(86400.0);

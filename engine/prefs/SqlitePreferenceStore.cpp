@@ -10,10 +10,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
 #include <system_error>
 

@@ -102,6 +102,7 @@ protected:
         Census settled;
         Census peak;
         int rides = 1;
+        std::string heapByTenMinutes;
         int currency = 0;
         for (int frame = 1; frame <= 60 * kMinute; ++frame) {
             session.state().race.trafficdensity = *options.density;
@@ -120,6 +121,7 @@ protected:
                     std::max(peak.timers, census.timers), std::max(peak.residentKb, census.residentKb),
                     std::max(peak.heapKb, census.heapKb)};
             if (frame == 5 * kMinute) settled = census;
+            if (frame % (10 * kMinute) == 0) heapByTenMinutes += " " + std::to_string(census.heapKb);
             if (frame > 5 * kMinute) {
                 // Traffic comes and goes; what stays must not pile up.
                 EXPECT_LE(census.objects, settled.objects * 2 + 200) << "minute " << frame / kMinute;
@@ -130,7 +132,7 @@ protected:
         }
         const Census end = censusOf(runtime);
         std::cout << mode << ": " << rides << " rides; start: " << start << "; after 5 min: " << settled << "; at 60 min: " << end
-                  << "; peak: " << peak << '\n';
+                  << "; peak: " << peak << "; heap kB every 10 min:" << heapByTenMinutes << '\n';
     }
 };
 
