@@ -13,6 +13,7 @@
 #include "scenes/AdsSetup.h"
 #include "scenes/GarageFactory.h"
 #include "scenes/LocationPanelFactory.h"
+#include "scenes/MenuAds.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SoundBank.h"
 
@@ -59,6 +60,7 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     GameObject& quit = quitPanel(w, canvas);
     GameObject& noCoins = notice(w, canvas);
     GameObject& load = loading(w, canvas);
+    MenuAds::hooks(garage, quit);
     menu.menues = {&homePanel, &garage, &modes,         &locations, &load,          &stage,         &freeRide,    &noCoins,
                    &settings,  marks.soundOn, marks.musicOn, marks.musicBadge, &quit, marks.soundOff, marks.musicOff};
     for (GameObject* panel : {&garage, &modes, &locations, &load, &stage, &freeRide, &noCoins, &settings, &quit}) {
@@ -81,6 +83,7 @@ GameObject& MenuScene::home(MenuWidgets& w, GameObject& canvas) {
     w.button(home, "quit", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {150.0f, 60.0f}), "QUIT", W::danger, 24);
     ui.label(home, "controls hint", W::at({1.0f, 0.0f}, {-30.0f, 40.0f}, {700.0f, 30.0f}),
              "Steer with the tilt or the arrow keys", 18, TextAlignment::MiddleRight, W::muted);
+    MenuAds::home(w, home);
     return home;
 }
 
@@ -171,10 +174,11 @@ GameObject& MenuScene::settingsPanel(MenuWidgets& w, GameObject& canvas, Marks& 
         onOut = &onMark.gameObject();
         offOut = &offMark.gameObject();
     };
-    row("SOUND", 70.0f, "soundon", "soundoff", marks.soundOn, marks.soundOff);
-    row("MUSIC", -30.0f, "musicon", "musicoff", marks.musicOn, marks.musicOff);
-    w.button(box, "rate", W::centred({-150.0f, -130.0f}, {250.0f, 60.0f}), "RATE US", W::subtle, 24);
-    w.button(box, "more", W::centred({150.0f, -130.0f}, {250.0f, 60.0f}), "MORE GAMES", W::subtle, 24);
+    row("SOUND", 125.0f, "soundon", "soundoff", marks.soundOn, marks.soundOff);
+    row("MUSIC", 40.0f, "musicon", "musicoff", marks.musicOn, marks.musicOff);
+    MenuAds::settingsRow(w, box, -45.0f);
+    w.button(box, "rate", W::centred({-150.0f, -135.0f}, {250.0f, 60.0f}), "RATE US", W::subtle, 24);
+    w.button(box, "more", W::centred({150.0f, -135.0f}, {250.0f, 60.0f}), "MORE GAMES", W::subtle, 24);
     w.button(box, "setback", W::centred({0.0f, -210.0f}, {260.0f, 64.0f}), "DONE", W::play, 28);
     return *box.parent();
 }
