@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/services/NumberParse.h"
+
 namespace motolane {
 
 namespace {
@@ -19,11 +21,7 @@ constexpr double kLongestRun = 86400.0;
 
 // Numbers are read the way std::from_chars reads them: the whole text, a point as
 // decimal separator on every locale, nothing infinite or out of range.
-bool readsAsNumber(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+bool readsAsNumber(const std::string& text, double& out) { return NumberParse::toDouble(text, out) && std::isfinite(out); }
 
 bool readsAsWhole(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();

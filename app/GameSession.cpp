@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/PlatformStorage.h"
 #include "engine/ads/HouseAds.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/device/OfflineDeviceServices.h"
 #include "engine/device/TestDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/StreamLogSink.h"
 #include "game/state/GameState.h"
 #include "scenes/HouseAdCards.h"
@@ -21,19 +21,10 @@ namespace motolane {
 
 namespace {
 
-// The game writes several log lines a frame: a windowed game keeps them in a
-// file beside the saved progress rather than flooding the terminal.
-std::string windowLogPath() {
-    const std::filesystem::path dir = std::filesystem::path(SqlitePreferenceStore::defaultPath()).parent_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(dir, ignored);
-    return (dir / "motolane.log").string();
-}
-
 // Where the log goes: a file if asked; never standard output when that carries JSON.
 std::unique_ptr<LogSink> makeLogSink(const RunOptions& options) {
     if (options.logPath) return std::make_unique<StreamLogSink>(*options.logPath);
-    if (options.command != RunOptions::Command::Sim) return std::make_unique<StreamLogSink>(windowLogPath());
+    if (options.command != RunOptions::Command::Sim) return PlatformStorage::windowLog();
     if (options.json) return nullptr;
     return std::make_unique<StreamLogSink>(stdout);
 }
@@ -63,7 +54,7 @@ std::optional<std::string> GameSession::logWriteProblem() const {
     return "cannot write the log to '" + logPath_ + "': " + std::strerror(logFile_->writeError());
 }
 
-GameSession::GameSession(const RunOptions& options)
+GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceStore> prefs)
     : state_(std::make_unique<GameState>()),
       logSink_(makeLogSink(options)),
       log_(logSink_.get()),
@@ -75,11 +66,7 @@ GameSession::GameSession(const RunOptions& options)
         logFile_ = static_cast<StreamLogSink*>(logSink_.get());
         logPath_ = *options.logPath;
     }
-    auto prefs = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()),
-                                                         log_);
-    // The log may be a file the player never reads: losing progress is said here too.
-    if (!prefs->persistent()) std::cerr << "motolane: progress will not be saved: " << prefs->notSavedReason() << '\n';
-    prefs_ = std::move(prefs);
+    prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options, log_);
     useDevice(std::make_unique<TestDeviceServices>());
     state_->ads.adsForRun = options.ads;
     runtime_ = std::make_unique<Runtime>();

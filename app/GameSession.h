@@ -26,7 +26,8 @@ class StreamLogSink;
 // others before the first frame.
 class GameSession {
 public:
-    explicit GameSession(const RunOptions& options);
+    // Without a store of its own the session opens the platform's saved progress.
+    explicit GameSession(const RunOptions& options, std::unique_ptr<PreferenceStore> prefs = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -1,7 +1,6 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -10,15 +9,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/services/NumberParse.h"
+
 namespace motolane {
 
 namespace {
 
-bool toDouble(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+bool toDouble(const std::string& text, double& out) { return NumberParse::toDouble(text, out) && std::isfinite(out); }
 
 // The longest run --seconds allows: a later event could never happen.
 constexpr double kLatestEvent = 86400.0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
@@ -44,33 +45,42 @@ int SimCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
-    GameSession session(options);
+    std::optional<std::string> problem;
+    const nlohmann::json summary = ride(options, std::move(script), &std::cout, nullptr, &problem);
+    if (problem) {
+        std::cerr << "motolane: " << *problem << '\n';
+        return 2;
+    }
+    std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
+    return 0;
+}
+
+nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, std::ostream* every,
+                                std::unique_ptr<PreferenceStore> prefs, std::optional<std::string>* problem) {
+    GameSession session(options, std::move(prefs));
     Runtime& runtime = session.runtime();
     SimRide ride(session, options, std::move(script));
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
     LateralSteps steps;
+    // A script line that cannot be played, or a log file that stops taking
+    // lines (its lines are the point), ends the ride.
+    auto stop = [&](std::optional<std::string> why) {
+        if (why && problem != nullptr) *problem = std::move(why);
+        return problem != nullptr && problem->has_value();
+    };
     for (long long i = 0; i < frames; ++i) {
-        if (auto problem = ride.frame()) {
-            std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';
-            return 2;
+        if (auto line = ride.frame()) {
+            if (stop("script " + options.scriptPath.value_or("") + ": " + *line)) return {};
         }
         steps.observe(runtime);
-        if (auto problem = session.logWriteProblem()) {
-            std::cerr << "motolane: " << *problem << '\n';
-            return 2;
-        }
-        if (everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
-            std::cout << RunSummary::of(runtime, &steps).dump() << '\n';
+        if (stop(session.logWriteProblem())) return {};
+        if (every != nullptr && everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
+            *every << RunSummary::of(runtime, &steps).dump() << '\n';
         }
     }
-    if (auto problem = session.logWriteProblem()) {
-        std::cerr << "motolane: " << *problem << '\n';
-        return 2;
-    }
-    const nlohmann::json summary = RunSummary::of(runtime, &steps);
-    std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
-    return 0;
+    if (stop(session.logWriteProblem())) return {};
+    return RunSummary::of(runtime, &steps);
 }
 
 }  // namespace motolane

@@ -268,10 +268,7 @@ SoundBank::SoundBank() {
 SoundBank::~SoundBank() = default;
 
 void SoundBank::makeInBackground() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // A browser build without threads makes each sound when it first plays.
-    return;
-#endif
+#if defined(__cpp_lib_jthread)
     if (worker_.joinable()) return;
     worker_ = std::jthread([this](std::stop_token stop) {
         // In the order of names(): the engine, which plays from the first frame, comes first.
@@ -280,6 +277,7 @@ void SoundBank::makeInBackground() {
             (void)clips_.find(name)->second->samples();
         }
     });
+#endif
 }
 
 AudioClipRef SoundBank::clip(std::string_view name) const {

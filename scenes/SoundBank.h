@@ -38,7 +38,8 @@ public:
     // The clip of that name, or nullptr for a name the bank does not know.
     AudioClipRef clip(std::string_view name) const;
     static const std::vector<std::string>& names();
-    // Starts making every clip's samples on a worker thread.
+    // Starts making every clip's samples on a worker thread. A build without
+    // threads (the browser's) makes each clip on its first use instead.
     void makeInBackground();
 
 private:
@@ -46,7 +47,9 @@ private:
 
     // Filled once by the constructor and never changed: the worker reads it too.
     std::map<std::string, AudioClipRef, std::less<>> clips_;
+#if defined(__cpp_lib_jthread)
     std::jthread worker_;
+#endif
 };
 
 }  // namespace motolane

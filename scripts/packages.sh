@@ -22,6 +22,15 @@ TEST_PACKAGES=(
 DESKTOP_PACKAGES=(
   libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
 )
+# The browser game and its tests: Debian's emscripten (WebAssembly, WebGL 2,
+# OpenAL over Web Audio), Chromium for the page tests, clang for the native
+# side of the WebAssembly benchmark, Python's static server for ./run --web.
+WEB_PACKAGES=(
+  emscripten chromium clang python3
+)
+# node and npm for the page tests, from Debian unless a node of another
+# source (which brings its own npm) is already there.
+NODE_PACKAGES=(nodejs npm)
 # Locale data, so the number-format tests can run under a German locale.
 LOCALE_PACKAGES=(locales)
 # A virtual display with Mesa's software renderer for the screenshot tests.
@@ -52,6 +61,11 @@ ensure_packages() {
   fi
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+ensure_node() {
+  command -v node >/dev/null && command -v npm >/dev/null && return 0
+  ensure_packages NODE_PACKAGES
 }
 
 # The number-format tests switch to de_DE.UTF-8; make it exist when we may.

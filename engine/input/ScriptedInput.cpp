@@ -1,10 +1,10 @@
 #include "engine/input/ScriptedInput.h"
 
-#include <charconv>
 #include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/NumberParse.h"
 #include "engine/ui/UIElement.h"
 
 namespace motolane {
@@ -36,8 +36,7 @@ std::pair<std::string_view, std::string_view> splitLastWord(std::string_view s) 
 
 std::optional<float> number(std::string_view s) {
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    if (!NumberParse::toFloat(s, value)) return std::nullopt;
     return value;
 }
 

@@ -1,10 +1,11 @@
 #include "engine/prefs/StoredValue.h"
 
-#include <sqlite3.h>
-
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+#include "engine/services/NumberParse.h"
 
 namespace motolane {
 
@@ -43,45 +44,10 @@ bool wholeText(std::string_view text, int& out) {
         return true;
     }
     double number = 0;
-    auto [dptr, dec] = std::from_chars(text.data(), end, number);
-    return dec == std::errc() && dptr == end && !text.empty() && wholeDouble(number, out);
-}
-
-std::string_view textColumn(sqlite3_stmt* statement, int column) {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (data == nullptr) return {};
-    return {data, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+    return !text.empty() && NumberParse::toDouble(text, number) && wholeDouble(number, out);
 }
 
 }  // namespace
-
-StoredValue StoredValue::fromColumns(sqlite3_stmt* statement, int kindColumn) {
-    StoredValue stored;
-    if (sqlite3_column_type(statement, kindColumn) == SQLITE_TEXT) {
-        stored.kind = std::string(textColumn(statement, kindColumn));
-    }
-    const int column = kindColumn + 1;
-    switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            stored.value = static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
-            break;
-        case SQLITE_FLOAT:
-            stored.value = sqlite3_column_double(statement, column);
-            break;
-        case SQLITE_TEXT:
-            stored.value = std::string(textColumn(statement, column));
-            break;
-        case SQLITE_BLOB: {
-            const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
-            stored.value = Blob{data != nullptr ? std::string(data, size) : std::string()};
-            break;
-        }
-        default:
-            break;
-    }
-    return stored;
-}
 
 std::optional<int> StoredValue::asInt() const {
     int out = 0;
@@ -114,8 +80,15 @@ std::string StoredValue::describe() const {
         std::string operator()(std::int64_t whole) const { return std::to_string(whole); }
         std::string operator()(double number) const {
             char text[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
             auto [end, ec] = std::to_chars(text, text + sizeof text, number);
             return ec == std::errc() ? std::string(text, end) : std::string("?");
+#else
+            // Only SQLite rows hold doubles, and the library without
+            // floating-point to_chars is the browser's, which has no SQLite.
+            const int length = std::snprintf(text, sizeof text, "%.17g", number);
+            return std::string(text, static_cast<std::size_t>(length));
+#endif
         }
         std::string operator()(const std::string& text) const {
             std::string shown = text.substr(0, kDescribedBytes);

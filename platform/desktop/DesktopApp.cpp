@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
@@ -16,6 +15,7 @@
 #include "render/OffscreenTarget.h"
 #include "render/PngFile.h"
 #include "render/ResolutionScaler.h"
+#include "platform/common/FrameStep.h"
 #include "platform/desktop/DesktopControls.h"
 #include "platform/desktop/GlfwKeys.h"
 #include "platform/desktop/GlfwWindow.h"
@@ -46,14 +46,8 @@ void firstFrameShown(Runtime& runtime, const DesktopOptions& options) {
     runtime.log().line("desktop: " + options.startup->summary());
 }
 
-// One frame of the game: controls, the caller's hook, the tick, and the
-// silent audio backend's clock.
 void step(Runtime& runtime, DesktopControls& controls, const DesktopOptions& options, double seconds, double& played) {
-    controls.update(seconds);
-    if (options.beforeFrame) options.beforeFrame(played);
-    runtime.tick(seconds);
-    if (auto* silent = dynamic_cast<NullAudioService*>(runtime.services().audio)) silent->advance(seconds);
-    played += seconds;
+    FrameStep::run(runtime, controls, options.beforeFrame, seconds, played);
 }
 
 void wire(GlfwWindow& window, DesktopControls& controls, Input& input) {

@@ -1,0 +1,27 @@
+#include "app/PlatformStorage.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/services/StreamLogSink.h"
+
+namespace motolane {
+
+std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions& options, Log log) {
+    auto prefs = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()),
+                                                         log);
+    // The log may be a file the player never reads: losing progress is said here too.
+    if (!prefs->persistent()) std::cerr << "motolane: progress will not be saved: " << prefs->notSavedReason() << '\n';
+    return prefs;
+}
+
+// A file beside the saved progress rather than a flooded terminal.
+std::unique_ptr<LogSink> PlatformStorage::windowLog() {
+    const std::filesystem::path dir = std::filesystem::path(SqlitePreferenceStore::defaultPath()).parent_path();
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    return std::make_unique<StreamLogSink>((dir / "motolane.log").string());
+}
+
+}  // namespace motolane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "app/RunOptions.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Log.h"
+#include "engine/services/LogSink.h"
+
+namespace motolane {
+
+// Where a run keeps the player's progress and the windowed game's log: an
+// SQLite file and a log file on the desktop, the page's storage in the
+// browser. Each build links the one implementation of its platform.
+class PlatformStorage {
+public:
+    // Problems with the store are said in `log`.
+    static std::unique_ptr<PreferenceStore> openPreferences(const RunOptions& options, Log log);
+    // The log of a game in a window (the game writes several lines a frame).
+    static std::unique_ptr<LogSink> windowLog();
+};
+
+}  // namespace motolane

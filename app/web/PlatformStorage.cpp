@@ -1,0 +1,25 @@
+#include "app/PlatformStorage.h"
+
+#include <emscripten.h>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "platform/web/WebPreferenceStore.h"
+
+namespace motolane {
+
+namespace {
+EM_JS(int, onPage, (), { return typeof window !== "undefined" && typeof document !== "undefined" ? 1 : 0; });
+}  // namespace
+
+// The page's localStorage (memory, said once, where the page has none). The
+// same program under node is the headless command line: its runs start from
+// nothing, as tests and benchmarks want. A file path means nothing here.
+std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions&, Log log) {
+    if (onPage() == 0) return std::make_unique<MemoryPreferenceStore>();
+    return std::make_unique<WebPreferenceStore>(log);
+}
+
+// Several lines a frame would drown the browser's console and slow the page.
+std::unique_ptr<LogSink> PlatformStorage::windowLog() { return nullptr; }
+
+}  // namespace motolane

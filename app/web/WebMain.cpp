@@ -1,0 +1,152 @@
+// The browser game: the page's arguments (its address's query, turned into
+// command-line words by the page) choose the ride as on the desktop, and the
+// game runs on the page's canvas until the page closes.
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/InputScript.h"
+#include "app/SceneStart.h"
+#include "app/RunSummary.h"
+#include "app/SimCommand.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/state/GameState.h"
+#include "platform/desktop/DesktopAudio.h"
+#include "platform/web/WebApp.h"
+#include "platform/web/WebDeviceServices.h"
+
+namespace {
+
+using namespace motolane;
+
+EM_JS(void, pageFatal, (const char* messageText), {
+    const message = UTF8ToString(messageText);
+    if (typeof Module["onFatal"] === "function") {
+        Module["onFatal"](message);
+    } else {
+        console.error(message);
+    }
+});
+
+// The one game of the page, alive as long as the page.
+std::unique_ptr<GameSession>& theGame() {
+    static std::unique_ptr<GameSession> game;
+    return game;
+}
+
+// The last answer handed to the page; valid until the next call.
+std::string& answer() {
+    static std::string text;
+    return text;
+}
+
+const char* give(std::string text) {
+    answer() = std::move(text);
+    return answer().c_str();
+}
+
+std::vector<std::string> words(const char* text) {
+    std::vector<std::string> out;
+    std::istringstream in(text == nullptr ? "" : text);
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+int play(const RunOptions& parsed) {
+    RunOptions options = parsed;
+    if (!options.seedGiven) options.seed = std::random_device{}();
+    theGame() = std::make_unique<GameSession>(options);
+    GameSession& session = *theGame();
+    session.useAudio(DesktopAudio::create(session.runtime().log()));
+    session.useDevice(std::make_unique<WebDeviceServices>());
+    // As on the desktop: the page opens on the splash; a ride asked for in
+    // the address starts straight away.
+    const bool window = options.command == RunOptions::Command::Window;
+    session.runtime().loadSceneNow(
+        SceneStart::apply(options, session.prefs(), session.state(), window ? "splash" : "race"));
+    WebOptions web;
+    if (options.density) {
+        const float density = *options.density;
+        web.beforeFrame = [density, &session](double) { session.state().race.trafficdensity = density; };
+    }
+    if (auto problem = WebApp::start(session.runtime(), web)) {
+        pageFatal(problem->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The live game's state, as `motolane sim` prints it.
+EMSCRIPTEN_KEEPALIVE const char* motolane_summary() {
+    if (!theGame()) return give("{}");
+    return give(RunSummary::of(theGame()->runtime()).dump());
+}
+
+// A headless ride with `motolane sim`'s flags (for example
+// "--seconds 60 --seed 7 --mode twoway"), its JSON summary as the native sim
+// prints it with --json. It keeps its progress in memory, away from the
+// player's. A bad flag gives {"error": "..."}.
+EMSCRIPTEN_KEEPALIVE const char* motolane_sim(const char* flags) {
+    std::vector<std::string> args{"sim"};
+    for (std::string& word : words(flags)) args.push_back(std::move(word));
+    auto parsed = CommandLine::parse(args);
+    if (auto* error = std::get_if<CommandLine::Error>(&parsed)) {
+        return give(nlohmann::json{{"error", error->message}}.dump());
+    }
+    RunOptions options = std::get<RunOptions>(parsed);
+    options.json = true;
+    if (options.scriptPath) return give(nlohmann::json{{"error", "--script reads a file, which a page has not"}}.dump());
+    return give(SimCommand::ride(options, InputScript{}, nullptr, std::make_unique<MemoryPreferenceStore>()).dump());
+}
+
+// Where the live game's control of that object name is on the page, in CSS
+// pixels from the canvas's top left ({} when none is shown), so a test can
+// put a finger on GAS wherever the layout puts it.
+EMSCRIPTEN_KEEPALIVE const char* motolane_control_rect(const char* name) {
+    if (!theGame() || name == nullptr) return give("{}");
+    Input& input = theGame()->input();
+    const UIElement* element = input.ui().findElement(name);
+    if (element == nullptr) return give("{}");
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    const Vec2 screen = input.screenSize();
+    const double scale = cssWidth > 0.0 ? screen.x / cssWidth : 1.0;
+    const Rect r = element->screenRect();
+    return give(nlohmann::json{{"x", r.min.x / scale},
+                               {"y", (screen.y - r.max.y) / scale},
+                               {"width", (r.max.x - r.min.x) / scale},
+                               {"height", (r.max.y - r.min.y) / scale}}
+                    .dump());
+}
+
+// Frame, simulation and drawing times of the page's loop so far.
+EMSCRIPTEN_KEEPALIVE const char* motolane_frame_times() { return give(WebApp::frameTimesJson()); }
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = CommandLine::parse(args);
+    if (auto* error = std::get_if<CommandLine::Error>(&parsed)) {
+        pageFatal(("The page's address asks for something the game cannot do: " + error->message).c_str());
+        return 2;
+    }
+    return play(std::get<RunOptions>(parsed));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace motolane {
+
+// Reads a decimal number that is the whole text, as std::from_chars does: no
+// spaces, no plus sign, a point as decimal separator whatever the locale.
+// False (and the output untouched) when the text is not such a number or it
+// is out of range.
+class NumberParse {
+public:
+    static bool toDouble(std::string_view text, double& out);
+    static bool toFloat(std::string_view text, float& out);
+};
+
+}  // namespace motolane

@@ -1,0 +1,130 @@
+// The page around the game: checks that the browser can draw it, loads it
+// with a progress bar, passes the address's ride choice to it, and shows what
+// the game reports (started, storage notice, fatal problems).
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+
+  function showFatal(message) {
+    $('fatal-text').textContent = message;
+    $('fatal').hidden = false;
+    $('cover').hidden = true;
+  }
+
+  // WebGL 2 is asked for before anything is downloaded.
+  function hasWebGL2() {
+    try {
+      return !!document.createElement('canvas').getContext('webgl2');
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // ?mode=twoway&location=snow&bike=2 rides straight away, as `motolane play
+  // --mode twoway --location snow --bike 2` does.
+  function argumentsFromAddress() {
+    const query = new URLSearchParams(window.location.search);
+    const words = [];
+    for (const [key, value] of query) {
+      if (!/^[a-z-]+$/.test(key)) continue;
+      words.push('--' + key);
+      if (value !== '') words.push(value);
+    }
+    return words.length > 0 ? ['play'].concat(words) : [];
+  }
+
+  function setProgress(fraction) {
+    const percent = Math.max(0, Math.min(100, Math.round(fraction * 100)));
+    $('bar').style.width = percent + '%';
+    $('progress').setAttribute('aria-valuenow', String(percent));
+  }
+
+  let noticeShown = false;
+  function showNotice(message) {
+    if (noticeShown) return;
+    noticeShown = true;
+    const notice = $('notice');
+    notice.textContent = message;
+    notice.hidden = false;
+    setTimeout(() => notice.classList.add('fading'), 8000);
+  }
+
+  // A wake lock while the game asks for the screen to stay on; the browser
+  // lets it go when the tab is hidden, so it is taken again on return.
+  let wakeLock = null;
+  function applyWakeLock() {
+    const wanted = window.Module && window.Module.keepScreenOn && document.visibilityState === 'visible';
+    if (wanted && !wakeLock && navigator.wakeLock) {
+      navigator.wakeLock.request('screen').then((lock) => {
+        wakeLock = lock;
+        lock.addEventListener('release', () => { wakeLock = null; });
+      }).catch(() => {});
+    } else if (!wanted && wakeLock) {
+      wakeLock.release().catch(() => {});
+      wakeLock = null;
+    }
+  }
+  document.addEventListener('visibilitychange', applyWakeLock);
+
+  if (!hasWebGL2()) {
+    showFatal('This browser cannot draw motolane: it has no WebGL 2 (or it is switched off). ' +
+              'A current Chrome, Firefox, Edge or Safari (15 or later) can.');
+    return;
+  }
+
+  window.Module = {
+    canvas: $('canvas'),
+    arguments: argumentsFromAddress(),
+    // The game's own log stays out of the console; emscripten's warnings do not.
+    print: () => {},
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => {
+      // emscripten reports its data download as "... (done/total)".
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (m) setProgress(0.3 + 0.7 * Number(m[1]) / Number(m[2]));
+    },
+    monitorRunDependencies: (left) => {
+      if (left === 0) setProgress(1);
+    },
+    onRuntimeInitialized: () => {
+      setProgress(1);
+      $('status').hidden = true;
+      $('progress').hidden = true;
+      $('tap').hidden = false;
+      document.body.dataset.ready = 'yes';
+    },
+    onStarted: () => {
+      $('cover').classList.add('gone');
+      setTimeout(() => { $('cover').hidden = true; }, 300);
+      document.body.dataset.started = 'yes';
+      $('canvas').focus();
+    },
+    onFatal: showFatal,
+    onStorageNotice: showNotice,
+    onGameEnded: () => showFatal('Thanks for riding. Reload the page to ride again.'),
+    applyWakeLock: applyWakeLock,
+  };
+
+  window.addEventListener('error', (e) => {
+    if (e && e.message && /wasm|WebAssembly|motolane/i.test(e.message)) {
+      showFatal('The game stopped with an error: ' + e.message);
+    }
+  });
+
+  setProgress(0.05);
+  const script = document.createElement('script');
+  script.src = 'motolane.js';
+  script.async = true;
+  script.onerror = () => showFatal('The game could not be downloaded. Check the connection and reload.');
+  document.body.appendChild(script);
+
+  // Plays offline after the first visit, where service workers are allowed.
+  const secure = window.location.protocol === 'https:' ||
+                 ['localhost', '127.0.0.1', '[::1]'].includes(window.location.hostname);
+  if ('serviceWorker' in navigator && secure) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    });
+  }
+})();

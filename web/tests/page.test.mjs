@@ -1,0 +1,198 @@
+// The browser game in Chromium at a phone's landscape size: it loads without
+// errors, draws the ride, answers touch, tilt and keys, keeps the currency in
+// localStorage, plays offline once visited, and its headless ride gives the
+// native sim's JSON.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import {
+  colourCount, controlCentre, launch, open, phonePage, serve, summary, tapToStart, touches, waitForSummary,
+} from './harness.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = resolve(here, '..', '..');
+const site = process.env.MOTOLANE_SITE || join(repo, 'build', 'web', 'site');
+const nativeGame = process.env.MOTOLANE_NATIVE || join(repo, 'build', 'release', 'app', 'motolane');
+const shots = join(repo, 'build', 'web', 'shots');
+
+let server;
+let browser;
+let phone;
+
+before(async () => {
+  server = await serve(site);
+  browser = await launch();
+  phone = await phonePage(browser);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('the page loads with no console errors and starts on the first tap', async () => {
+  const { page, errors } = phone;
+  // A free ride: no crash ends it while the controls are tried.
+  await open(page, server.url + '?mode=freeride&seed=3');
+  assert.equal(await page.isVisible('#tap'), true, '"Tap to start" shows once loaded');
+  const before = await summary(page);
+  await tapToStart(page);
+  await page.waitForSelector('#cover', { state: 'hidden' });
+  // The tap only started the game: no control took it.
+  assert.equal(before.race.speed, 40);
+  await waitForSummary(page, (s) => s.frames > 30);
+  assert.deepEqual(errors, []);
+});
+
+test('the splash leads to the menu, which taps through the garage to a ride', async () => {
+  const { page, errors } = phone;
+  await open(page, server.url);
+  await tapToStart(page);
+  await waitForSummary(page, (s) => s.sceneName === 'mainmenu', 15000);
+  // Each tap shows the loading cover for a moment, as a player sees it.
+  for (const control of ['garage', 'mode', 'single', 'grass']) {
+    const at = await controlCentre(page, control);
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForTimeout(1400);
+  }
+  const ride = await waitForSummary(page, (s) => s.sceneName === 'race' && s.frames > 0, 15000);
+  assert.equal(ride.race.ended, null);
+  assert.deepEqual(errors, []);
+  // Back to the free ride the other tests use.
+  await open(page, server.url + '?mode=freeride&seed=3');
+  await tapToStart(page);
+});
+
+test('a picture of the ride shows the road, the bike and the HUD', async () => {
+  const { page } = phone;
+  await page.waitForTimeout(1000);
+  const png = await page.screenshot();
+  mkdirSync(shots, { recursive: true });
+  writeFileSync(join(shots, 'ride-844x390.png'), png);
+  assert.ok((await colourCount(page, png)) > 200, 'a drawn scene, not one colour');
+  const s = await summary(page);
+  assert.match(s.texts.SpeedText, /^\d+(\.\d+)?KM$/);
+  for (const control of ['throttle', 'brake', 'horn']) {
+    const at = await controlCentre(page, control);
+    assert.ok(at.x > 0 && at.x < 844 && at.y > 0 && at.y < 390, `${control} is on screen`);
+  }
+});
+
+test('a finger held on GAS raises the speed, with the horn held by another', async () => {
+  const { page } = phone;
+  const gas = await controlCentre(page, 'throttle');
+  const horn = await controlCentre(page, 'horn');
+  const start = (await summary(page)).race.speed;
+  const fingers = await touches(page);
+  await fingers.down([gas, horn]);
+  const faster = await waitForSummary(page, (s) => s.race.speed > start + 5);
+  await fingers.up();
+  assert.ok(faster.race.speed > start);
+  // Let go, it stops rising.
+  await page.waitForTimeout(300);
+  const released = (await summary(page)).race.speed;
+  await page.waitForTimeout(700);
+  assert.ok((await summary(page)).race.speed <= released + 0.001);
+});
+
+// Sends the sensor's reading every 50 ms until the bike's x passes the test.
+async function tiltUntil(page, ax, test, ms = 5000) {
+  const end = Date.now() + ms;
+  let x;
+  do {
+    await page.evaluate((value) => {
+      window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+        accelerationIncludingGravity: { x: value, y: 0, z: 8 }, acceleration: { x: 0, y: 0, z: 0 },
+        rotationRate: { alpha: 0, beta: 0, gamma: 0 }, interval: 16,
+      }));
+    }, ax);
+    await page.waitForTimeout(50);
+    x = (await summary(page)).bike.x;
+  } while (!test(x) && Date.now() < end);
+  return x;
+}
+
+test('the motion sensor tilts the bike one way and the other', async () => {
+  const { page } = phone;
+  const x0 = (await summary(page)).bike.x;
+  // Right edge down: the reaction to gravity points left along the screen.
+  const x1 = await tiltUntil(page, -6, (x) => x > x0 + 1);
+  assert.ok(x1 > x0 + 1, `tilted right, the bike goes right (${x0} -> ${x1})`);
+  const x2 = await tiltUntil(page, 6, (x) => x < x1 - 1);
+  assert.ok(x2 < x1 - 1, `tilted left, it comes back left (${x1} -> ${x2})`);
+  await tiltUntil(page, 0, () => true);
+});
+
+test('the keyboard rides too: Up raises the speed', async () => {
+  const { page } = phone;
+  const start = (await summary(page)).race.speed;
+  await page.keyboard.down('ArrowUp');
+  const faster = await waitForSummary(page, (s) => s.race.speed > start + 5);
+  await page.keyboard.up('ArrowUp');
+  assert.ok(faster.race.speed > start);
+});
+
+// What the browser does when the tab goes to the background and comes back.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a hidden tab stops the ride, which comes back paused', async () => {
+  const { page } = phone;
+  await setHidden(page, true);
+  const stopped = (await summary(page)).frames;
+  await page.waitForTimeout(500);
+  assert.equal((await summary(page)).frames, stopped, 'no frame runs while hidden');
+  await setHidden(page, false);
+  await waitForSummary(page, (s) => s.frames > stopped);
+  const resume = await controlCentre(page, 'resume');
+  assert.equal((await summary(page)).timeScale, 0, 'the pause panel holds the ride');
+  await page.touchscreen.tap(resume.x, resume.y);
+  await waitForSummary(page, (s) => s.timeScale > 0);
+});
+
+test('the currency a ride earns survives a reload', async () => {
+  const { page } = phone;
+  // A one-way ride ends at its first crash and banks its score.
+  await open(page, server.url + '?seed=3');
+  await tapToStart(page);
+  const ended = await waitForSummary(page, (s) => s.race.ended !== null && s.prefs.lastscore !== undefined, 90000);
+  const currency = ended.prefs.lastscore;
+  assert.ok(currency > 0);
+  assert.equal(await page.evaluate(() => localStorage.getItem('motolane:lastscore')), 'i:' + currency);
+  await open(page, server.url + '?seed=4');
+  assert.equal((await summary(page)).prefs.lastscore, currency);
+});
+
+test('once visited, the page plays offline', async () => {
+  const { page, context } = phone;
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await context.setOffline(true);
+  try {
+    await open(page, server.url + '?mode=freeride&seed=5');
+    await tapToStart(page);
+    await waitForSummary(page, (s) => s.frames > 10);
+  } finally {
+    await context.setOffline(false);
+  }
+});
+
+test('the page\'s headless ride gives the same JSON as motolane sim', async () => {
+  const { page, errors } = phone;
+  const flags = '--seconds 30 --seed 11 --mode twoway --location snow --density 37.5';
+  const fromPage = await page.evaluate((f) => Module.UTF8ToString(Module.ccall('motolane_sim', 'number', ['string'], [f])), flags);
+  const prefs = join(mkdtempSync(join(tmpdir(), 'motolane-web-')), 'prefs.db');
+  const native = execFileSync(nativeGame, ['sim', ...flags.split(' '), '--json', '--prefs', prefs]).toString().trim();
+  assert.equal(fromPage, native);
+  const bad = JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module.ccall('motolane_sim', 'number', ['string'], ['--seconds nope']))));
+  assert.match(bad.error, /--seconds/);
+  assert.deepEqual(errors, []);
+});
