@@ -36,6 +36,7 @@ void FrameRenderer::render(Runtime& runtime, int width, int height) {
     stats_.sceneHeight = sceneHeight;
     if (!warmedUp_) {
         scene_.warmUp(look);
+        streaks_.warmUp();
         warmedUp_ = true;
         glClearColor(look.fog.x, look.fog.y, look.fog.z, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -54,8 +55,13 @@ void FrameRenderer::render(Runtime& runtime, int width, int height) {
         stats_.culled += list_.culled;
     }
     if (offscreen) target_.finish(static_cast<GLuint>(output), width, height);
+    // Drawn at the output's full size, under the UI, for the view on top.
+    if (!cameras.empty()) {
+        glViewport(0, 0, width, height);
+        stats_.streaks = streaks_.draw(runtime, cameras.back(), time);
+    }
     stats_.cameras = static_cast<int>(cameras.size());
-    stats_.drawCalls = scene_.stats().drawCalls;
+    stats_.drawCalls = scene_.stats().drawCalls + (stats_.streaks > 0 ? 1 : 0);
     stats_.instances = scene_.stats().instances;
     stats_.triangles = scene_.stats().triangles;
     ui_.draw(runtime, width, height, cameras.empty() ? nullptr : &cameras.back());

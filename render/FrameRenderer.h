@@ -6,6 +6,7 @@
 #include "render/SceneCollector.h"
 #include "render/SceneRenderer.h"
 #include "render/SceneTarget.h"
+#include "render/SpeedStreaks.h"
 #include "render/UiRenderer.h"
 
 namespace motolane {
@@ -19,6 +20,8 @@ struct FrameStats {
     std::size_t triangles = 0;
     int culled = 0;
     int cameras = 0;
+    // Speed streaks drawn over the scene.
+    int streaks = 0;
     // The size the 3D scene was drawn at before it was scaled to the output.
     int sceneWidth = 0;
     int sceneHeight = 0;
@@ -53,6 +56,7 @@ private:
     SceneTarget target_;
     int samples_ = 0;
     float sceneScale_ = 1.0f;
+    SpeedStreaks streaks_;
     UiRenderer ui_;
     FrameStats stats_;
 };

@@ -379,6 +379,23 @@ out vec4 fragColour;
 void main() { fragColour = vec4(uColour.rgb, uColour.a * vFade); }
 )";
 
+const char* const Shaders::streakVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPoint;
+out float vAlpha;
+void main() {
+    vAlpha = aPoint.z;
+    gl_Position = vec4(aPoint.xy, 0.0, 1.0);
+}
+)";
+
+const char* const Shaders::streakFragment = R"(#version 300 es
+precision mediump float;
+in float vAlpha;
+uniform vec3 uColour;
+out vec4 fragColour;
+void main() { fragColour = vec4(uColour, vAlpha); }
+)";
+
 const char* const Shaders::uiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;

@@ -21,6 +21,8 @@ struct Shaders {
     static const char* const shadowFragment;
     static const char* const rainVertex;
     static const char* const rainFragment;
+    static const char* const streakVertex;
+    static const char* const streakFragment;
     static const char* const uiVertex;
     static const char* const uiFragment;
 };
