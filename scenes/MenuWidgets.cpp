@@ -81,7 +81,7 @@ GameObject& MenuWidgets::coin(GameObject& parent, const std::string& name, Vec2 
 GameObject& MenuWidgets::dialog(GameObject& parent, const std::string& name, Vec2 size, const std::string& title,
                                 const std::string& message) {
     Image& shade = ui_.panel(parent, name, RectLayout::stretched(), dim);
-    Image& box = ui_.panel(shade.gameObject(), name + " box", centred({0.0f, 0.0f}, size), {0.10f, 0.12f, 0.17f, 0.98f});
+    Image& box = ui_.panel(shade.gameObject(), name + " box", centred({0.0f, 0.0f}, size), {0.10f, 0.12f, 0.17f, 1.0f});
     box.sprite = "rounded";
     Image& edge = ui_.panel(box.gameObject(), name + " edge", at({0.5f, 1.0f}, {0.0f, 0.0f}, {size.x, 6.0f}), gold);
     edge.raycastTarget = false;

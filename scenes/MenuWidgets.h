@@ -54,7 +54,7 @@ public:
     static constexpr Colour play{0.12f, 0.68f, 0.30f, 1.0f};
     static constexpr Colour subtle{0.24f, 0.28f, 0.38f, 0.96f};
     static constexpr Colour danger{0.80f, 0.20f, 0.17f, 1.0f};
-    static constexpr Colour lockShade{0.03f, 0.035f, 0.05f, 0.96f};
+    static constexpr Colour lockShade{0.03f, 0.035f, 0.05f, 1.0f};
     static constexpr Colour dim{0.0f, 0.0f, 0.0f, 0.62f};
     static constexpr Colour muted{0.70f, 0.74f, 0.82f, 1.0f};
 

@@ -133,14 +133,14 @@ AdEventHandlers AdsManager::eventHandlers() {
 void AdsManager::requestBanner(Placement placement) {
     DisplayAdService* service = display();
     if (service == nullptr) return;
-    const PlacementSpec spec = specOf(placement);
-    const std::string& unit = isTestAds ? TestBannerID : this->*spec.adUnit;
+    const PlacementSpec layout = specOf(placement);
+    const std::string& unit = isTestAds ? TestBannerID : this->*layout.adUnit;
     BannerId& handle = handleOf(placement);
     destroyBanner(handle);
     AdSize size = AdSize::standardBanner();
-    if (spec.size == PlacementSpec::Size::FullWidth) size = AdSize::fullWidthBanner();
-    if (spec.size == PlacementSpec::Size::Large) size = AdSize::custom(largeBannerWidth, largeBannerHeight);
-    handle = service->createBanner(unit, size, spec.position, eventHandlers());
+    if (layout.size == PlacementSpec::Size::FullWidth) size = AdSize::fullWidthBanner();
+    if (layout.size == PlacementSpec::Size::Large) size = AdSize::custom(largeBannerWidth, largeBannerHeight);
+    handle = service->createBanner(unit, size, layout.position, eventHandlers());
     service->loadBanner(handle);
 }
 

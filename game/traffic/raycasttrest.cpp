@@ -214,10 +214,10 @@ Routine raycasttrest::trafficAuto() {
     gameObject().setActive(false);
 }
 
-Routine raycasttrest::mover(const Mover& spec) {
-    if (spec.checksDontcros && lanes().dontcros) co_return;
+Routine raycasttrest::mover(const Mover& move) {
+    if (move.checksDontcros && lanes().dontcros) co_return;
     GameObject* vehicle = currenttransform.get();
-    GameObject* lamp = vehicle != nullptr ? vehicle->findChild(spec.indicator) : nullptr;
+    GameObject* lamp = vehicle != nullptr ? vehicle->findChild(move.indicator) : nullptr;
     auto* blinker = lamp != nullptr ? lamp->getComponent<AnimationPlayer>() : nullptr;
     if (blinker == nullptr) co_return;
     // Held weakly: the vehicle may be removed, or replaced as the target by a
@@ -225,20 +225,20 @@ Routine raycasttrest::mover(const Mover& spec) {
     const Handle<GameObject> moved = vehicle->handle();
     const Handle<AnimationPlayer> indicator = handleTo(*blinker);
     const double x = vehicle->transform().position().x;
-    if (spec.direction < 0.0f ? x >= spec.bound : x <= spec.bound) {
+    if (move.direction < 0.0f ? x >= move.bound : x <= move.bound) {
         blinker->setEnabled(true);
-        vehicle->transform().translate({spec.direction * glideSpeed * runtime().deltaTime(), 0.0f, 0.0f}, Space::World);
-        if (spec.log != nullptr) runtime().log().line(spec.log);
+        vehicle->transform().translate({move.direction * glideSpeed * runtime().deltaTime(), 0.0f, 0.0f}, Space::World);
+        if (move.log != nullptr) runtime().log().line(move.log);
     }
     const InFlight counted(movers_);
     co_await wait(3.0f);
     GameObject* still = moved.get();
     if (still == nullptr) co_return;
     const Vec3 p = still->transform().position();
-    still->transform().setPosition({spec.snap, p.y, p.z});
+    still->transform().setPosition({move.snap, p.y, p.z});
     // The flag names a move of the current target: once another vehicle has
     // become the target, it is that vehicle's glide and stays up.
-    if (currenttransform.get() == still) this->*spec.flag = false;
+    if (currenttransform.get() == still) this->*move.flag = false;
     if (AnimationPlayer* off = indicator.get()) {
         off->setEnabled(false);
         if (auto* sprite = off->gameObject().getComponent<Sprite>()) sprite->setShown(false);

@@ -77,7 +77,7 @@ private:
     Routine wait1();
     Routine turnhornoff();
     Routine trafficAuto();
-    Routine mover(const Mover& spec);
+    Routine mover(const Mover& move);
 
     int count_ = 0;
     int targetcar_ = 0;
