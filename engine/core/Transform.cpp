@@ -58,7 +58,7 @@ void Transform::translate(Vec3 offset, Space space) {
 }
 
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
-    if (std::memcmp(&lastTurnEuler_, &eulerDegrees, sizeof(Vec3)) != 0) {
+    if (!sameBits(lastTurnEuler_, eulerDegrees)) {
         lastTurnEuler_ = eulerDegrees;
         lastTurn_ = Quat::fromEuler(eulerDegrees);
     }

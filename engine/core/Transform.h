@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Pose.h"
@@ -67,9 +69,26 @@ private:
     // stand, every frame, from re-deriving a whole subtree.
     template <class T>
     void assign(T& field, const T& value) {
-        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        if (sameBits(field, value)) return;
         field = value;
         invalidateWorldPose();
+    }
+    // Word by word: WebAssembly's compilers leave a memcmp of a few bytes as a
+    // call into a byte loop, where a native build compares registers.
+    template <class T>
+    static bool sameBits(const T& a, const T& b) {
+        static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+        const auto* x = reinterpret_cast<const unsigned char*>(&a);
+        const auto* y = reinterpret_cast<const unsigned char*>(&b);
+        std::uint32_t differ = 0;
+        for (std::size_t at = 0; at < sizeof(T); at += sizeof(std::uint32_t)) {
+            std::uint32_t u = 0;
+            std::uint32_t v = 0;
+            std::memcpy(&u, x + at, sizeof u);
+            std::memcpy(&v, y + at, sizeof v);
+            differ |= u ^ v;
+        }
+        return differ == 0;
     }
     void markSubtreeDirty();
     void refreshWorldPose() const;
