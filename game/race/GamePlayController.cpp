@@ -190,7 +190,7 @@ void GamePlayController::update() {
     write(closecall, std::to_string(race.numCloseCALL));
     // The bike found at start; the end sequences hide it, which ends the rest.
     if (playerObj == nullptr || !playerObj->activeInHierarchy()) return;
-    if (auto* bike = playerObj->getComponent<playerBIKEControl>(); bike != nullptr && bike->gameover && !crashSequenceStarted_) {
+    if (auto* bike = playerBike_.on(playerObj); bike != nullptr && bike->gameover && !crashSequenceStarted_) {
         crashSequenceStarted_ = true;
         startRoutine("OVERPANEL", OVERPANEL());
     }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 
@@ -15,6 +16,7 @@ class BIKECamera;
 class GameObject;
 class Text;
 class carcontroller;
+class playerBIKEControl;
 struct RaceRecord;
 
 // The race controller: one per race scene. It picks the environment and the
@@ -123,6 +125,7 @@ private:
     void clickSound();
     bool soundOn();
     bool crashSequenceStarted_ = false;
+    CachedComponent<playerBIKEControl> playerBike_;
     bool hintsHidden_ = false;
     // The "hint" preference, read at start and kept when this controller writes it.
     bool hintDone_ = false;

@@ -29,7 +29,7 @@ float easeOut(float share) {
 }  // namespace
 
 void BikeCrashFall::update() {
-    const auto* bike = gameObject().getComponent<playerBIKEControl>();
+    const auto* bike = bike_.on(&gameObject());
     if (bike == nullptr) return;
     if (bike->currentState == playerstates::playerLive) {
         // The side it leans to and how fast it goes, for the moment it falls.
@@ -49,7 +49,7 @@ void BikeCrashFall::update() {
 }
 
 void BikeCrashFall::fall(float t) {
-    const auto* bike = gameObject().getComponent<playerBIKEControl>();
+    const auto* bike = bike_.on(&gameObject());
     Transform* body = bike->carBody;
     if (body == nullptr) return;
     const float slide = std::min(speed_ * slidePerSpeed, longestSlide) * (1.0f - std::exp(-t / slideSeconds));

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 #include "engine/math/Vec3.h"
 
 namespace motolane {
 
 class Renderer;
+class playerBIKEControl;
 
 // How a crash looks: the bike's body falls onto its side and slides on a
 // little while its frozen body stays where the rules stopped it, and sparks fly
@@ -35,6 +37,7 @@ private:
 
     bool crashed_ = false;
     float crashedAt_ = 0.0f;
+    CachedComponent<playerBIKEControl> bike_;
     float side_ = 1.0f;
     float speed_ = 0.0f;
     Vec3 scrape_{};

@@ -13,16 +13,12 @@
 
 namespace motolane {
 
-namespace {
-
-const playerBIKEControl* bikeOf(const BIKECamera& views) {
-    return views.targetTrans != nullptr ? views.targetTrans->gameObject().getComponent<playerBIKEControl>() : nullptr;
+const playerBIKEControl* ChaseFeel::bike() const {
+    return views != nullptr && views->targetTrans != nullptr ? bike_.on(&views->targetTrans->gameObject()) : nullptr;
 }
 
-}  // namespace
-
 float ChaseFeel::targetFieldOfView() const {
-    const playerBIKEControl* bike = views != nullptr ? bikeOf(*views) : nullptr;
+    const playerBIKEControl* bike = this->bike();
     if (bike == nullptr || bike->currentState != playerstates::playerLive) return restFieldOfView;
     const float boost = gameState(*this).bike.isDoubleSpeed;
     const float pace = std::clamp((bike->carSpeed * boost - idleSpeed) / (topSpeed - idleSpeed), 0.0f, 1.0f);
@@ -30,7 +26,7 @@ float ChaseFeel::targetFieldOfView() const {
 }
 
 Vec3 ChaseFeel::shake() {
-    const playerBIKEControl* bike = bikeOf(*views);
+    const playerBIKEControl* bike = this->bike();
     if (bike == nullptr || !bike->gameover) return {};
     if (crashedAt_ < 0.0f) crashedAt_ = runtime().time();
     const float t = runtime().time() - crashedAt_;
@@ -43,7 +39,7 @@ Vec3 ChaseFeel::shake() {
 
 void ChaseFeel::lateUpdate() {
     if (views == nullptr || views->thisTransform == nullptr) return;
-    auto* lens = views->thisTransform->gameObject().getComponent<Camera>();
+    auto* lens = lens_.on(&views->thisTransform->gameObject());
     if (lens == nullptr || !lens->shot) return;
     const float frames = runtime().deltaTime() * BIKECamera::easingFramesPerSecond;
     fieldOfView_ += (targetFieldOfView() - fieldOfView_) * (1.0f - std::pow(0.94f, frames));

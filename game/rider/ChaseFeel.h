@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 #include "engine/math/Vec3.h"
 
 namespace motolane {
 
 class BIKECamera;
+class Camera;
+class playerBIKEControl;
 
 // What the chase picture adds to the view selector's easing: a field of view
 // that widens with speed (and more under a boost), and a short shake when the
@@ -28,9 +31,12 @@ public:
 private:
     float targetFieldOfView() const;
     Vec3 shake();
+    const playerBIKEControl* bike() const;
 
     float fieldOfView_ = restFieldOfView;
     float crashedAt_ = -1.0f;
+    CachedComponent<playerBIKEControl> bike_;
+    CachedComponent<Camera> lens_;
 };
 
 }  // namespace motolane

@@ -22,11 +22,11 @@ void carcontroller::handOver(const RiderParts& parts) {
 }
 
 playerBIKEControl* carcontroller::bike() const {
-    return carcont != nullptr ? carcont->getComponent<playerBIKEControl>() : nullptr;
+    return bike_.on(carcont);
 }
 
 AnimationPlayer* carcontroller::bodyAnimator() const {
-    return carbody != nullptr ? carbody->getComponent<AnimationPlayer>() : nullptr;
+    return bodyAnimator_.on(carbody);
 }
 
 void carcontroller::OnPointerDown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 #include "engine/time/Routine.h"
 
 namespace motolane {
@@ -56,6 +57,8 @@ public:
 private:
     playerBIKEControl* bike() const;
     AnimationPlayer* bodyAnimator() const;
+    CachedComponent<playerBIKEControl> bike_;
+    CachedComponent<AnimationPlayer> bodyAnimator_;
     void countPassesOver100();
     void stepShownSpeed(const playerBIKEControl& bike);
     bool accelerate(playerBIKEControl& bike);

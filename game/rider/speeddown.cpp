@@ -23,7 +23,7 @@ void speeddown::handOver(const RiderParts& parts) {
 void speeddown::start() { showBrakeLamps(false); }
 
 playerBIKEControl* speeddown::bike() const {
-    return carcont != nullptr ? carcont->getComponent<playerBIKEControl>() : nullptr;
+    return bike_.on(carcont);
 }
 
 void speeddown::showBrakeLamps(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 #include "engine/time/Routine.h"
 
 namespace motolane {
@@ -50,6 +51,7 @@ public:
 
 private:
     playerBIKEControl* bike() const;
+    CachedComponent<playerBIKEControl> bike_;
     void showBrakeLamps(bool shown);
     void applyBrake(playerBIKEControl& bike);
     void recoverIdleSpeed(playerBIKEControl& bike);
