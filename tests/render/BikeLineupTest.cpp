@@ -17,6 +17,7 @@
 #include "render/PngFile.h"
 #include "scenes/SceneList.h"
 #include "tests/render/MesaDrivers.h"
+#include "tests/render/ScreenshotFixture.h"
 #include "tests/render/ScreenshotProbe.h"
 #include "tests/support/SessionServices.h"
 
@@ -53,18 +54,8 @@ void lineUp(Runtime& runtime, int only) {
     }
 }
 
-class BikeLineupTest : public ::testing::Test {
+class BikeLineupTest : public motolane::testing::ScreenshotFixture {
 protected:
-    void SetUp() override {
-        if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
-        motolane::testing::keepMesaDriversLoaded();
-        directory = std::filesystem::temp_directory_path() / ("motolane-lineup-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(directory);
-    }
-    void TearDown() override {
-        if (!HasFailure() && !directory.empty()) std::filesystem::remove_all(directory);
-    }
-
     // A picture of the garage bikes (or of one of them) from behind.
     PngFile::Image picture(int only, const std::string& path) {
         motolane::testing::SessionServices session{1};
@@ -94,8 +85,6 @@ protected:
         EXPECT_EQ(DesktopApp::run(runtime, options), 0);
         return PngFile::read(path);
     }
-
-    std::filesystem::path directory;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "render/PngFile.h"
 #include "scenes/SceneList.h"
 #include "tests/render/MesaDrivers.h"
+#include "tests/render/ScreenshotFixture.h"
 #include "tests/render/ScreenshotProbe.h"
 #include "tests/support/SessionServices.h"
 
@@ -28,20 +29,8 @@ using Taps = std::vector<std::pair<double, std::string>>;
 
 // Pictures of the menu scene through the game's --screenshot path, after a
 // few taps like a player's.
-class MenuScreenshotTest : public ::testing::Test {
+class MenuScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
-    void SetUp() override {
-        if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
-        motolane::testing::keepMesaDriversLoaded();
-        directory = std::filesystem::temp_directory_path() /
-                    ("motolane-menu-shots-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory);
-    }
-    void TearDown() override {
-        if (!HasFailure() && !directory.empty()) std::filesystem::remove_all(directory);
-    }
-
     PngFile::Image menu(const Taps& taps, double seconds, const std::vector<std::pair<std::string, int>>& seeds = {}) {
         motolane::testing::SessionServices session{1};
         MemoryPreferenceStore prefs;
@@ -73,7 +62,6 @@ protected:
         return image;
     }
 
-    std::filesystem::path directory;
     int shots = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "scenes/VehicleTemplates.h"
 #include "game/traffic/trafficCar.h"
 #include "tests/render/MesaDrivers.h"
+#include "tests/render/ScreenshotFixture.h"
 #include "tests/render/ScreenshotProbe.h"
 #include "tests/support/SessionServices.h"
 
@@ -26,20 +27,8 @@ using motolane::testing::statsOf;
 namespace {
 
 // Pictures of real rides, 3 s in, through the game's --screenshot path.
-class RaceScreenshotTest : public ::testing::Test {
+class RaceScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
-    void SetUp() override {
-        if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
-        motolane::testing::keepMesaDriversLoaded();
-        directory = std::filesystem::temp_directory_path() /
-                    ("motolane-race-shots-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory);
-    }
-    void TearDown() override {
-        if (!HasFailure() && !directory.empty()) std::filesystem::remove_all(directory);
-    }
-
     PngFile::Image ride(const char* location, const std::function<void(Runtime&)>& change = {}) {
         motolane::testing::SessionServices session{1};
         MemoryPreferenceStore prefs;
@@ -69,7 +58,6 @@ protected:
         return image;
     }
 
-    std::filesystem::path directory;
     int shots = 0;
 };
 

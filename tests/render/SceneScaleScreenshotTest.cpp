@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
 #include "tests/render/MesaDrivers.h"
+#include "tests/render/ScreenshotFixture.h"
 #include "tests/render/ScreenshotProbe.h"
 
 using namespace motolane;
@@ -17,18 +18,8 @@ namespace {
 
 // The same moment of a ride drawn with its scene at full size and at half
 // size: the picture keeps the window's size, the UI stays as sharp as before.
-class SceneScaleScreenshotTest : public ::testing::Test {
+class SceneScaleScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
-    void SetUp() override {
-        if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
-        motolane::testing::keepMesaDriversLoaded();
-        directory = std::filesystem::temp_directory_path() / ("motolane-scale-shots-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(directory);
-    }
-    void TearDown() override {
-        if (!HasFailure()) std::filesystem::remove_all(directory);
-    }
-
     PngFile::Image shoot(float sceneScale) {
         RunOptions ride;
         ride.command = RunOptions::Command::Sim;
@@ -49,7 +40,6 @@ protected:
         return image;
     }
 
-    std::filesystem::path directory;
     int shots = 0;
 };
 

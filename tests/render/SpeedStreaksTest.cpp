@@ -20,6 +20,7 @@
 #include "render/SpeedStreaks.h"
 #include "scenes/SceneList.h"
 #include "tests/render/MesaDrivers.h"
+#include "tests/render/ScreenshotFixture.h"
 #include "tests/support/SessionServices.h"
 
 using namespace motolane;
@@ -48,18 +49,8 @@ int differingPixels(const PngFile::Image& a, const PngFile::Image& b, double x0,
 // The same ride twice, frame for frame; in the second the bike hides its tag
 // on the last frame, so the renderer finds no bike and draws no streaks: the
 // two pictures differ by the streaks alone.
-class SpeedStreaksScreenshotTest : public ::testing::Test {
+class SpeedStreaksScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
-    void SetUp() override {
-        if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
-        motolane::testing::keepMesaDriversLoaded();
-        directory = std::filesystem::temp_directory_path() / ("motolane-streak-shots-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(directory);
-    }
-    void TearDown() override {
-        if (!HasFailure()) std::filesystem::remove_all(directory);
-    }
-
     PngFile::Image ride(bool throttle, double seconds, bool hideBike) {
         motolane::testing::SessionServices session{1};
         MemoryPreferenceStore prefs;
@@ -93,7 +84,6 @@ protected:
         return PngFile::read(*options.screenshotPath);
     }
 
-    std::filesystem::path directory;
     int shots = 0;
     float speed = 0.0f;
 };
