@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "tests/support/ScratchDirectory.h"
 
 using namespace motolane;
 
@@ -40,16 +41,14 @@ TEST(AdsFlags, AdsAndOfflineAreReadAndABadChoiceIsNamed) {
 }
 
 TEST(AdsFlags, ARideWithAdsOffReadsTheSameApartFromItsAdsBlockAndOfflineShowsNone) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("motolane-ads-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
+    const test_support::ScratchDirectory scratch("motolane-ads-");
+    const std::filesystem::path& dir = scratch.path();
     const auto run = [&](const std::string& name, const std::string& flags) {
         return simJson("--seconds 25 --seed 6 --prefs " + (dir / (name + ".sqlite")).string() + " " + flags);
     };
     nlohmann::json on = run("on", "--ads on");
     nlohmann::json off = run("off", "--ads off");
     nlohmann::json offline = run("offline", "--offline");
-    std::filesystem::remove_all(dir);
     ASSERT_TRUE(on.is_object() && off.is_object() && offline.is_object());
     EXPECT_TRUE(on["ads"]["on"]);
     EXPECT_FALSE(on["ads"]["banners"].empty());

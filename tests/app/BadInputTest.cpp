@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/RunBinary.h"
+#include "tests/support/ScratchDirectory.h"
 
 // What the command line and a script refuse, each with one line on standard
 // error and exit code 2, and what they accept although it looks odd.
@@ -27,10 +28,9 @@ Outcome motolane(const std::string& arguments) {
 
 class BadInput : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("motolane-bad-input-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    test_support::ScratchDirectory scratch{"motolane-bad-input-"};
+    const fs::path& dir = scratch.path();
     void SetUp() override { fs::create_directories(dir / "folder"); }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::string file(const std::string& name, const std::string& bytes) const {
         std::ofstream(dir / name, std::ios::binary) << bytes;

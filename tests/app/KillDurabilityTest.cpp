@@ -20,7 +20,7 @@
 #include "game/race/PreferenceKeys.h"
 #include "game/state/GameState.h"
 #include "scenes/SceneList.h"
-#include "tests/engine/prefs/PrefsTempDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 // A game killed with SIGKILL at any moment of a series of crashing rides must
 // leave a sound preference file whose currency holds every finished ride once.
@@ -82,7 +82,7 @@ std::string integrityOf(const std::string& path) {
 }
 
 TEST(KillDurability, SigkillDuringRidesNeverDamagesTheFileNorLosesOrRepeatsARide) {
-    prefs_tests::PrefsTempDirectory directory;
+    test_support::ScratchDirectory directory;
     const std::string path = directory.file("prefs.sqlite");
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> killAfterMs(30, 1500);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/RunBinary.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace {
 
@@ -23,11 +24,8 @@ Outcome motolane(const std::string& arguments) {
 
 class SimCommand : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("motolane-sim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    test_support::ScratchDirectory scratch{"motolane-sim-"};
+    const std::filesystem::path& dir = scratch.path();
     std::string prefs() const { return "--prefs " + (dir / "prefs.sqlite").string(); }
 };
 
@@ -61,6 +59,7 @@ TEST_F(SimCommand, BadInputIsNamedAndExitsWithTwo) {
     }
     const auto script = dir / "bad.txt";
     FILE* file = std::fopen(script.c_str(), "w");
+    ASSERT_NE(file, nullptr);
     std::fputs("1 press throttle\n2 key Nope\n", file);
     std::fclose(file);
     EXPECT_EQ(motolane("sim --seconds 3 --script " + script.string() + " " + prefs()).exitCode, 2);

@@ -22,7 +22,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "game/race/PreferenceKeys.h"
 #include "game/state/GameState.h"
 #include "scenes/SceneList.h"
-#include "tests/engine/prefs/PrefsTempDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 // An hour of game time, ridden by ./test --soak under the sanitizers: whatever
 // a ride creates must go again, so objects, routines, timers and memory level
@@ -85,7 +85,7 @@ protected:
 
     // Rides an hour of game time; a ride that ends is followed by a new one.
     void rideAnHour(const std::string& mode) {
-        prefs_tests::PrefsTempDirectory directory;
+        test_support::ScratchDirectory directory;
         RunOptions options;
         options.command = RunOptions::Command::Sim;
         options.json = true;

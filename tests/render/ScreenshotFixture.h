@@ -1,14 +1,14 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/desktop/DesktopApp.h"
 #include "tests/render/MesaDrivers.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace motolane::testing {
 
@@ -21,14 +21,14 @@ protected:
         if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
         keepMesaDriversLoaded();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = std::filesystem::temp_directory_path() /
-                    ("motolane-shots-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-        std::filesystem::create_directories(directory);
+        scratch.emplace(std::string("motolane-shots-") + test->test_suite_name() + "-" + test->name() + "-");
+        directory = scratch->path();
     }
     void TearDown() override {
-        if (!HasFailure() && !directory.empty()) std::filesystem::remove_all(directory);
+        if (HasFailure() && scratch) scratch->keep();
     }
 
+    std::optional<test_support::ScratchDirectory> scratch;
     std::filesystem::path directory;
 };
 

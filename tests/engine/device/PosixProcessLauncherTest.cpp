@@ -7,29 +7,12 @@
 #include <thread>
 
 #include "engine/device/PosixProcessLauncher.h"
+#include "tests/support/ScratchDirectory.h"
 
 using namespace motolane;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A scratch directory, removed with everything in it.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "motolane-launch-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Children are reaped without blocking, so give a short-lived one time to end.
 void waitForChildren(PosixProcessLauncher& launcher) {
@@ -41,7 +24,7 @@ void waitForChildren(PosixProcessLauncher& launcher) {
 }  // namespace
 
 TEST(PosixProcessLauncher, ArgumentsReachTheProgramVerbatimWithoutAShell) {
-    ScratchDirectory scratch;
+    test_support::ScratchDirectory scratch("motolane-launch-");
     PosixProcessLauncher launcher;
     const fs::path literal = scratch.path() / "a; touch injected";
     ASSERT_FALSE(launcher.launch("touch", {literal.string()}));

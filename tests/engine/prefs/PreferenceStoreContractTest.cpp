@@ -8,19 +8,19 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/Log.h"
-#include "tests/engine/prefs/PrefsTempDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace motolane {
 namespace {
 
-using prefs_tests::PrefsTempDirectory;
+using test_support::ScratchDirectory;
 
 struct MemoryBackend {
     std::unique_ptr<PreferenceStore> open() { return std::make_unique<MemoryPreferenceStore>(); }
 };
 
 struct SqliteBackend {
-    PrefsTempDirectory directory;
+    ScratchDirectory directory;
     std::unique_ptr<PreferenceStore> open() {
         return std::make_unique<SqlitePreferenceStore>(directory.file("prefs.sqlite"), Log{});
     }

@@ -21,13 +21,13 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/CapturingLogSink.h"
 #include "engine/services/Log.h"
-#include "tests/engine/prefs/PrefsTempDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace motolane {
 namespace {
 
 namespace fs = std::filesystem;
-using prefs_tests::PrefsTempDirectory;
+using test_support::ScratchDirectory;
 
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -56,7 +56,7 @@ protected:
         return names;
     }
 
-    PrefsTempDirectory directory;
+    ScratchDirectory directory;
     std::string path = directory.file("prefs.sqlite");
     CapturingLogSink log;
 };
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BlockedPathCase {
     const char* name;
     const char* relativePath;
-    std::function<void(const PrefsTempDirectory& directory)> block;
+    std::function<void(const ScratchDirectory& directory)> block;
 
     friend void PrintTo(const BlockedPathCase& item, std::ostream* out) { *out << item.name; }
 };
@@ -284,11 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
     Blocked, BlockedPreferencesPath,
     ::testing::Values(
         BlockedPathCase{"ParentIsAFile", "blocker/prefs.sqlite",
-                        [](const PrefsTempDirectory& directory) {
+                        [](const ScratchDirectory& directory) {
                             writeBytes(directory.file("blocker"), "not a directory");
                         }},
         BlockedPathCase{"PathIsADirectory", "prefs.sqlite",
-                        [](const PrefsTempDirectory& directory) {
+                        [](const ScratchDirectory& directory) {
                             writeBytes(directory.file("blocker"), "not a directory");
                             fs::create_directory(directory.file("prefs.sqlite"));
                         }}),

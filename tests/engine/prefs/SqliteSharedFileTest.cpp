@@ -15,7 +15,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/CapturingLogSink.h"
 #include "engine/services/Log.h"
-#include "tests/engine/prefs/PrefsTempDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 // The file shared with things outside this store: hand edits, tools holding
 // the write lock, a second copy of the game, a file or folder it may not write.
@@ -23,7 +23,7 @@ namespace motolane {
 namespace {
 
 namespace fs = std::filesystem;
-using prefs_tests::PrefsTempDirectory;
+using test_support::ScratchDirectory;
 
 class SharedPreferencesFile : public ::testing::Test {
 protected:
@@ -40,7 +40,7 @@ protected:
         return count;
     }
 
-    PrefsTempDirectory directory;
+    ScratchDirectory directory;
     std::string path = directory.file("prefs.sqlite");
     CapturingLogSink log;
 };
