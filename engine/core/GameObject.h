@@ -112,7 +112,10 @@ T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    if constexpr (std::is_base_of_v<Behaviour, T>) ref.frameHooks_ = Behaviour::frameHooksOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        ref.frameHooks_ = Behaviour::frameHooksOf<T>();
+        ref.contactHooks_ = Behaviour::contactHooksOf<T>();
+    }
     attach(std::move(component));
     return ref;
 }

@@ -1,8 +1,8 @@
 #include "engine/core/StepMotion.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 
@@ -63,7 +63,12 @@ void StepMotion::forgetRemoved() {
 }
 
 bool StepMotion::settled(Vec3 perStep) {
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    // Through memcpy: this emscripten's library has no std::bit_cast.
+    const auto bits = [](float value) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &value, sizeof word);
+        return word;
+    };
     return (bits(perStep.x) | bits(perStep.y) | bits(perStep.z)) == 0;
 }
 
