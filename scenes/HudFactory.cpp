@@ -79,31 +79,31 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
     Image& top = ui.panel(hud, "top bar", RectLayout::anchored({0.5f, 1.0f}, {0.0f, -8.0f}, {760.0f, 64.0f}, {0.5f, 1.0f}),
                           UiBuilder::panelColour);
     top.raycastTarget = false;
-    ui.label(top.gameObject(), "score caption", at({0.0f, 0.5f}, {16.0f, 12.0f}, {160.0f, 24.0f}), "SCORE", 16,
+    ui.label(top.gameObject(), "score caption", at({0.0f, 0.5f}, {16.0f, 12.0f}, {160.0f, 24.0f}), "SCORE", 20,
              TextAlignment::MiddleLeft, UiBuilder::accent);
     Text& score = ui.label(top.gameObject(), "score", at({0.0f, 0.5f}, {16.0f, -12.0f}, {200.0f, 34.0f}), "0", 30,
                            TextAlignment::MiddleLeft);
     score.gameObject().setTag(Tag::soc);
     race.coinsText = &score;
-    ui.label(top.gameObject(), "distance caption", at({0.5f, 0.5f}, {0.0f, 12.0f}, {160.0f, 24.0f}), "DISTANCE", 16,
+    ui.label(top.gameObject(), "distance caption", at({0.5f, 0.5f}, {0.0f, 12.0f}, {160.0f, 24.0f}), "DISTANCE", 20,
              TextAlignment::MiddleCentre, UiBuilder::accent);
     Text& distance = ui.label(top.gameObject(), "distance", at({0.5f, 0.5f}, {0.0f, -12.0f}, {200.0f, 34.0f}), "0 m",
                               30);
     distance.gameObject().setTag(Tag::dis);
     race.distanceText = &distance;
     ui.label(top.gameObject(), "close calls caption", at({1.0f, 0.5f}, {-16.0f, 12.0f}, {200.0f, 24.0f}),
-             "CLOSE CALLS", 16, TextAlignment::MiddleRight, UiBuilder::accent);
+             "CLOSE CALLS", 20, TextAlignment::MiddleRight, UiBuilder::accent);
     race.closecall = &ui.label(top.gameObject(), "close calls", at({1.0f, 0.5f}, {-16.0f, -12.0f}, {200.0f, 34.0f}),
                                "0", 30, TextAlignment::MiddleRight);
 
     Text& speed = ui.label(hud, "speed", at({0.5f, 0.0f}, {0.0f, 24.0f}, {320.0f, 64.0f}), "40KM", 52);
     speed.gameObject().setTag(Tag::spe);
     race.SpeedText = &speed;
-    ui.label(hud, "over 100 caption", at({0.0f, 1.0f}, {20.0f, -84.0f}, {220.0f, 22.0f}), "OVER 100", 16,
+    ui.label(hud, "over 100 caption", at({0.0f, 1.0f}, {20.0f, -84.0f}, {220.0f, 22.0f}), "OVER 100", 20,
              TextAlignment::MiddleLeft, UiBuilder::accent);
     race.above100km = &ui.label(hud, "over 100", at({0.0f, 1.0f}, {20.0f, -108.0f}, {220.0f, 28.0f}), "0", 26,
                                 TextAlignment::MiddleLeft);
-    ui.label(hud, "oncoming caption", at({0.0f, 1.0f}, {20.0f, -140.0f}, {220.0f, 22.0f}), "ONCOMING", 16,
+    ui.label(hud, "oncoming caption", at({0.0f, 1.0f}, {20.0f, -140.0f}, {220.0f, 22.0f}), "ONCOMING", 20,
              TextAlignment::MiddleLeft, UiBuilder::accent);
     race.oppDir = &ui.label(hud, "oncoming", at({0.0f, 1.0f}, {20.0f, -164.0f}, {220.0f, 28.0f}), "0", 26,
                             TextAlignment::MiddleLeft);

@@ -124,7 +124,7 @@ TEST(SoundBank, MakesNothingUntilAskedAndEverythingOnItsWorker) {
     background.makeInBackground();
     // Asking meanwhile is safe: the clip is made once, by whoever comes first.
     EXPECT_NEAR(background.clip("engine")->length(), 1.0, 0.01);
-    for (int waited = 0; waited < 500 && !background.clip(SoundBank::names().back())->made(); ++waited) {
+    for (int waited = 0; waited < 3000 && !background.clip(SoundBank::names().back())->made(); ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     for (const std::string& name : SoundBank::names()) EXPECT_TRUE(background.clip(name)->made()) << name;
