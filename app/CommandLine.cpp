@@ -125,6 +125,11 @@ void defineFlags(CLI::App& app, RunOptions& o) {
     addOptional(app, "--bench-frames", o.benchFrames, "time N frames of render and simulation and exit (play)")
         ->type_name("N")
         ->check(wholeNumber(1, 5184000, "a whole number from 1 to 5184000"));
+    addOptional(app, "--scene-scale", o.sceneScale,
+                "share of the size the scene is drawn at, 0.1..1 (screenshot, bench; default: full size, "
+                "or chosen from the frame times in a bench)")
+        ->type_name("S")
+        ->check(number(0.1, 1, "a number from 0.1 to 1"));
     app.add_option("--width", o.width, "window or picture width (default 1280)")
         ->type_name("W")
         ->check(wholeNumber(64, 7680, "pixels from 64 to 7680"));

@@ -27,6 +27,8 @@ DesktopOptions desktopOptions(const RunOptions& options) {
     desktop.screenshotPath = options.screenshotPath;
     desktop.screenshotSeconds = options.at;
     desktop.benchFrames = options.benchFrames;
+    desktop.benchSceneScale = options.sceneScale;
+    desktop.screenshotSceneScale = options.sceneScale.value_or(1.0f);
     desktop.fixedFrameTime = 1.0 / options.fps;
     return desktop;
 }

@@ -35,6 +35,9 @@ struct RunOptions {
     std::optional<std::string> screenshotPath;
     double at = 3.0;
     std::optional<int> benchFrames;
+    // Share of the picture's size the scene is drawn at, fixed; without it a
+    // benchmark chooses from its frame times and a screenshot draws full size.
+    std::optional<float> sceneScale;
     int width = 1280;
     int height = 720;
     // Multisampling of the window and pictures; 0 turns it off.

@@ -1,6 +1,7 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -24,6 +25,10 @@ void setFog(ShaderProgram& p, const EnvironmentLook& look) {
 }
 
 constexpr float bikeRimLight = 0.6f;
+
+int lampCount(const SceneDrawList& list) {
+    return std::min(static_cast<int>(list.lights.size()), ScenePrograms::maxLamps);
+}
 
 // Specular strength, exponent, whether snow settles, and unlit, by kind.
 std::array<float, 4> materialOf(const std::string& kind, const MeshKindInfo& info) {
@@ -58,11 +63,7 @@ float nearestDistance(const std::vector<InstanceData>& instances, const Vec3& ca
 }  // namespace
 
 SceneRenderer::SceneRenderer(Log log) : log_(log) {
-    for (std::size_t surface = 0; surface < scene_.size(); ++surface) {
-        const std::string fragment = Shaders::sceneFragmentFor(static_cast<int>(surface));
-        scene_[surface] = std::make_unique<ShaderProgram>("scene", Shaders::sceneVertex, fragment.c_str());
-        if (!scene_[surface]->valid() && error_.empty()) error_ = scene_[surface]->error();
-    }
+    if (!scene_.valid()) error_ = scene_.error();
     sky_ = std::make_unique<ShaderProgram>("sky", Shaders::skyVertex, Shaders::skyFragment);
     ground_ = std::make_unique<ShaderProgram>("ground", Shaders::groundVertex, Shaders::groundFragment);
     halo_ = std::make_unique<ShaderProgram>("halo", Shaders::haloVertex, Shaders::haloFragment);
@@ -171,6 +172,9 @@ void SceneRenderer::warmUp(const EnvironmentLook& look) {
     list.halos.push_back({{0, 0, 0}, 0.0f, {0, 0, 0, 0}});
     list.rain = true;
     draw(list, look, 0.0f, true);
+    // Once more in the light of a lamp, for when the headlight is switched on.
+    list.lights.push_back({});
+    drawBatches(list, look);
     stats_ = {};
 }
 
@@ -221,6 +225,8 @@ void SceneRenderer::drawGround(const SceneDrawList& list, const EnvironmentLook&
 }
 
 void SceneRenderer::setLamps(ShaderProgram& program, const SceneDrawList& list) {
+    const int count = lampCount(list);
+    if (count == 0) return;
     std::vector<float> positions;
     std::vector<float> colours;
     std::vector<float> directions;
@@ -229,8 +235,6 @@ void SceneRenderer::setLamps(ShaderProgram& program, const SceneDrawList& list) 
         colours.insert(colours.end(), {l.colour.x, l.colour.y, l.colour.z, 1.0f});
         directions.insert(directions.end(), {l.direction.x, l.direction.y, l.direction.z, l.cosCutoff});
     }
-    const int count = static_cast<int>(list.lights.size());
-    program.set("uLampCount", count);
     program.setVec4Array("uLampPosition", positions.data(), count);
     program.setVec4Array("uLampColour", colours.data(), count);
     program.setVec4Array("uLampDirection", directions.data(), count);
@@ -283,7 +287,7 @@ void SceneRenderer::drawBatches(const SceneDrawList& list, const EnvironmentLook
     std::array<bool, 3> ready{};
     for (const Batch& batch : batches) {
         const auto surface = static_cast<std::size_t>(batch.info.surface);
-        ShaderProgram& program = *scene_[surface];
+        ShaderProgram& program = scene_.get(batch.info.surface, lampCount(list));
         if (ready[surface]) {
             program.use();
         } else {

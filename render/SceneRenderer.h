@@ -10,6 +10,7 @@
 #include "render/EnvironmentLook.h"
 #include "render/GpuMesh.h"
 #include "render/SceneDrawList.h"
+#include "render/ScenePrograms.h"
 #include "render/ShaderProgram.h"
 
 namespace motolane {
@@ -54,8 +55,7 @@ private:
     GpuMesh& meshFor(const std::string& kind);
     void setupQuadBatch(GLuint& vao, GLuint& instances, int attributes);
 
-    // Indexed by MeshSurface.
-    std::array<std::unique_ptr<ShaderProgram>, 3> scene_;
+    ScenePrograms scene_;
     std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShaderProgram> ground_;
     std::unique_ptr<ShaderProgram> halo_;

@@ -64,10 +64,15 @@ void main() {
 
 const char* const Shaders::sceneFragment = "#version 300 es\n"
                                            "precision highp float;\n" GLSL_NOISE GLSL_FOG R"(
-// One program per surface: a software renderer runs both sides of every
-// branch, so the road and window patterns must not cost the other meshes.
+// One program per surface and per number of lamps: a software renderer runs
+// both sides of every branch and every turn of a loop it can unroll, so the
+// road and window patterns must not cost the other meshes, nor eight lamps'
+// light a frame that has none.
 #ifndef SURFACE
 #define SURFACE 0
+#endif
+#ifndef LAMPS
+#define LAMPS 0
 #endif
 in vec3 vWorld;
 in vec3 vNormal;
@@ -89,10 +94,11 @@ uniform float uRim;
 uniform float uWetness;
 uniform float uSnowCover;
 uniform float uLitWindows;
-uniform int uLampCount;
-uniform vec4 uLampPosition[8];
-uniform vec4 uLampColour[8];
-uniform vec4 uLampDirection[8];
+#if LAMPS > 0
+uniform vec4 uLampPosition[LAMPS];
+uniform vec4 uLampColour[LAMPS];
+uniform vec4 uLampDirection[LAMPS];
+#endif
 out vec4 fragColour;
 
 float band(float d, float halfWidth, float aa) {
@@ -144,10 +150,10 @@ vec3 buildingSurface(vec3 base, vec3 n, inout vec3 glow) {
     return mix(base * (0.92 + 0.08 * step(0.5, fract(cell.y))), glass, pane);
 }
 
+#if LAMPS > 0
 vec3 lamps(vec3 n, vec3 albedo, vec3 view, float shininess) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uLampCount) break;
+    for (int i = 0; i < LAMPS; ++i) {
         vec3 toLamp = uLampPosition[i].xyz - vWorld;
         float d = length(toLamp);
         vec3 l = toLamp / max(d, 0.001);
@@ -164,6 +170,7 @@ vec3 lamps(vec3 n, vec3 albedo, vec3 view, float shininess) {
     }
     return sum;
 }
+#endif
 
 void main() {
     vec3 n = normalize(vNormal);
@@ -190,7 +197,9 @@ void main() {
         float shininess = mix(uMaterial.y, 90.0, wetMirror);
         float specular = pow(max(dot(n, normalize(uSunDirection + view)), 0.0), shininess) * strength;
         colour = albedo * (ambient + uSun * wrap) + uSun * specular;
+#if LAMPS > 0
         colour += lamps(n, albedo, view, shininess);
+#endif
         float rim = 1.0 - max(dot(n, view), 0.0);
         float fresnel = (rim * rim) * (rim * rim);
         colour = mix(colour, uReflection, fresnel * (0.12 * uMaterial.x + 0.7 * wetMirror));
@@ -465,10 +474,11 @@ void main() {
 }
 )";
 
-std::string Shaders::sceneFragmentFor(int surface) {
+std::string Shaders::sceneFragmentFor(int surface, int lamps) {
     std::string source = sceneFragment;
     const std::size_t afterVersion = source.find('\n') + 1;
-    source.insert(afterVersion, "#define SURFACE " + std::to_string(surface) + "\n");
+    source.insert(afterVersion,
+                  "#define SURFACE " + std::to_string(surface) + "\n#define LAMPS " + std::to_string(lamps) + "\n");
     return source;
 }
 

@@ -9,8 +9,9 @@ namespace motolane {
 struct Shaders {
     static const char* const sceneVertex;
     static const char* const sceneFragment;
-    // The scene fragment shader built for one MeshSurface only.
-    static std::string sceneFragmentFor(int surface);
+    // The scene fragment shader built for one MeshSurface and a fixed number
+    // of lamps (0 to SceneCollector::maxLights).
+    static std::string sceneFragmentFor(int surface, int lamps);
     static const char* const skyVertex;
     static const char* const skyFragment;
     static const char* const groundVertex;

@@ -230,10 +230,22 @@ std::vector<float> music() {
 
 }  // namespace
 
+// Each clip's length in seconds, as its recipe below makes it: the bank knows
+// every length before it makes any sound (the clip checks the two agree).
+const std::vector<std::pair<std::string, double>>& SoundBank::lengths() {
+    static const std::vector<std::pair<std::string, double>> all{
+        {"engine", 1.0},     {"horn", 0.8},       {"brake", 0.5},   {"crash", 1.2},  {"wall", 0.3},
+        {"closecall0", 0.5}, {"closecall1", 0.45}, {"closecall2", 0.6}, {"click", 0.05}, {"newbest", 1.2},
+        {"music", 8.0},      {"coin", 0.35},      {"boost", 0.5},   {"magnet", 0.5}};
+    return all;
+}
+
 const std::vector<std::string>& SoundBank::names() {
-    static const std::vector<std::string> all{"engine",     "horn",       "brake", "crash",   "wall", "closecall0",
-                                              "closecall1", "closecall2", "click", "newbest", "music", "coin",
-                                              "boost",      "magnet"};
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> names;
+        for (const auto& [name, seconds] : lengths()) names.push_back(name);
+        return names;
+    }();
     return all;
 }
 
@@ -259,9 +271,11 @@ std::vector<float> SoundBank::synthesise(std::string_view name) {
 }
 
 SoundBank::SoundBank() {
-    for (const std::string& name : names()) {
+    for (const auto& [clipName, seconds] : lengths()) {
+        const std::string& name = clipName;
         clips_.emplace(name, std::make_shared<const AudioClip>(name, AudioClip::MadeOnFirstUse{},
-                                                               [name] { return synthesise(name); }, sampleRate));
+                                                               [name] { return synthesise(name); }, sampleRate,
+                                                               samplesFor(seconds)));
     }
 }
 

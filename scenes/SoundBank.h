@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -11,7 +12,8 @@
 namespace motolane {
 
 // The game's sounds, made in code rather than loaded: each clip is
-// synthesised the first time its samples are needed and then shared; a bank
+// synthesised the first time its samples are needed (its length is known
+// before, so a headless ride makes none) and then shared; a bank
 // asked to can also make them all on a worker thread meanwhile, so a window's
 // first frame waits for none of them.
 //   "engine"     a 1 s seamless loop of a single-cylinder thump and exhaust
@@ -43,6 +45,7 @@ public:
     void makeInBackground();
 
 private:
+    static const std::vector<std::pair<std::string, double>>& lengths();
     static std::vector<float> synthesise(std::string_view name);
 
     // Filled once by the constructor and never changed: the worker reads it too.

@@ -2,7 +2,8 @@
 # The window's benchmarks, run by ./test --bench: the time to the first frame
 # of `play` (with its breakdown) and the frame times of a heavy two-way ride at
 # 1280x720 with Mesa's software renderer on 2 threads and on its default
-# count. Needs a display: a virtual one when there is none.
+# count, with the scene's size chosen from the frame times and held at full
+# size (what drawing alone costs). Needs a display: a virtual one when there is none.
 #   scripts/bench-screen.sh build/release/app/motolane
 set -euo pipefail
 game=$(realpath "$1")
@@ -25,9 +26,14 @@ first_frame "first start"
 for run in 1 2 3 4 5; do first_frame "start $run"; done
 
 ride() {
-  "$game" play --prefs "$scratch/prefs-ride.sqlite" --mode twoway --density 100 --bench-frames 600 2>/dev/null |
-    grep -v "first frame" | sed "s/^bench: /$1: /"
+  local name=$1
+  shift
+  "$game" play --prefs "$scratch/prefs-ride.sqlite" --mode twoway --density 100 --bench-frames 600 "$@" 2>/dev/null |
+    grep -v "first frame" | sed "s/^bench: /$name: /"
 }
 echo "== heavy two-way ride, 1280x720, 600 frames"
 LP_NUM_THREADS=2 ride "2 threads"
 ride "default threads ($(nproc))"
+echo "== the same with the scene held at full size"
+LP_NUM_THREADS=2 ride "2 threads, full size" --scene-scale 1
+ride "default threads ($(nproc)), full size" --scene-scale 1

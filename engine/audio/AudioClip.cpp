@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace motolane {
@@ -17,10 +18,19 @@ AudioClip::AudioClip(std::string name, MadeOnFirstUse, Maker makeSamples, int sa
     if (sampleRate_ <= 0) throw std::invalid_argument("AudioClip \"" + name_ + "\": sample rate must be positive");
 }
 
+AudioClip::AudioClip(std::string name, MadeOnFirstUse made, Maker makeSamples, int sampleRate, std::size_t sampleCount)
+    : AudioClip(std::move(name), made, std::move(makeSamples), sampleRate) {
+    knownCount_ = sampleCount;
+}
+
 const std::vector<float>& AudioClip::samples() const {
     if (!made()) {
         std::call_once(once_, [this] {
             if (maker_) samples_ = maker_();
+            if (knownCount_ != unknownCount && samples_.size() != knownCount_) {
+                throw std::logic_error("AudioClip \"" + name_ + "\": made " + std::to_string(samples_.size()) +
+                                       " samples, not the " + std::to_string(knownCount_) + " it was given");
+            }
             maker_ = nullptr;
             made_.store(true, std::memory_order_release);
         });
@@ -34,6 +44,6 @@ std::shared_ptr<const AudioClip> AudioClip::silent(std::string name, double seco
     return std::make_shared<const AudioClip>(std::move(name), std::vector<float>(count, 0.0f), sampleRate);
 }
 
-double AudioClip::length() const { return static_cast<double>(samples().size()) / sampleRate_; }
+double AudioClip::length() const { return static_cast<double>(sampleCount()) / sampleRate_; }
 
 }  // namespace motolane

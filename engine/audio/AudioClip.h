@@ -22,6 +22,10 @@ public:
 
     AudioClip(std::string name, std::vector<float> samples, int sampleRate);
     AudioClip(std::string name, MadeOnFirstUse, Maker makeSamples, int sampleRate);
+    // The same with the number of samples it will make known at once: its
+    // length, all a headless run's sound asks for, then makes nothing. Making
+    // another number of samples is a fault (std::logic_error).
+    AudioClip(std::string name, MadeOnFirstUse, Maker makeSamples, int sampleRate, std::size_t sampleCount);
 
     // A clip of silence, for tests and headless scenes that have no sound files.
     static std::shared_ptr<const AudioClip> silent(std::string name, double seconds, int sampleRate = 8000);
@@ -29,7 +33,7 @@ public:
     const std::string& name() const { return name_; }
     const std::vector<float>& samples() const;
     int sampleRate() const { return sampleRate_; }
-    std::size_t sampleCount() const { return samples().size(); }
+    std::size_t sampleCount() const { return knownCount_ != unknownCount ? knownCount_ : samples().size(); }
     // Whether the samples exist yet (a made clip's are there from the start).
     bool made() const { return made_.load(std::memory_order_acquire); }
     // Length in seconds at pitch 1.
@@ -42,6 +46,8 @@ private:
     mutable std::vector<float> samples_;
     mutable std::atomic<bool> made_{false};
     int sampleRate_;
+    static constexpr std::size_t unknownCount = static_cast<std::size_t>(-1);
+    std::size_t knownCount_ = unknownCount;
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

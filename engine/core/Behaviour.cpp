@@ -108,6 +108,7 @@ void Behaviour::runActivationHooks() {
     const bool shouldBeEnabled = awoken_ && enabled() && gameObject().activeInHierarchy() && !removed();
     if (shouldBeEnabled && !enabledHookDone_) {
         enabledHookDone_ = true;
+        if (!started_) runtime().startBecameDue();
         onEnable();
     } else if (!shouldBeEnabled && enabledHookDone_) {
         enabledHookDone_ = false;

@@ -20,6 +20,17 @@ struct Collision;
 // as only renderers whose object listens for it need a visibility test.
 enum FrameHook : unsigned char { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, BecameInvisibleHook = 8 };
 
+// The hooks that contact reports call, as bits of a set: a report passes over
+// the behaviours of its object that answer none of it.
+enum ContactHook : unsigned char {
+    TriggerEnterHook = 1,
+    TriggerStayHook = 2,
+    TriggerExitHook = 4,
+    CollisionEnterHook = 8,
+    CollisionExitHook = 16,
+    EveryContactHook = 31
+};
+
 // A component with the game's hooks. Every hook is optional; the runtime calls
 // them only while the behaviour is enabled and its object active in the
 // hierarchy, in the order the behaviours were created.
@@ -76,6 +87,23 @@ public:
         return hooks;
     }
 
+    // The contact hooks reports call for this behaviour, read from the class
+    // the same way.
+    unsigned char contactHooks() const { return contactHooks_; }
+
+    template <class T>
+    static constexpr unsigned char contactHooksOf() {
+        using OnCollider = void (Behaviour::*)(Collider&);
+        using OnCollision = void (Behaviour::*)(const Collision&);
+        unsigned char hooks = 0;
+        if (!std::is_same_v<decltype(&T::onTriggerEnter), OnCollider>) hooks |= TriggerEnterHook;
+        if (!std::is_same_v<decltype(&T::onTriggerStay), OnCollider>) hooks |= TriggerStayHook;
+        if (!std::is_same_v<decltype(&T::onTriggerExit), OnCollider>) hooks |= TriggerExitHook;
+        if (!std::is_same_v<decltype(&T::onCollisionEnter), OnCollision>) hooks |= CollisionEnterHook;
+        if (!std::is_same_v<decltype(&T::onCollisionExit), OnCollision>) hooks |= CollisionExitHook;
+        return hooks;
+    }
+
 protected:
     Behaviour();
 
@@ -96,6 +124,7 @@ private:
     bool enabledHookDone_ = false;
     std::size_t registryIndex_ = 0;
     unsigned char frameHooks_ = 0;
+    unsigned char contactHooks_ = EveryContactHook;
 
     void resumeRoutine(RoutineState& state);
     void eraseRoutine(RoutineState& state);

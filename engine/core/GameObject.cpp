@@ -62,6 +62,7 @@ void GameObject::setParent(GameObject* newParent, bool worldStays) {
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     transform_.invalidateWorldPose();
+    watchStepMotion();
     runtime_.hierarchyChanged();
     if (worldStays) {
         transform_.setPosition(worldPosition);
@@ -74,6 +75,10 @@ void GameObject::setParent(GameObject* newParent, bool worldStays) {
         activeInHierarchy_ = !now;
         refreshHierarchyActivation();
     }
+}
+
+void GameObject::watchStepMotion() {
+    if (!stepRecord_.watched) runtime_.watchStepMotion(*this);
 }
 
 GameObject* GameObject::findChild(std::string_view childName) const {

@@ -71,6 +71,10 @@ public:
     // Carries a behaviour that answers becameInvisible, so its renderers need a visibility test.
     bool listensForVisibility() const { return visibilityListeners_ > 0; }
 
+    // Has the runtime visit this object at the next steps' record of motion
+    // (its transform asks when it moves at the top of the hierarchy).
+    void watchStepMotion();
+
     Handle<GameObject> handle() { return {this, token_}; }
     std::weak_ptr<int> token() const { return token_; }
     std::uint64_t id() const { return id_; }
@@ -108,7 +112,10 @@ T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    if constexpr (std::is_base_of_v<Behaviour, T>) ref.frameHooks_ = Behaviour::frameHooksOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        ref.frameHooks_ = Behaviour::frameHooksOf<T>();
+        ref.contactHooks_ = Behaviour::contactHooksOf<T>();
+    }
     attach(std::move(component));
     return ref;
 }

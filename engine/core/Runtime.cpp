@@ -43,7 +43,7 @@ void Runtime::tick(double realSeconds) {
     physicsPhase();
     runPendingStarts();
     runHook<&Behaviour::update>(UpdateHook);
-    motion_.afterUpdates(objects_, stepsThisFrame_);
+    motion_.afterUpdates(stepsThisFrame_);
     timers_.fireDue(time_, frameCount_);
     runHook<&Behaviour::lateUpdate>(LateUpdateHook);
     visibility_.update();
@@ -56,7 +56,7 @@ void Runtime::physicsPhase() {
     stepsThisFrame_ = 0;
     if (physicsAccumulator_ + tolerance < physicsStep) return;
     runPendingStarts();
-    motion_.beforeSteps(objects_);
+    motion_.beforeSteps();
     while (physicsAccumulator_ + tolerance >= physicsStep) {
         physicsAccumulator_ -= physicsStep;
         ++stepsThisFrame_;
@@ -68,7 +68,8 @@ void Runtime::physicsPhase() {
 }
 
 void Runtime::runPendingStarts() {
-    if (unstarted_.empty()) return;
+    if (!startsDue_) return;
+    startsDue_ = false;
     // Behaviours created by a start wait for the next pass, as copies do.
     const std::size_t count = unstarted_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -131,6 +132,7 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
     object.slot_ = objects_.size() - 1;
     byName_.add(object, object.name());
     byTag_.add(object, object.tag());
+    motion_.watch(object);
     if (parent != nullptr) object.setParent(parent, false);
     return object;
 }
@@ -217,6 +219,7 @@ void Runtime::releaseRemoved() {
     compactRegistry();
     // Components go before their objects, whose transforms they may still read.
     retiredComponents_.clear();
+    if (!graveyard_.empty()) motion_.forgetRemoved();
     graveyard_.clear();
 }
 
@@ -224,6 +227,7 @@ void Runtime::registerBehaviour(Behaviour& behaviour) {
     behaviour.registryIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
     unstarted_.push_back(handleTo(behaviour));
+    startsDue_ = true;
 }
 
 void Runtime::unregisterBehaviour(Behaviour& behaviour) {

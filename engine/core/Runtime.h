@@ -99,8 +99,11 @@ public:
     // Called by objects and components; not for game code.
     void registerBehaviour(Behaviour& behaviour);
     void unregisterBehaviour(Behaviour& behaviour);
+    // A behaviour that has not started yet now takes part: the next pass of starts has work.
+    void startBecameDue() { startsDue_ = true; }
     void refreshActivation(GameObject& object);
     void hierarchyChanged() { physics_.hierarchyChanged(); }
+    void watchStepMotion(GameObject& object) { motion_.watch(object); }
     // Files the object under its new name (or tag) before it takes it.
     void renamed(GameObject& object, const std::string& newKey, bool isName);
     // Runs a leaving component's last hooks and frees it at the end of the frame.
@@ -126,6 +129,9 @@ private:
     std::vector<std::unique_ptr<Component>> retiredComponents_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Handle<Behaviour>> unstarted_;
+    // Whether a behaviour in unstarted_ may start: the rest wait for their
+    // object or themselves to take part, so a pass over them would start none.
+    bool startsDue_ = false;
     std::vector<Handle<GameObject>> pendingRemoval_;
     std::vector<Handle<GameObject>> dueRemoval_;
     std::vector<Handle<GameObject>> pendingActivation_;

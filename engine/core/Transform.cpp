@@ -9,6 +9,12 @@ Transform* Transform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
+void Transform::positionChanged() {
+    // Only top-level objects are eased; a child's record is read again only
+    // once it is at the top, and a new parent has it watched then.
+    if (owner_.parent() == nullptr) owner_.watchStepMotion();
+}
+
 void Transform::markSubtreeDirty() {
     dirty_ = true;
     for (GameObject* child : owner_.children()) child->transform().invalidateWorldPose();
@@ -28,7 +34,7 @@ void Transform::refreshWorldPose() const {
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
-    assign(localPosition_, p != nullptr ? p->inverseTransformPoint(world) : world);
+    assignPosition(p != nullptr ? p->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(Quat world) {

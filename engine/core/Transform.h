@@ -24,7 +24,7 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 value) { assign(localPosition_, value); }
+    void setLocalPosition(Vec3 value) { assignPosition(value); }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat value) { assign(localRotation_, value.normalized()); }
     Vec3 localScale() const { return localScale_; }
@@ -90,6 +90,14 @@ private:
         }
         return differ == 0;
     }
+    // The same for the position, which the drawing also eases between steps.
+    void assignPosition(Vec3 value) {
+        if (sameBits(localPosition_, value)) return;
+        localPosition_ = value;
+        invalidateWorldPose();
+        positionChanged();
+    }
+    void positionChanged();
     void markSubtreeDirty();
     void refreshWorldPose() const;
 

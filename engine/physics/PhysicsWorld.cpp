@@ -290,18 +290,20 @@ void PhysicsWorld::deliverToSide(ReportKind kind, const ReportSide& side) {
 }
 
 void PhysicsWorld::deliverToObject(GameObject& target, ReportKind kind, const ReportSide& side) {
-    // Most objects on a road carry no behaviour at all: settle those first.
+    // Most objects on a road carry no behaviour that answers this report (a
+    // trigger's stay comes every step): settle those first.
+    const unsigned char hook = contactHookOf(kind);
     const auto& components = target.components();
-    const auto firstBehaviour = std::find_if(components.begin(), components.end(),
-                                             [this](const auto& c) { return isBehaviour(*c); });
-    if (firstBehaviour == components.end()) return;
+    const auto answers = [this, hook](const std::unique_ptr<Component>& c) { return answersReport(*c, hook); };
+    const auto firstReceiver = std::find_if(components.begin(), components.end(), answers);
+    if (firstReceiver == components.end()) return;
     // Handlers run game code in between: take the list first, then check both
     // sides again before every call.
     std::vector<Handle<Behaviour>> receivers;
     receivers.swap(receivers_);
     receivers.clear();
-    for (auto it = firstBehaviour; it != components.end(); ++it) {
-        if (isBehaviour(**it)) receivers.push_back(handleTo(static_cast<Behaviour&>(**it)));
+    for (auto it = firstReceiver; it != components.end(); ++it) {
+        if (answers(*it)) receivers.push_back(handleTo(static_cast<Behaviour&>(**it)));
     }
     for (const Handle<Behaviour>& handle : receivers) {
         if (liveCollider(side.selfSlot, side.selfSerial) == nullptr || removedDuringReports(side.other)) break;
@@ -329,6 +331,21 @@ Rigidbody* PhysicsWorld::bodyOf(const Collider& collider) const {
 }
 
 Collision PhysicsWorld::collisionWith(Collider& other) const { return {&other, bodyOf(other), &other.gameObject()}; }
+
+unsigned char PhysicsWorld::contactHookOf(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::TriggerEnter: return TriggerEnterHook;
+        case ReportKind::TriggerStay: return TriggerStayHook;
+        case ReportKind::TriggerExit: return TriggerExitHook;
+        case ReportKind::CollisionEnter: return CollisionEnterHook;
+        case ReportKind::CollisionExit: return CollisionExitHook;
+    }
+    return EveryContactHook;
+}
+
+bool PhysicsWorld::answersReport(const Component& component, unsigned char hook) {
+    return isBehaviour(component) && (static_cast<const Behaviour&>(component).contactHooks() & hook) != 0;
+}
 
 bool PhysicsWorld::isBehaviour(const Component& component) {
     const std::type_info* type = &typeid(component);

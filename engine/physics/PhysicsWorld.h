@@ -151,6 +151,9 @@ private:
     Rigidbody* bodyOf(const Collider& collider) const;
     Collision collisionWith(Collider& other) const;
     bool isBehaviour(const Component& component);
+    // A behaviour that overrides the hook this kind of report calls.
+    bool answersReport(const Component& component, unsigned char hook);
+    static unsigned char contactHookOf(ReportKind kind);
     void forgetContactsOf(std::uint32_t slot);
     struct RayQuery {
         Vec3 origin;

@@ -28,10 +28,6 @@ void activate(const std::vector<GameObject*>& list, Index entry, bool active = t
     list[static_cast<std::size_t>(index)]->setActive(active);
 }
 
-void write(Text* label, const std::string& text) {
-    if (label != nullptr) label->text = text;
-}
-
 }  // namespace
 
 RaceRecord& GamePlayController::record() const { return gameState(*this).race; }
@@ -134,12 +130,12 @@ void GamePlayController::startSchedules() {
 void GamePlayController::timermode() {
     if (!record().timetrail100) return;
     timerCount -= 1;
-    write(TIMERtxt, std::to_string(timerCount) + " s");
+    shownTimer_.showWhole(TIMERtxt, timerCount, " s");
 }
 
 void GamePlayController::scores() {
     score += 1;
-    write(coinsText, std::to_string(score));
+    shownCoins_.showWhole(coinsText, score);
     if (PreferenceStore* prefs = runtime().services().prefs) prefs->setInt(PreferenceKeys::finalscore, score);
 }
 
@@ -184,21 +180,20 @@ void GamePlayController::update() {
         startRoutine("timeoverpanel", timeoverpanel());
         timercheck = true;
     }
-    write(above100km, std::to_string(race.above100));
-    write(oppDir, std::to_string(oposite));
+    shownAbove100_.showWhole(above100km, race.above100);
+    shownOpposite_.showWhole(oppDir, oposite);
     if (race.closeCll) startRoutine("clall", clall());
-    write(closecall, std::to_string(race.numCloseCALL));
+    shownCloseCalls_.showWhole(closecall, race.numCloseCALL);
     // The bike found at start; the end sequences hide it, which ends the rest.
     if (playerObj == nullptr || !playerObj->activeInHierarchy()) return;
     if (auto* bike = playerBike_.on(playerObj); bike != nullptr && bike->gameover && !crashSequenceStarted_) {
         crashSequenceStarted_ = true;
         startRoutine("OVERPANEL", OVERPANEL());
     }
-    write(totalscore, std::to_string(score));
-    write(SpeedText, NumberFormat::general(race.speed) + "KM");
-    const std::string distance = NumberFormat::general(race.distanceTravelled);
-    write(distanceText, distance + " m");
-    write(totaldistance, distance + "m");
+    shownScore_.showWhole(totalscore, score);
+    shownSpeed_.showGeneral(SpeedText, race.speed, "KM");
+    shownDistance_.showGeneral(distanceText, race.distanceTravelled, " m");
+    shownTotalDistance_.showGeneral(totaldistance, race.distanceTravelled, "m");
     const float raw = (gameState(*this).bike.thisPosition.z + 1104.015f) / 150.0f;
     race.distanceTravelled = static_cast<float>(NumberFormat::roundToInt(raw));
     applySpeedLimits();

@@ -9,6 +9,7 @@
 #include "engine/core/CachedComponent.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
+#include "engine/ui/NumberText.h"
 
 namespace motolane {
 
@@ -131,6 +132,16 @@ private:
     bool hintDone_ = false;
     carcontroller* throttle_ = nullptr;
     int vehiclesSpawned_ = 0;
+    // The HUD's numbers, written every frame and formatted only on a change.
+    NumberText shownTimer_;
+    NumberText shownCoins_;
+    NumberText shownAbove100_;
+    NumberText shownOpposite_;
+    NumberText shownCloseCalls_;
+    NumberText shownScore_;
+    NumberText shownSpeed_;
+    NumberText shownDistance_;
+    NumberText shownTotalDistance_;
 };
 
 }  // namespace motolane

@@ -97,6 +97,7 @@ int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& cont
     // The last quarter of the run: what the frame rate settled on.
     FrameTimes settled;
     ResolutionScaler scaler;
+    renderer.setSceneScale(options.benchSceneScale.value_or(1.0f));
     double played = 0.0;
     // One frame untimed: the driver compiles its shader variants on first use.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -126,7 +127,7 @@ int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& cont
         render.add(total - simulated);
         if (i >= *options.benchFrames * 3 / 4) settled.add(total);
         scaler.addFrame(total);
-        renderer.setSceneScale(scaler.scale());
+        renderer.setSceneScale(options.benchSceneScale.value_or(scaler.scale()));
         window.swapBuffers();
     }
     DesktopApp::BenchResult& r = lastBenchResult;

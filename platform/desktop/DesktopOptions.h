@@ -29,6 +29,9 @@ struct DesktopOptions {
     // Benchmark: runs this many frames at fixedFrameTime, drawing each one,
     // and prints the mean and worst time of simulation plus drawing.
     std::optional<int> benchFrames;
+    // A benchmark's scene at this share of the size throughout, to compare
+    // the cost of drawing alone; without it, chosen from the frame times.
+    std::optional<float> benchSceneScale;
     double fixedFrameTime = 1.0 / 60.0;
 
     // Called before every tick with the game seconds run so far; the app

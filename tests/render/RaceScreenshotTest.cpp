@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/Light.h"
 #include "engine/ui/Text.h"
 #include "game/race/RideChoice.h"
 #include "platform/desktop/DesktopApp.h"
@@ -138,4 +140,48 @@ TEST_F(RaceScreenshotTest, AHonkedCarGlidesAsideWithItsIndicatorBlinking) {
     EXPECT_GT(motolane::testing::changedPixels(honked, ignored, 0.3, 0.3, 0.7, 0.75), 500u);
     EXPECT_GT(amberOnlyIn(honked, ignored), 30u);
     EXPECT_EQ(amberOnlyIn(ignored, honked), 0u);
+}
+
+namespace {
+
+// Switches the bike's headlight on and, if asked, sets two red lamps beside
+// the road 30 ahead of the bike half a second before the picture.
+std::function<void(Runtime&)> lamps(bool roadside) {
+    auto placed = std::make_shared<bool>(false);
+    return [placed, roadside](Runtime& runtime) {
+        if (GameObject* headlight = runtime.find("headlight")) headlight->getComponent<Light>()->setEnabled(true);
+        GameObject* bike = runtime.findWithTag("Player");
+        if (!roadside || *placed || bike == nullptr || runtime.preciseTime() < 2.5) return;
+        for (float side : {-12.0f, 12.0f}) {
+            GameObject& lamp = runtime.createObject("roadside lamp");
+            lamp.transform().setPosition(bike->transform().position() + Vec3{side, 4.0f, 30.0f});
+            auto& light = lamp.addComponent<Light>();
+            light.colour = {1.0f, 0.1f, 0.1f, 1.0f};
+            light.intensity = 4.0f;
+            light.range = 30.0f;
+        }
+        *placed = true;
+    };
+}
+
+}  // namespace
+
+// Frames are drawn by a program made for their number of lamps: none, one
+// (the headlight), or more; each must still light what it reaches.
+TEST_F(RaceScreenshotTest, LampsLightTheRoadWhateverTheirNumber) {
+    const PngFile::Image dark = ride("water");
+    const PngFile::Image headlight = ride("water", lamps(false));
+    const PngFile::Image three = ride("water", lamps(true));
+    ASSERT_FALSE(dark.rgba.empty());
+    // The beam on the road just ahead of the bike.
+    const auto beam = [](const PngFile::Image& image) { return statsOf(image, 0.45, 0.38, 0.55, 0.46).brightness(); };
+    EXPECT_GT(beam(headlight), beam(dark) + 0.05);
+    EXPECT_NEAR(beam(three), beam(headlight), 0.03);
+    // The red lamps redden the road at their sides, which no other light does.
+    const auto redness = [](const PngFile::Image& image) {
+        const auto s = statsOf(image, 0.15, 0.62, 0.35, 0.82);
+        return s.red - s.blue;
+    };
+    EXPECT_GT(redness(three), redness(headlight) + 0.1);
+    EXPECT_NEAR(redness(headlight), redness(dark), 0.01);
 }

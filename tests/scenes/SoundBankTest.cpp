@@ -42,6 +42,9 @@ TEST_P(SoundBankClips, IsAudibleAndAsLongAsDesigned) {
     EXPECT_EQ(clip->name(), GetParam().name);
     EXPECT_EQ(clip->sampleRate(), SoundBank::sampleRate);
     EXPECT_NEAR(clip->length(), GetParam().seconds, 0.01);
+    // The length came without making the sound, and the sound made is as long.
+    EXPECT_FALSE(clip->made());
+    EXPECT_EQ(clip->samples().size(), clip->sampleCount());
     EXPECT_GT(rms(clip->samples()), 0.05) << "clip is (nearly) silent";
     for (float s : clip->samples()) ASSERT_TRUE(std::isfinite(s) && std::fabs(s) <= 1.0f);
 }
@@ -110,7 +113,10 @@ TEST(SoundBank, EnginePitchFollowsTheSourcesPitchSetting) {
 TEST(SoundBank, MakesNothingUntilAskedAndEverythingOnItsWorker) {
     const SoundBank lazy;
     for (const std::string& name : SoundBank::names()) EXPECT_FALSE(lazy.clip(name)->made()) << name;
+    // Its length is known at once; its sound is made when first asked for.
     EXPECT_GT(lazy.clip("horn")->length(), 0.0);
+    EXPECT_FALSE(lazy.clip("horn")->made());
+    EXPECT_FALSE(lazy.clip("horn")->samples().empty());
     EXPECT_TRUE(lazy.clip("horn")->made());
     EXPECT_FALSE(lazy.clip("music")->made());
 

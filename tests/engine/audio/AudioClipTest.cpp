@@ -31,3 +31,21 @@ TEST(AudioClip, MadeOnFirstUseOnceFromWhicheverThreadAsksFirst) {
     EXPECT_EQ(makes.load(), 1);
     EXPECT_EQ(clip.samples().front(), 0.25f);
 }
+
+TEST(AudioClip, AGivenLengthIsKnownWithoutMakingAndMustBeWhatIsMade) {
+    int makes = 0;
+    const AudioClip clip("horn", AudioClip::MadeOnFirstUse{}, [&] {
+        ++makes;
+        return std::vector<float>(2205, 0.5f);
+    }, 22050, 2205);
+    EXPECT_DOUBLE_EQ(clip.length(), 0.1);
+    EXPECT_EQ(clip.sampleCount(), 2205u);
+    EXPECT_FALSE(clip.made());
+    EXPECT_EQ(makes, 0);
+    EXPECT_EQ(clip.samples().size(), 2205u);
+    EXPECT_EQ(makes, 1);
+
+    const AudioClip wrong("short", AudioClip::MadeOnFirstUse{}, [] { return std::vector<float>(10, 0.5f); }, 22050, 11);
+    EXPECT_DOUBLE_EQ(wrong.length(), 11.0 / 22050.0);
+    EXPECT_THROW((void)wrong.samples(), std::logic_error);
+}

@@ -43,6 +43,15 @@ struct NoFrameHooks : Behaviour {
     void start() override {}
 };
 
+struct StaysAndCrashes : Behaviour {
+    void onTriggerStay(Collider& /*other*/) override {}
+    void onCollisionEnter(const Collision& /*collision*/) override {}
+};
+
+struct InheritsContacts : StaysAndCrashes {
+    void onTriggerExit(Collider& /*other*/) override {}
+};
+
 }  // namespace
 
 TEST(FrameHooks, TheClassSwitchesOnTheHooksItOverrides) {
@@ -51,6 +60,15 @@ TEST(FrameHooks, TheClassSwitchesOnTheHooksItOverrides) {
     EXPECT_EQ(Behaviour::frameHooksOf<Inherits>(), FixedUpdateHook | UpdateHook | LateUpdateHook);
     Runtime runtime;
     EXPECT_EQ(runtime.createObject("a").addComponent<UpdateOnly>().frameHooks(), UpdateHook);
+}
+
+TEST(FrameHooks, ContactReportsAreSwitchedOnByTheHooksTheClassOverrides) {
+    EXPECT_EQ(Behaviour::contactHooksOf<NoFrameHooks>(), 0);
+    EXPECT_EQ(Behaviour::contactHooksOf<StaysAndCrashes>(), TriggerStayHook | CollisionEnterHook);
+    EXPECT_EQ(Behaviour::contactHooksOf<InheritsContacts>(), TriggerStayHook | TriggerExitHook | CollisionEnterHook);
+    Runtime runtime;
+    EXPECT_EQ(runtime.createObject("a").addComponent<StaysAndCrashes>().contactHooks(),
+              TriggerStayHook | CollisionEnterHook);
 }
 
 TEST(FrameHooks, HooksThatCallTheBaseOneKeepRunningEveryFrame) {
