@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ enum ContactHook : unsigned char {
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
+    Behaviour* asBehaviour() final { return this; }
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -122,7 +124,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledHookDone_ = false;
-    std::size_t registryIndex_ = 0;
+    // Where the runtime's list of each per-frame hook holds it.
+    std::array<std::size_t, 3> registryIndex_{};
     unsigned char frameHooks_ = 0;
     unsigned char contactHooks_ = EveryContactHook;
 

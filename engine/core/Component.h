@@ -6,6 +6,7 @@
 
 namespace motolane {
 
+class Behaviour;
 class GameObject;
 class Runtime;
 class Transform;
@@ -28,6 +29,11 @@ public:
     // Enabled and carried by an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool removed() const { return token_ == nullptr; }
+    // This component as a behaviour, or nullptr: the runtime asks it of every
+    // component it attaches, removes or reports a contact to, and a virtual
+    // call costs far less than a dynamic_cast (in WebAssembly above all).
+    virtual Behaviour* asBehaviour() { return nullptr; }
+    const Behaviour* asBehaviour() const { return const_cast<Component*>(this)->asBehaviour(); }
     // Weak-handle liveness: expires the moment the component is removed.
     std::weak_ptr<int> token() const { return token_; }
 

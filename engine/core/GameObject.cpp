@@ -98,7 +98,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) {
+    if (Behaviour* behaviour = ref.asBehaviour()) {
         runtime_.registerBehaviour(*behaviour);
         if ((behaviour->frameHooks() & BecameInvisibleHook) != 0) visibilityListenerChanged(+1);
     }
@@ -126,7 +126,7 @@ void GameObject::removeComponent(Component& component) {
 void GameObject::sendMessage(std::string_view message) {
     std::vector<Behaviour*> receivers;
     for (const auto& c : components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers.push_back(b);
+        if (Behaviour* b = c->asBehaviour()) receivers.push_back(b);
     }
     for (Behaviour* b : receivers) {
         if (!b->removed()) b->receive(message);

@@ -82,13 +82,22 @@ void Runtime::runPendingStarts() {
     std::erase_if(unstarted_, [](const Handle<Behaviour>& h) { return h.get() == nullptr || h->started_; });
 }
 
+std::size_t Runtime::listOf(FrameHook hook) {
+    switch (hook) {
+        case FixedUpdateHook: return 0;
+        case UpdateHook: return 1;
+        default: return 2;
+    }
+}
+
 template <void (Behaviour::*Hook)()>
-void Runtime::runHook(unsigned char hook) {
+void Runtime::runHook(FrameHook hook) {
     // Behaviours made during the pass wait for the next one; removed ones leave a null.
-    const std::size_t count = behaviours_.size();
+    const std::vector<Behaviour*>& list = hookLists_[listOf(hook)];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && (b->frameHooks_ & hook) != 0 && b->started_ && b->takesPart()) (b->*Hook)();
+        Behaviour* b = list[i];
+        if (b != nullptr && b->started_ && b->takesPart()) (b->*Hook)();
     }
 }
 
@@ -193,7 +202,7 @@ void Runtime::destroySubtree(GameObject& object) {
 void Runtime::retire(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.token_.reset();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
+    if (Behaviour* behaviour = c.asBehaviour()) {
         behaviour->stopAllRoutines();
         if (behaviour->enabledHookDone_) {
             behaviour->enabledHookDone_ = false;
@@ -224,24 +233,35 @@ void Runtime::releaseRemoved() {
 }
 
 void Runtime::registerBehaviour(Behaviour& behaviour) {
-    behaviour.registryIndex_ = behaviours_.size();
-    behaviours_.push_back(&behaviour);
+    for (FrameHook hook : {FixedUpdateHook, UpdateHook, LateUpdateHook}) {
+        if ((behaviour.frameHooks_ & hook) == 0) continue;
+        std::vector<Behaviour*>& list = hookLists_[listOf(hook)];
+        behaviour.registryIndex_[listOf(hook)] = list.size();
+        list.push_back(&behaviour);
+    }
     unstarted_.push_back(handleTo(behaviour));
     startsDue_ = true;
 }
 
 void Runtime::unregisterBehaviour(Behaviour& behaviour) {
-    if (behaviour.registryIndex_ < behaviours_.size() && behaviours_[behaviour.registryIndex_] == &behaviour) {
-        behaviours_[behaviour.registryIndex_] = nullptr;
-        registryDirty_ = true;
+    for (std::size_t l = 0; l < hookLists_.size(); ++l) {
+        std::vector<Behaviour*>& list = hookLists_[l];
+        const std::size_t at = behaviour.registryIndex_[l];
+        if (at < list.size() && list[at] == &behaviour) {
+            list[at] = nullptr;
+            registryDirty_ = true;
+        }
     }
 }
 
 void Runtime::compactRegistry() {
     if (!registryDirty_) return;
     registryDirty_ = false;
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+    for (std::size_t l = 0; l < hookLists_.size(); ++l) {
+        std::vector<Behaviour*>& list = hookLists_[l];
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->registryIndex_[l] = i;
+    }
 }
 
 void Runtime::refreshActivation(GameObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -113,7 +114,9 @@ private:
     void runPendingStarts();
     void physicsPhase();
     template <void (Behaviour::*Hook)()>
-    void runHook(unsigned char hook);
+    void runHook(FrameHook hook);
+    // The list of behaviours that answer a per-frame hook.
+    static std::size_t listOf(FrameHook hook);
     void endOfFrame();
     void applyPendingLoad();
     void destroySubtree(GameObject& object);
@@ -127,7 +130,10 @@ private:
     ObjectIndex byTag_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> retiredComponents_;
-    std::vector<Behaviour*> behaviours_;
+    // The behaviours that answer each per-frame hook (fixed update, update,
+    // late update), in the order they were made, so that a pass visits only
+    // those; a removed one leaves a null until the end of the frame.
+    std::array<std::vector<Behaviour*>, 3> hookLists_;
     std::vector<Handle<Behaviour>> unstarted_;
     // Whether a behaviour in unstarted_ may start: the rest wait for their
     // object or themselves to take part, so a pass over them would start none.

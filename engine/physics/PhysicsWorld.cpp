@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -294,7 +295,7 @@ void PhysicsWorld::deliverToObject(GameObject& target, ReportKind kind, const Re
     // trigger's stay comes every step): settle those first.
     const unsigned char hook = contactHookOf(kind);
     const auto& components = target.components();
-    const auto answers = [this, hook](const std::unique_ptr<Component>& c) { return answersReport(*c, hook); };
+    const auto answers = [hook](const std::unique_ptr<Component>& c) { return answersReport(*c, hook); };
     const auto firstReceiver = std::find_if(components.begin(), components.end(), answers);
     if (firstReceiver == components.end()) return;
     // Handlers run game code in between: take the list first, then check both
@@ -303,7 +304,7 @@ void PhysicsWorld::deliverToObject(GameObject& target, ReportKind kind, const Re
     receivers.swap(receivers_);
     receivers.clear();
     for (auto it = firstReceiver; it != components.end(); ++it) {
-        if (answers(*it)) receivers.push_back(handleTo(static_cast<Behaviour&>(**it)));
+        if (answers(*it)) receivers.push_back(handleTo(*(*it)->asBehaviour()));
     }
     for (const Handle<Behaviour>& handle : receivers) {
         if (liveCollider(side.selfSlot, side.selfSerial) == nullptr || removedDuringReports(side.other)) break;
@@ -344,17 +345,8 @@ unsigned char PhysicsWorld::contactHookOf(ReportKind kind) {
 }
 
 bool PhysicsWorld::answersReport(const Component& component, unsigned char hook) {
-    return isBehaviour(component) && (static_cast<const Behaviour&>(component).contactHooks() & hook) != 0;
-}
-
-bool PhysicsWorld::isBehaviour(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    auto& [known, answer] = behaviourTypes_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % behaviourTypes_.size()];
-    if (known != type) {
-        known = type;
-        answer = dynamic_cast<const Behaviour*>(&component) != nullptr;
-    }
-    return answer;
+    const Behaviour* behaviour = component.asBehaviour();
+    return behaviour != nullptr && (behaviour->contactHooks() & hook) != 0;
 }
 
 // ---- ray casts -------------------------------------------------------------

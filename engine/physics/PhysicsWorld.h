@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -150,9 +148,8 @@ private:
     // has come or gone since, else looked up afresh.
     Rigidbody* bodyOf(const Collider& collider) const;
     Collision collisionWith(Collider& other) const;
-    bool isBehaviour(const Component& component);
     // A behaviour that overrides the hook this kind of report calls.
-    bool answersReport(const Component& component, unsigned char hook);
+    static bool answersReport(const Component& component, unsigned char hook);
     static unsigned char contactHookOf(ReportKind kind);
     void forgetContactsOf(std::uint32_t slot);
     struct RayQuery {
@@ -199,10 +196,6 @@ private:
     bool reporting_ = false;
     std::vector<const Collider*> removedDuringReports_;
     std::vector<Handle<Behaviour>> receivers_;
-    // Which component types are behaviours, so a report does not pay a
-    // dynamic_cast per component of the objects it visits: a small table
-    // indexed by the type's address, a clash just asks again.
-    std::array<std::pair<const std::type_info*, bool>, 32> behaviourTypes_{};
 };
 
 }  // namespace motolane

@@ -42,7 +42,7 @@ Quat blend(const Quat& from, const Quat& to, float share) {
 }  // namespace
 
 void BIKECamera::frameShot() {
-    auto* lens = thisTransform->gameObject().getComponent<Camera>();
+    Camera* lens = lens_.on(&thisTransform->gameObject());
     if (lens == nullptr || targetTrans == nullptr) return;
     // Where the bike is drawn this frame, so the picture moves with it between physics steps.
     const Vec3 bike = runtime().drawnPosition(targetTrans->gameObject());

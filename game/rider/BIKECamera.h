@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 
@@ -51,6 +53,7 @@ private:
     Vec3 shotOffset_{};
     float shotX_ = 0.0f;
     Quat shotRotation_{};
+    CachedComponent<Camera> lens_;
 };
 
 }  // namespace motolane

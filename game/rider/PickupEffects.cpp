@@ -97,13 +97,14 @@ void PickupEffects::fixedUpdate() {
 void PickupEffects::pullCoins() {
     const Vec3 bike = transform().position();
     const float step = magnetPull * runtime().deltaTime();
-    for (GameObject* coin : runtime().findAllWithTag(Tag::coin)) {
-        // A collected coin has lost its collider.
-        if (coin->getComponent<BoxCollider>() == nullptr) continue;
+    runtime().findAllWithTag(Tag::coin, coins_);
+    for (GameObject* coin : coins_) {
         Transform& t = coin->transform();
         const Vec3 p = t.position();
         const float ahead = p.z - bike.z;
         if (ahead < 0.0f || ahead > magnetReachAhead || std::fabs(p.x - bike.x) > magnetReachSideways) continue;
+        // A collected coin has lost its collider (asked only of coins in reach).
+        if (coin->getComponent<BoxCollider>() == nullptr) continue;
         const Vec3 towards{bike.x - p.x, 0.0f, bike.z - p.z};
         const float gap = towards.length();
         if (gap <= step) {

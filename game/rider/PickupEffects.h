@@ -52,6 +52,8 @@ private:
         float since;
     };
     std::vector<Flash> flashes_;
+    // The coins of the scene, kept between steps so looking them up allocates nothing.
+    std::vector<GameObject*> coins_;
     int magnets_ = 0;
     double boostEnds_ = 0.0;
 };

@@ -115,7 +115,7 @@ void playerBIKEControl::spinWheels() {
     }
 }
 
-Rigidbody* playerBIKEControl::body() const { return gameObject().getComponent<Rigidbody>(); }
+Rigidbody* playerBIKEControl::body() const { return body_.on(&gameObject()); }
 
 bool playerBIKEControl::placeFreeRideCamera() {
     const RaceRecord& race = gameState(*this).race;

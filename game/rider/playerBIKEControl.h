@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Quat.h"
 
@@ -103,6 +104,8 @@ private:
     bool trigcall = false;
     bool isUsingNitrous = false;
     Handle<GameObject> camera_;
+    // Asked for every step.
+    CachedComponent<Rigidbody> body_;
 };
 
 }  // namespace motolane

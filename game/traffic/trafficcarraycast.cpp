@@ -60,14 +60,16 @@ void trafficcarraycast::clearLater(const char* sequence, bool LaneFlags::*flag) 
 }
 
 void trafficcarraycast::update() {
-    LaneFlags& lanes = gameState(*this).lanes;
+    // Most frames no check is armed: the game state is looked up only for one.
+    LaneFlags* lanes = nullptr;
     for (const Check& check : checks) {
         if (!(this->*check.armed)) continue;
+        if (lanes == nullptr) lanes = &gameState(*this).lanes;
         if (check.firstLog != nullptr) runtime().log().line(check.firstLog);
         const Seen seen = look(check.direction);
         if (seen == Seen::Vehicle) {
             runtime().log().line(check.vehicleLog);
-            lanes.*check.flag = true;
+            lanes->*check.flag = true;
         } else if (seen == Seen::Nothing) {
             runtime().log().line(check.emptyLog);
             clearLater(check.sequence, check.flag);
