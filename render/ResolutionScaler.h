@@ -7,8 +7,9 @@ namespace motolane {
 // Picks the share of the output resolution the 3D scene is drawn at, from the
 // time frames take to draw: a level down (10% fewer pixels per side) while
 // frames run over budget, a level up when the level above is expected to fit
-// with room to spare. A level found too slow is not tried again for a while,
-// so the choice settles instead of see-sawing.
+// with room to spare, because it or a larger level was last seen to, or by a
+// guess from its pixels. A level found too slow is not tried again for a
+// while, so the choice settles instead of see-sawing.
 class ResolutionScaler {
 public:
     struct Settings {
@@ -34,6 +35,8 @@ public:
 private:
     static constexpr int maxLevels = 8;
     float scaleAt(int level) const;
+    bool expectedToFit(int level) const;
+    void moveTo(int level);
 
     Settings settings_;
     int level_ = 0;
@@ -42,6 +45,13 @@ private:
     double clock_ = 0.0;
     // When each level was last found too slow (negative: never).
     std::array<double, maxLevels> slowSince_{};
+    // Whether each level last had room to spare (forgotten when a visit finds
+    // it too slow throughout). It tells what no guess from the pixels can:
+    // full size draws straight into the window, while every smaller level
+    // pays for a scene target and the copy that scales it up; and a passing
+    // slow spell need not keep the scene small.
+    std::array<bool, maxLevels> roomAt_{};
+    bool roomThisVisit_ = false;
 };
 
 }  // namespace motolane

@@ -67,3 +67,48 @@ TEST(ResolutionScaler, AFewSlowFramesAreAHitchNotASlowMachine) {
     run(scaler, 600, [&](float) { return ++frame % 100 == 0 ? 0.05 : 0.008; });
     EXPECT_FLOAT_EQ(scaler.scale(), 1.0f);
 }
+
+// Full size draws straight into the window; every smaller level pays for a
+// scene target and the copy that scales it up, so its pixels alone say it
+// costs more than it does against the level below.
+TEST(ResolutionScaler, ASlowSpellPassesAndFullSizeComesBack) {
+    ResolutionScaler scaler;
+    const auto frame = [](float s) { return 0.005 + 0.0085 * static_cast<double>(s * s) + (s < 1.0f ? 0.002 : 0.0); };
+    run(scaler, 300, frame);
+    ASSERT_FLOAT_EQ(scaler.scale(), 1.0f);
+    // Another program takes the cores for a moment.
+    run(scaler, 12, [&](float s) { return frame(s) * 1.6; });
+    ASSERT_LT(scaler.scale(), 1.0f);
+    run(scaler, 1200, frame);
+    EXPECT_FLOAT_EQ(scaler.scale(), 1.0f);
+}
+
+// Full size had room, then the ride turns heavier for good: a level that
+// once fitted is tried again at most once, not every few seconds.
+TEST(ResolutionScaler, ALevelThatStaysTooSlowIsRetriedAtMostOnce) {
+    struct Case {
+        const char* what;
+        std::function<double(float)> heavier;
+        float settled;
+        int changes;
+    };
+    const Case cases[] = {
+        // Down, up once on the memory of full size, down again for good.
+        {"90% fits", [](float s) { return s < 1.0f ? 0.012 : 0.020; }, 0.9f, 3},
+        // Down twice; 90% too slow as well, so full size is forgotten.
+        {"80% fits", [](float s) { return s < 0.85f ? 0.012 : 0.020; }, 0.8f, 2},
+    };
+    for (const Case& c : cases) {
+        ResolutionScaler scaler;
+        run(scaler, 300, [](float) { return 0.010; });
+        int changes = 0;
+        float last = scaler.scale();
+        for (int i = 0; i < 3600; ++i) {
+            scaler.addFrame(c.heavier(scaler.scale()));
+            changes += scaler.scale() != last ? 1 : 0;
+            last = scaler.scale();
+        }
+        EXPECT_FLOAT_EQ(scaler.scale(), c.settled) << c.what;
+        EXPECT_EQ(changes, c.changes) << c.what;
+    }
+}
