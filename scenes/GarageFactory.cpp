@@ -89,7 +89,7 @@ GameObject& GarageFactory::panel(MenuWidgets& w, GameObject& canvas, mainmenu& m
     arrows(w, panel);
 
     Image& bottom = ui.panel(panel, "garage bottom bar", RectLayout::anchored({0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 150.0f}, {0.5f, 0.0f}),
-                             {0.03f, 0.04f, 0.06f, 0.82f});
+                             {0.03f, 0.04f, 0.06f, 0.95f});
     bottom.raycastTarget = false;
     for (int i = 0; i < bikeCount; ++i) {
         w.disc(panel, "page dot " + std::to_string(i), {-84.0f + 24.0f * static_cast<float>(i), -195.0f}, 12.0f,

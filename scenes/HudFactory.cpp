@@ -162,8 +162,10 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
     Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
                           TextAlignment::MiddleCentre, UiBuilder::accent);
-    // Active inside the hidden panel: the result step finds it once the panel shows.
+    // Hidden until a ride beats the best, so a ride that only equals it shows no marker.
     best.gameObject().setTag(Tag::highestscore);
+    best.gameObject().setActive(false);
+    race.newBestMarker = &best.gameObject();
     // The ride's score and distance stop changing once the bike is hidden.
     ui.label(box, "score caption", at({0.5f, 0.5f}, {-150.0f, 80.0f}, {260.0f, 30.0f}), "SCORE", 20,
              TextAlignment::MiddleCentre, UiBuilder::accent);

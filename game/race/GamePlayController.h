@@ -64,6 +64,9 @@ public:
 
     // End of a ride.
     Text* finalScores = nullptr;
+    // The result panel's new-best marker, tagged "highestscore"; handed over
+    // at build time, so it can wait hidden until a ride beats the best.
+    GameObject* newBestMarker = nullptr;
     GameObject* closeCalltext = nullptr;
     AudioClipRef btnclicksound;
     AudioClipRef achivementssound;

@@ -54,7 +54,7 @@ void GamePlayController::resultStep() {
     race.lastscore = score;
     if (race.lastscore > race.highscorel) {
         race.highscorel = race.lastscore;
-        if (GameObject* marker = runtime().findWithTag(Tag::highestscore)) marker->setActive(true);
+        if (newBestMarker != nullptr) newBestMarker->setActive(true);
         if (soundOn() && achivementssound != nullptr) {
             if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(achivementssound);
         }
@@ -66,7 +66,7 @@ void GamePlayController::resultStep() {
             if (race.timetrail) prefs->setInt(PreferenceKeys::freemode, finalscore);
         }
     } else if (race.lastscore < race.highscorel) {
-        if (GameObject* marker = runtime().findWithTag(Tag::highestscore)) marker->setActive(false);
+        if (newBestMarker != nullptr) newBestMarker->setActive(false);
     }
     const float t = std::min(1.0f, 4.0f * runtime().deltaTime());
     runtime().setTimeScale(0.5f + (0.1f - 0.5f) * t);

@@ -23,16 +23,14 @@ bool contains(const std::string& text, std::string_view part) { return text.find
 }  // namespace
 
 void PickupEffects::awake() {
-    // The events outlive the bike, so the listeners hold the behaviour weakly.
+    // The events outlive the bike: they drop these listeners once it is gone.
     Handle<PickupEffects> self = handleTo(*this);
-    gameState(*this).bike.switchOnMagnetPower.push_back([self] {
-        if (PickupEffects* effects = self.get()) {
-            ++effects->magnets_;
-            effects->play(effects->magnetsound);
-        }
+    gameState(*this).bike.switchOnMagnetPower.listen(self, [self] {
+        ++self->magnets_;
+        self->play(self->magnetsound);
     });
-    gameState(*this).bike.switchOFFMagnetPower.push_back([self] {
-        if (PickupEffects* effects = self.get(); effects != nullptr && effects->magnets_ > 0) --effects->magnets_;
+    gameState(*this).bike.switchOFFMagnetPower.listen(self, [self] {
+        if (self->magnets_ > 0) --self->magnets_;
     });
 }
 

@@ -31,14 +31,6 @@ struct Award {
 constexpr std::array<Award, 3> carAwards{{{2, 50}, {0, 10}, {1, 20}}};
 constexpr std::array<Award, 3> truckAwards{{{1, 300}, {0, 400}, {2, 200}}};
 
-void raise(const std::vector<std::function<void()>>& event) {
-    // A copy, so a listener may add or remove listeners.
-    const auto listeners = event;
-    for (const auto& listener : listeners) {
-        if (listener) listener();
-    }
-}
-
 }  // namespace
 
 AudioSource* playerBIKEControl::voice() const { return gameObject().getComponent<AudioSource>(); }
@@ -62,7 +54,7 @@ void playerBIKEControl::onTriggerEnter(Collider& other) {
         trigger.removeComponent(other);
     } else if (contains(trigger.name(), ObjectName::Magnet)) {
         runtime().destroy(trigger);
-        raise(statics().switchOnMagnetPower);
+        statics().switchOnMagnetPower.raise();
         PreferenceStore* prefs = runtime().services().prefs;
         const int extra = prefs != nullptr ? prefs->getInt(PreferenceKeys::magnetCount, 0) : 0;
         invoke([this] { EndMagnetPower(); }, magnetPowerTime + static_cast<float>(extra));
@@ -127,9 +119,9 @@ Routine playerBIKEControl::reset() {
     trigcall = false;
 }
 
-void playerBIKEControl::EndMagnetPower() { raise(statics().switchOFFMagnetPower); }
+void playerBIKEControl::EndMagnetPower() { statics().switchOFFMagnetPower.raise(); }
 
-void playerBIKEControl::switchoffmagnet() { raise(statics().switchOFFMagnetPower); }
+void playerBIKEControl::switchoffmagnet() { statics().switchOFFMagnetPower.raise(); }
 
 void playerBIKEControl::restcarposition() {
     if (resetcar != nullptr) {

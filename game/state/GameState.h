@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SessionState.h"
 #include "engine/math/Vec3.h"
+#include "game/state/BikeEvent.h"
 
 namespace motolane {
 
@@ -47,8 +48,8 @@ struct BikeStatics {
     Vec3 movementstatic{};
     bool carcrashtime = false;
     // Start and end of the magnet power-up; listeners are added by whoever cares.
-    std::vector<std::function<void()>> switchOnMagnetPower;
-    std::vector<std::function<void()>> switchOFFMagnetPower;
+    BikeEvent switchOnMagnetPower;
+    BikeEvent switchOFFMagnetPower;
 };
 
 // The horn and the side flags shared by every lane-change driver, side sensor

@@ -178,6 +178,20 @@ TEST_F(RaceSceneTest, ARestartedRideStartsAtDistanceZeroWithTheFirstSpeedLimits)
     EXPECT_EQ(race().distanceText->text, "0 m");
 }
 
+// The magnet's events last the session; each race's bikes listen to them.
+TEST_F(RaceSceneTest, RestartedRidesLeaveTheMagnetEventsOnlyTheListenersOfTheBikesOnTheRoad) {
+    ride("single");
+    runFor(0.1);
+    const std::size_t perRide = state.bike.switchOnMagnetPower.listeners();
+    ASSERT_GT(perRide, 0u);
+    for (int restart = 0; restart < 5; ++restart) {
+        race().btnnamemenu("restart");
+        runFor(0.1);
+    }
+    EXPECT_EQ(state.bike.switchOnMagnetPower.listeners(), perRide);
+    EXPECT_EQ(state.bike.switchOFFMagnetPower.listeners(), perRide);
+}
+
 TEST_F(RaceSceneTest, TwoWayRidesKeepTheStreetlightsOfTheRecycledBlocks) {
     ride("twoway");
     const std::size_t lights = [&] {

@@ -71,11 +71,12 @@ TEST_F(EndOfRun, BestScoreRuleBelowEqualAndAbove) {
         EXPECT_EQ(marker()->activeSelf(), c.markerAfter);
         EXPECT_EQ(prefs.getInt(PreferenceKeys::twoway, -7) != -7, c.modeKeyWritten);
     }
-    // Equal: the marker stays as the scene shows it and no key is written.
+    // Equal: the marker stays as the scene shows it, hidden, and no key is written.
     relaunch();
     record().twoway = true;
     startRace();
-    marker()->setActive(false);
+    ASSERT_NE(marker(), nullptr);
+    EXPECT_FALSE(marker()->activeSelf());
     crash();
     while (!panelShown(1)) {
         record().highscorel = race->score;

@@ -118,8 +118,8 @@ TEST_F(BikeContacts, ACoinIsCollectedOnceAndStays) {
 TEST_F(BikeContacts, AMagnetEndsAfterItsTimePlusTheSavedExtra) {
     int on = 0;
     int off = 0;
-    scene.state.bike.switchOnMagnetPower.push_back([&] { ++on; });
-    scene.state.bike.switchOFFMagnetPower.push_back([&] { ++off; });
+    scene.state.bike.switchOnMagnetPower.listen([&] { ++on; });
+    scene.state.bike.switchOFFMagnetPower.listen([&] { ++off; });
     prefs.setInt(PreferenceKeys::magnetCount, 2);
     auto magnet = trigger("SuperMagnetPickup", "Untagged", {0, 0, 0}).handle();
     auto boost = trigger("InstantNitrous", "Untagged", {0, 0, 0}).handle();
