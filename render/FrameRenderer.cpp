@@ -12,18 +12,6 @@ FrameRenderer::FrameRenderer(const std::string& fontDirectory, Log log) : scene_
 
 void FrameRenderer::setSceneScale(float scale) { sceneScale_ = std::clamp(scale, 0.1f, 1.0f); }
 
-// A slow renderer comes to draw the scene smaller, into a target of its own
-// and scaled up from there. A software renderer builds its shaders anew for
-// that target's formats and for the scaling copy: done now, that is not a
-// hitch of a fifth of a second in the middle of a ride.
-void FrameRenderer::warmUpScaled(const EnvironmentLook& look, GLuint output, int width, int height) {
-    const int smaller = std::max(1, width * 9 / 10);
-    const int shorter = std::max(1, height * 9 / 10);
-    if (!target_.begin(smaller, shorter, samples_)) return;
-    scene_.warmUp(look);
-    target_.finish(output, width, height);
-}
-
 void FrameRenderer::render(Runtime& runtime, int width, int height) {
     if (width <= 0 || height <= 0) return;
     stats_ = {};
@@ -47,7 +35,6 @@ void FrameRenderer::render(Runtime& runtime, int width, int height) {
     stats_.sceneWidth = sceneWidth;
     stats_.sceneHeight = sceneHeight;
     if (!warmedUp_) {
-        if (!offscreen) warmUpScaled(look, static_cast<GLuint>(output), width, height);
         scene_.warmUp(look);
         streaks_.warmUp();
         warmedUp_ = true;

@@ -49,8 +49,6 @@ public:
     const FrameStats& stats() const { return stats_; }
 
 private:
-    void warmUpScaled(const EnvironmentLook& look, GLuint output, int width, int height);
-
     SceneCollector collector_;
     SceneDrawList list_;
     SceneRenderer scene_;
