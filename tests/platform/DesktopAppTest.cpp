@@ -5,21 +5,17 @@
 
 #include <unistd.h>
 
-#include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 #include "game/race/GamePlayController.h"
-#include "game/race/RideChoice.h"
 #include "game/rider/BIKECamera.h"
 #include "platform/desktop/DesktopApp.h"
-#include "scenes/SceneList.h"
 #include "tests/platform/DisplayEnvironment.h"
 #include "tests/render/MesaDrivers.h"
-#include "tests/support/SessionServices.h"
+#include "tests/support/HeadlessRace.h"
 
 using namespace motolane;
 
@@ -48,20 +44,9 @@ TEST(DesktopApp, NeedsAnInputServiceToFeed) {
 TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
     motolane::testing::keepMesaDriversLoaded();
-    motolane::testing::SessionServices session;
-    MemoryPreferenceStore prefs;
-    NullAudioService audio;
-    Runtime runtime;
-    session.handTo(runtime);
-    ScriptedInput input(runtime);
-    runtime.services().input = &input;
-    runtime.services().prefs = &prefs;
-    runtime.services().audio = &audio;
-    SceneList::addTo(runtime.scenes());
-    RideChoice::menuStart(prefs, session.state.race);
-    RideChoice::modeButton("single", prefs, session.state.race);
-    RideChoice::locationButton("grass", prefs);
-    runtime.loadSceneNow(SceneList::race);
+    motolane::testing::HeadlessRace headless(0);
+    headless.start("single", "grass");
+    Runtime& runtime = headless.runtime;
     // Past the start cover, once the race camera is on.
     for (int i = 0; i < 30; ++i) runtime.tick(1.0 / 60);
     DesktopOptions options;
@@ -100,20 +85,10 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
 TEST(DesktopApp, AScriptsTiltHoldsAndItsKeysReachTheDesktopKeys) {
     if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
     motolane::testing::keepMesaDriversLoaded();
-    motolane::testing::SessionServices session;
-    MemoryPreferenceStore prefs;
-    NullAudioService audio;
-    Runtime runtime;
-    session.handTo(runtime);
-    ScriptedInput input(runtime);
-    runtime.services().input = &input;
-    runtime.services().prefs = &prefs;
-    runtime.services().audio = &audio;
-    SceneList::addTo(runtime.scenes());
-    RideChoice::menuStart(prefs, session.state.race);
-    RideChoice::modeButton("single", prefs, session.state.race);
-    RideChoice::locationButton("grass", prefs);
-    runtime.loadSceneNow(SceneList::race);
+    motolane::testing::HeadlessRace headless(0);
+    headless.start("single", "grass");
+    Runtime& runtime = headless.runtime;
+    ScriptedInput& input = headless.input;
     auto parsed = InputScript::parse("0.3 tilt 0.4\n0.5 key C\n1.5 key Escape\n");
     ASSERT_TRUE(std::holds_alternative<InputScript>(parsed));
     InputScript script = std::get<InputScript>(std::move(parsed));

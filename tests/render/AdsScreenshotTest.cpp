@@ -6,20 +6,15 @@
 #include <unistd.h>
 
 #include "engine/ads/HouseAds.h"
-#include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/TestDeviceServices.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/race/RideChoice.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
 #include "scenes/HouseAdCards.h"
-#include "scenes/SceneList.h"
 #include "tests/render/MesaDrivers.h"
 #include "tests/render/ScreenshotFixture.h"
 #include "tests/render/ScreenshotProbe.h"
-#include "tests/support/SessionServices.h"
+#include "tests/support/HeadlessRace.h"
 
 using namespace motolane;
 using motolane::testing::statsOf;
@@ -30,24 +25,13 @@ namespace {
 class AdsScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
     PngFile::Image ride(const std::function<void(HouseAds&)>& change = {}) {
-        motolane::testing::SessionServices session{1};
-        MemoryPreferenceStore prefs;
-        NullAudioService audio;
         TestDeviceServices device;
         HouseAds ads{HouseAdCards::all()};
-        Runtime runtime;
-        session.handTo(runtime);
-        ScriptedInput input(runtime);
-        runtime.services().prefs = &prefs;
-        runtime.services().audio = &audio;
-        runtime.services().input = &input;
+        motolane::testing::HeadlessRace race;
+        Runtime& runtime = race.runtime;
         runtime.services().device = &device;
         ads.attach(runtime);
-        SceneList::addTo(runtime.scenes());
-        RideChoice::menuStart(prefs, session.state.race);
-        RideChoice::modeButton("single", prefs, session.state.race);
-        RideChoice::locationButton("grass", prefs);
-        runtime.loadSceneNow(SceneList::race);
+        race.start("single", "grass");
         DesktopOptions options;
         options.samples = 0;
         const std::string path = (directory / ("ads" + std::to_string(++shots) + ".png")).string();

@@ -6,20 +6,15 @@
 
 #include <unistd.h>
 
-#include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/race/GamePlayController.h"
-#include "game/race/RideChoice.h"
 #include "game/rider/playerBIKEControl.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
-#include "scenes/SceneList.h"
 #include "tests/render/MesaDrivers.h"
 #include "tests/render/ScreenshotFixture.h"
 #include "tests/render/ScreenshotProbe.h"
-#include "tests/support/SessionServices.h"
+#include "tests/support/HeadlessRace.h"
 
 using namespace motolane;
 
@@ -58,20 +53,9 @@ class BikeLineupTest : public motolane::testing::ScreenshotFixture {
 protected:
     // A picture of the garage bikes (or of one of them) from behind.
     PngFile::Image picture(int only, const std::string& path) {
-        motolane::testing::SessionServices session{1};
-        MemoryPreferenceStore prefs;
-        NullAudioService audio;
-        Runtime runtime;
-        session.handTo(runtime);
-        ScriptedInput input(runtime);
-        runtime.services().prefs = &prefs;
-        runtime.services().audio = &audio;
-        runtime.services().input = &input;
-        SceneList::addTo(runtime.scenes());
-        RideChoice::menuStart(prefs, session.state.race);
-        RideChoice::modeButton("timetrail", prefs, session.state.race);
-        RideChoice::locationButton("grass", prefs);
-        runtime.loadSceneNow(SceneList::race);
+        motolane::testing::HeadlessRace race;
+        race.start("timetrail", "grass");
+        Runtime& runtime = race.runtime;
         DesktopOptions options;
         options.samples = 0;
         options.screenshotPath = path;

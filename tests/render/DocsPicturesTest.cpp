@@ -6,21 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/NullAudioService.h"
 #include "engine/camera/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/race/GamePlayController.h"
-#include "game/race/RideChoice.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/traffic/trafficCar.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
-#include "scenes/SceneList.h"
 #include "tests/render/MesaDrivers.h"
-#include "tests/support/SessionServices.h"
+#include "tests/support/HeadlessRace.h"
 
 using namespace motolane;
 
@@ -49,24 +45,8 @@ struct Scene {
 };
 
 // One session of the ride, headless or through the desktop's screenshot path.
-struct Ride {
-    motolane::testing::SessionServices session{1};
-    MemoryPreferenceStore prefs;
-    NullAudioService audio;
-    Runtime runtime;
-    ScriptedInput input{runtime};
-
-    explicit Ride(const Scene& scene) {
-        session.handTo(runtime);
-        runtime.services().prefs = &prefs;
-        runtime.services().audio = &audio;
-        runtime.services().input = &input;
-        SceneList::addTo(runtime.scenes());
-        RideChoice::menuStart(prefs, session.state.race);
-        RideChoice::modeButton(scene.mode, prefs, session.state.race);
-        RideChoice::locationButton(scene.location, prefs);
-        runtime.loadSceneNow(SceneList::race);
-    }
+struct Ride : motolane::testing::HeadlessRace {
+    explicit Ride(const Scene& scene) { start(scene.mode, scene.location); }
 };
 
 double momentOf(const Scene& scene) {

@@ -6,22 +6,17 @@
 
 #include <unistd.h>
 
-#include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Light.h"
 #include "engine/ui/Text.h"
-#include "game/race/RideChoice.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
-#include "scenes/SceneList.h"
 #include "scenes/VehicleTemplates.h"
 #include "game/traffic/trafficCar.h"
 #include "tests/render/MesaDrivers.h"
 #include "tests/render/ScreenshotFixture.h"
 #include "tests/render/ScreenshotProbe.h"
-#include "tests/support/SessionServices.h"
+#include "tests/support/HeadlessRace.h"
 
 using namespace motolane;
 using motolane::testing::statsOf;
@@ -32,20 +27,9 @@ namespace {
 class RaceScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
     PngFile::Image ride(const char* location, const std::function<void(Runtime&)>& change = {}) {
-        motolane::testing::SessionServices session{1};
-        MemoryPreferenceStore prefs;
-        NullAudioService audio;
-        Runtime runtime;
-        session.handTo(runtime);
-        ScriptedInput input(runtime);
-        runtime.services().prefs = &prefs;
-        runtime.services().audio = &audio;
-        runtime.services().input = &input;
-        SceneList::addTo(runtime.scenes());
-        RideChoice::menuStart(prefs, session.state.race);
-        RideChoice::modeButton("single", prefs, session.state.race);
-        RideChoice::locationButton(location, prefs);
-        runtime.loadSceneNow(SceneList::race);
+        motolane::testing::HeadlessRace race;
+        race.start("single", location);
+        Runtime& runtime = race.runtime;
         DesktopOptions options;
         options.samples = 0;
         const std::string path = (directory / (std::string(location) + std::to_string(++shots) + ".png")).string();

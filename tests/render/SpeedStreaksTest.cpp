@@ -7,12 +7,9 @@
 
 #include <unistd.h>
 
-#include "engine/audio/NullAudioService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/race/RideChoice.h"
 #include "game/state/SceneNames.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
@@ -21,7 +18,7 @@
 #include "scenes/SceneList.h"
 #include "tests/render/MesaDrivers.h"
 #include "tests/render/ScreenshotFixture.h"
-#include "tests/support/SessionServices.h"
+#include "tests/support/HeadlessRace.h"
 
 using namespace motolane;
 
@@ -52,21 +49,12 @@ int differingPixels(const PngFile::Image& a, const PngFile::Image& b, double x0,
 class SpeedStreaksScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
     PngFile::Image ride(bool throttle, double seconds, bool hideBike) {
-        motolane::testing::SessionServices session{1};
-        MemoryPreferenceStore prefs;
-        NullAudioService audio;
-        Runtime runtime;
-        session.handTo(runtime);
-        ScriptedInput input(runtime);
-        runtime.services().prefs = &prefs;
-        runtime.services().audio = &audio;
-        runtime.services().input = &input;
-        SceneList::addTo(runtime.scenes());
-        RideChoice::menuStart(prefs, session.state.race);
-        RideChoice::modeButton("single", prefs, session.state.race);
-        RideChoice::locationButton("desert", prefs);
-        session.state.race.trafficdensity = 0;
-        runtime.loadSceneNow(SceneList::race);
+        motolane::testing::HeadlessRace race;
+        race.choose("single", "desert");
+        race.session.state.race.trafficdensity = 0;
+        race.runtime.loadSceneNow(SceneList::race);
+        Runtime& runtime = race.runtime;
+        ScriptedInput& input = race.input;
         DesktopOptions options;
         options.samples = 0;
         options.screenshotPath = (directory / ("streaks" + std::to_string(++shots) + ".png")).string();
@@ -80,7 +68,7 @@ protected:
             }
         };
         EXPECT_EQ(DesktopApp::run(runtime, options), 0);
-        speed = session.state.race.speed;
+        speed = race.session.state.race.speed;
         return PngFile::read(*options.screenshotPath);
     }
 
