@@ -21,64 +21,16 @@
 #include "engine/ui/UIElement.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneList.h"
-#include "tests/support/SessionServices.h"
+#include "tests/scenes/RideFixture.h"
 
 namespace motolane {
 
 namespace {
 
-// Counts the reads of each key, to see what the game asks the store per frame.
-class CountingPreferenceStore : public MemoryPreferenceStore {
-public:
-    using MemoryPreferenceStore::getInt;
-    int getInt(std::string_view key, int defaultValue) override {
-        ++reads[std::string(key)];
-        return MemoryPreferenceStore::getInt(key, defaultValue);
-    }
-    std::map<std::string, int> reads;
-};
-
 // The whole race scene as the game builds it, ridden headless.
-class RaceSceneTest : public ::testing::Test {
+class RaceSceneTest : public motolane::testing::RideFixture {
 protected:
-    motolane::testing::SessionServices session{3};
-    GameState& state = session.state;
-    CountingPreferenceStore prefs;
-    NullAudioService audio;
-    std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
-    std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);
-    double fps = 60.0;
-
-    void SetUp() override {
-        session.handTo(*runtime);
-        runtime->services().prefs = &prefs;
-        runtime->services().audio = &audio;
-        runtime->services().input = input.get();
-        SceneList::addTo(runtime->scenes());
-    }
-
-    void TearDown() override {
-        runtime.reset();
-        input.reset();
-    }
-
-    void ride(const char* mode, const char* location = "grass") {
-        RideChoice::menuStart(prefs, state.race);
-        RideChoice::modeButton(mode, prefs, state.race);
-        RideChoice::locationButton(location, prefs);
-        runtime->loadSceneNow(SceneList::race);
-    }
-
-    void runFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * fps)); ++i) runtime->tick(1.0 / fps);
-    }
-
-    GamePlayController& race() const {
-        for (GameObject* o : runtime->objects()) {
-            if (auto* g = o->getComponent<GamePlayController>()) return *g;
-        }
-        throw std::runtime_error("no race controller");
-    }
+    GameState& state = session->state;
 
     // Whether some road block's surface lies under the given z.
     bool roadUnder(float z) const {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
@@ -19,12 +22,23 @@
 
 namespace motolane::testing {
 
+// Counts the reads of each key, to see what the game asks the store per frame.
+class CountingPreferenceStore : public MemoryPreferenceStore {
+public:
+    using MemoryPreferenceStore::getInt;
+    int getInt(std::string_view key, int defaultValue) override {
+        ++reads[std::string(key)];
+        return MemoryPreferenceStore::getInt(key, defaultValue);
+    }
+    std::map<std::string, int> reads;
+};
+
 // The race scene as the game builds it, ridden headless at a fixed frame time.
 class RideFixture : public ::testing::Test {
 protected:
     static constexpr std::uint64_t seed = 3;
     std::unique_ptr<SessionServices> session = std::make_unique<SessionServices>(seed);
-    MemoryPreferenceStore prefs;
+    CountingPreferenceStore prefs;
     NullAudioService audio;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);
@@ -46,7 +60,7 @@ protected:
     // A new launch from the same seed, with nothing saved and nothing heard.
     void relaunch() {
         TearDown();
-        prefs = MemoryPreferenceStore();
+        prefs = CountingPreferenceStore();
         audio.clearEvents();
         session = std::make_unique<SessionServices>(seed);
         runtime = std::make_unique<Runtime>();
