@@ -128,6 +128,15 @@ void VehicleTemplates::sensors(GameObject& vehicle, const Kind& kind) {
     }
 }
 
+Sprite& VehicleTemplates::lampFace(GameObject& lamp, Vec3 offset) {
+    auto& sprite = lamp.addComponent<Sprite>();
+    sprite.mesh = "lamp";
+    sprite.colour = {1.0f, 0.62f, 0.05f, 1.0f};
+    sprite.localBounds = {offset, {0.7f, 0.6f, 0.6f}};
+    sprite.setShown(false);
+    return sprite;
+}
+
 void VehicleTemplates::indicators(GameObject& vehicle, const Kind& kind) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& lamp = vehicle.runtime().createObject(side < 0 ? "yellowl" : "yellowr", &vehicle);
@@ -135,13 +144,15 @@ void VehicleTemplates::indicators(GameObject& vehicle, const Kind& kind) {
         // the rider mostly sees traffic from behind and above, and must read
         // the blinking from a hundred units back.
         lamp.transform().setLocalPosition({side * (kind.width * 0.5f - 0.2f), 1.6f, -(kind.length * 0.5f - 0.25f)});
-        auto& sprite = lamp.addComponent<Sprite>();
-        sprite.mesh = "lamp";
-        sprite.colour = {1.0f, 0.62f, 0.05f, 1.0f};
-        sprite.localBounds = {{}, {0.7f, 0.6f, 0.6f}};
-        sprite.setShown(false);
+        // The same lamp again on the front corner, for oncoming vehicles,
+        // whose rear corners the body hides from the rider.
+        auto& rear = lampFace(lamp, {});
+        auto& front = lampFace(lamp, {0.0f, 0.0f, kind.length - 0.5f});
         auto& blink = lamp.addComponent<AnimationPlayer>("blink", 0.5f, true);
-        blink.animate = [&sprite](AnimationPlayer& p) { sprite.setShown(p.normalizedTime() < 0.5f); };
+        blink.animate = [&rear, &front](AnimationPlayer& p) {
+            rear.setShown(p.normalizedTime() < 0.5f);
+            front.setShown(rear.shown());
+        };
         blink.setEnabled(false);
     }
 }

@@ -6,6 +6,8 @@
 
 namespace motolane {
 
+class Sprite;
+
 // The nineteen vehicle templates of the traffic: entry 0 is kept for the
 // list's shape and never drawn by the spawners; 1 to 10 are cars and vans
 // (the only ones the oncoming spawner draws), 11 to 18 trucks and buses.
@@ -30,6 +32,7 @@ private:
     static void closeCallZone(GameObject& vehicle, const Kind& kind);
     static void sensors(GameObject& vehicle, const Kind& kind);
     static void indicators(GameObject& vehicle, const Kind& kind);
+    static Sprite& lampFace(GameObject& lamp, Vec3 offset);
 };
 
 }  // namespace motolane

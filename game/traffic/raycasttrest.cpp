@@ -1,5 +1,9 @@
 #include "game/traffic/raycasttrest.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -44,14 +48,28 @@ namespace {
 // Counts a mover from its nudge to its end, also when it is cut short.
 class InFlight {
 public:
-    explicit InFlight(std::size_t& count) : count_(count) { ++count_; }
-    ~InFlight() { --count_; }
+    InFlight(std::size_t& count, std::size_t& ofKind) : count_(count), ofKind_(ofKind) {
+        ++count_;
+        ++ofKind_;
+    }
+    ~InFlight() {
+        --count_;
+        --ofKind_;
+    }
     InFlight(const InFlight&) = delete;
     InFlight& operator=(const InFlight&) = delete;
 
 private:
     std::size_t& count_;
+    std::size_t& ofKind_;
 };
+
+// The lamp on the side the vehicle moves to, as the rider sees it: a vehicle
+// turned to face the rider has its own left on the rider's right.
+const char* indicatorFor(const GameObject& vehicle, const char* sideOfMove) {
+    if (vehicle.transform().forward().z >= 0.0f) return sideOfMove;
+    return std::string_view(sideOfMove) == ObjectName::yellowl ? ObjectName::yellowr : ObjectName::yellowl;
+}
 
 }  // namespace
 
@@ -64,6 +82,7 @@ void raycasttrest::start() {
 
 void raycasttrest::resettriggerts() {
     runtime().log().line("all triggers reset");
+    keepCutGlides();
     lowerMoveFlags();
     statecheckerBoss = false;
 }
@@ -74,12 +93,44 @@ void raycasttrest::lowerMoveFlags() {
     moveright = moveleft = mover_right = mover_left = mover_centerL = mover_certerR = false;
 }
 
+bool raycasttrest::anyMoveFlag() const {
+    return moveright || moveleft || mover_right || mover_left || mover_centerL || mover_certerR;
+}
+
+// Lowering a flag stops the nudges of a glide under way; without more, the
+// first mover's snap would then close the rest of the move in one jump.
+void raycasttrest::keepCutGlides() {
+    GameObject* vehicle = currenttransform.get();
+    if (vehicle == nullptr) return;
+    for (std::size_t i = 0; i < std::size(movers); ++i) {
+        const Mover& m = movers[i];
+        if (!(this->*m.flag) || kindInFlight_[i] == 0 || kindNudged_[i].get() != vehicle) continue;
+        cutGlides_.push_back({vehicle->handle(), m.direction, m.snap});
+    }
+}
+
+void raycasttrest::finishCutGlides() {
+    const float step = glideSpeed * runtime().deltaTime();
+    std::erase_if(cutGlides_, [&](const CutGlide& glide) {
+        GameObject* vehicle = glide.vehicle.get();
+        if (vehicle == nullptr) return true;
+        // A new move of the same vehicle is the movers' again.
+        if (anyMoveFlag() && currenttransform.get() == vehicle) return true;
+        const Vec3 p = vehicle->transform().position();
+        if (p.x == glide.lane) return true;
+        const float x = glide.direction < 0.0f ? std::max(p.x - step, glide.lane) : std::min(p.x + step, glide.lane);
+        vehicle->transform().setPosition({x, p.y, p.z});
+        return false;
+    });
+}
+
 void raycasttrest::startSequence(const char* name, Routine routine) {
     Runtime& rt = runtime();
     if (starts_.admit(name, rt.preciseTime(), rt.frameCount())) startRoutine(name, std::move(routine));
 }
 
 void raycasttrest::update() {
+    if (!cutGlides_.empty()) finishCutGlides();
     GameObject* parent = gameObject().parent();
     if (parent != nullptr && parent->compareTag(Tag::trafficCar)) {
         trafficcarhorns = true;
@@ -217,7 +268,7 @@ Routine raycasttrest::trafficAuto() {
 Routine raycasttrest::mover(const Mover& move) {
     if (move.checksDontcros && lanes().dontcros) co_return;
     GameObject* vehicle = currenttransform.get();
-    GameObject* lamp = vehicle != nullptr ? vehicle->findChild(move.indicator) : nullptr;
+    GameObject* lamp = vehicle != nullptr ? vehicle->findChild(indicatorFor(*vehicle, move.indicator)) : nullptr;
     auto* blinker = lamp != nullptr ? lamp->getComponent<AnimationPlayer>() : nullptr;
     if (blinker == nullptr) co_return;
     // Held weakly: the vehicle may be removed, or replaced as the target by a
@@ -225,12 +276,15 @@ Routine raycasttrest::mover(const Mover& move) {
     const Handle<GameObject> moved = vehicle->handle();
     const Handle<AnimationPlayer> indicator = handleTo(*blinker);
     const double x = vehicle->transform().position().x;
-    if (move.direction < 0.0f ? x >= move.bound : x <= move.bound) {
+    const bool nudged = move.direction < 0.0f ? x >= move.bound : x <= move.bound;
+    if (nudged) {
         blinker->setEnabled(true);
         vehicle->transform().translate({move.direction * glideSpeed * runtime().deltaTime(), 0.0f, 0.0f}, Space::World);
         if (move.log != nullptr) runtime().log().line(move.log);
     }
-    const InFlight counted(movers_);
+    const auto kind = static_cast<std::size_t>(&move - movers);
+    if (nudged) kindNudged_[kind] = moved;
+    const InFlight counted(movers_, kindInFlight_[kind]);
     co_await wait(3.0f);
     GameObject* still = moved.get();
     if (still == nullptr) co_return;
@@ -241,7 +295,7 @@ Routine raycasttrest::mover(const Mover& move) {
     if (currenttransform.get() == still) this->*move.flag = false;
     if (AnimationPlayer* off = indicator.get()) {
         off->setEnabled(false);
-        if (auto* sprite = off->gameObject().getComponent<Sprite>()) sprite->setShown(false);
+        for (Sprite* face : off->gameObject().getComponents<Sprite>()) face->setShown(false);
     }
 }
 

@@ -64,7 +64,19 @@ private:
     struct Mover;
     static const Mover movers[6];
 
+    // A glide that the periodic reset cut short: it goes on at the glide
+    // speed until its vehicle stands on the new lane, so the snap that
+    // follows has nothing left to close.
+    struct CutGlide {
+        Handle<GameObject> vehicle;
+        float direction;
+        float lane;
+    };
+
     void lowerMoveFlags();
+    void keepCutGlides();
+    void finishCutGlides();
+    bool anyMoveFlag() const;
     void decide();
     void startMovers();
     // Casts the horn ray; true when the frame step ends here.
@@ -83,6 +95,11 @@ private:
     int targetcar_ = 0;
     int lastrandom_ = 0;
     std::size_t movers_ = 0;
+    // Per mover kind: how many are between nudge and snap, and the vehicle
+    // the last of them nudged.
+    std::array<std::size_t, 6> kindInFlight_{};
+    std::array<Handle<GameObject>, 6> kindNudged_{};
+    std::vector<CutGlide> cutGlides_;
     RepeatedStarts starts_;
 };
 

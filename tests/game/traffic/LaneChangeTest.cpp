@@ -346,3 +346,62 @@ TEST_F(LaneScene, ADriverUnderATrafficVehiclePushesTheVehicleAheadAsideForItsFir
 }
 
 }  // namespace motolane
+
+namespace motolane {
+
+TEST_F(LaneScene, AGlideThePeriodicResetCutsShortGlidesOnToItsLane) {
+    // The reset 11 s into the driver's life lowers the flag about a second
+    // into the glide; the vehicle must still reach its lane one glide step a
+    // frame, the same way and at the same place as an uncut glide.
+    struct Case {
+        int from;
+        int to;
+        bool oncoming;
+    };
+    const Case cases[] = {{1, 2, false}, {4, 3, false}, {1, 2, true}, {4, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lane " + std::to_string(c.from) + (c.oncoming ? " oncoming" : ""));
+        const float start = lane[static_cast<std::size_t>(c.from - 1)];
+        fresh(start, 5);
+        GameObject& car = vehicle(start, 60.0f, c.oncoming);
+        runUntil(9.8);
+        honk();
+        float last = x(car);
+        float largest = 0.0f;
+        bool cutMidway = false;
+        for (int i = 0; i < 6 * 60; ++i) {
+            tick();
+            largest = std::max(largest, std::fabs(x(car) - last));
+            last = x(car);
+            if (std::fabs(runtime->preciseTime() - 11.1) < frame * 0.5) {
+                cutMidway = laneOf(x(car)) == 0 && !driver->moveright && !driver->mover_left;
+            }
+        }
+        EXPECT_TRUE(cutMidway) << "the reset lowered the flag during the glide";
+        EXPECT_EQ(laneOf(x(car)), c.to) << x(car);
+        EXPECT_LE(largest, glideStep * 1.0001f);
+    }
+}
+
+TEST_F(LaneScene, TheLitIndicatorIsOnTheSideTheVehicleMovesToAsTheRiderSeesIt) {
+    struct Case {
+        int from;
+        bool oncoming;
+    };
+    for (const Case& c : {Case{1, false}, Case{4, false}, Case{1, true}, Case{4, true}}) {
+        SCOPED_TRACE("lane " + std::to_string(c.from) + (c.oncoming ? " oncoming" : ""));
+        const float start = lane[static_cast<std::size_t>(c.from - 1)];
+        fresh(start, 2);
+        GameObject& car = vehicle(start, 60.0f, c.oncoming);
+        honk();
+        runFor(1.2);
+        const float towards = x(car) - start;
+        ASSERT_NE(towards, 0.0f);
+        for (const char* side : {"yellowl", "yellowr"}) {
+            const float lampSide = car.findChild(side)->transform().position().x - x(car);
+            EXPECT_EQ(blinking(car, side), (lampSide > 0.0f) == (towards > 0.0f)) << side;
+        }
+    }
+}
+
+}  // namespace motolane
