@@ -113,7 +113,7 @@ void defineFlags(CLI::App& app, RunOptions& o) {
     addOptional(app, "--bike", o.bike, "garage bike 0..7")
         ->type_name("N")
         ->check(wholeNumber(0, 7, "a bike number from 0 to 7"));
-    addOptional(app, "--density", o.density, "traffic density 0..100, as the menu slider sets it")
+    addOptional(app, "--density", o.density, "traffic density 0..100, as the menu slider sets it (default: play 50, where the slider starts; sim 0, the rules' own start)")
         ->type_name("D")
         ->check(number(0, 100, "a number from 0 to 100"));
     addOptional(app, "--screenshot", o.screenshotPath, "write a PNG of the ride after --at seconds and exit (play)")

@@ -79,8 +79,8 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
         event.value2 = static_cast<float>(y);
     }
     std::string extra;
-    // Control names may have spaces ("double reward"): a click takes the rest of the line.
-    while (event.action == Action::Click && words >> extra) event.argument += " " + extra;
+    // Control names may have spaces ("double reward"): a click or a tap takes the rest of the line.
+    while ((event.action == Action::Click || event.action == Action::Tap) && words >> extra) event.argument += " " + extra;
     if (words >> extra) return fail("unexpected '" + extra + "' after the argument");
     if (event.action == Action::Tilt) {
         double x = 0;
@@ -123,7 +123,8 @@ std::variant<InputScript, InputScript::Error> InputScript::load(const std::strin
 }
 
 std::vector<InputScript::Event> InputScript::takeDue(double seconds) {
-    std::vector<Event> due;
+    std::vector<Event> due = std::move(waiting_);
+    waiting_.clear();
     // A tolerance keeps an event at 1.0 s from slipping a frame to rounding.
     while (next_ < events_.size() && events_[next_].at <= seconds + 1e-9) due.push_back(events_[next_++]);
     return due;

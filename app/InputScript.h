@@ -31,14 +31,20 @@ public:
     static std::variant<InputScript, Error> parse(const std::string& text);
     static std::variant<InputScript, Error> load(const std::string& path);
 
-    // Events due by the given time that have not been handed out yet, in file order.
+    // Events due by the given time that have not been handed out yet, in file
+    // order, after those handed back to wait.
     std::vector<Event> takeDue(double seconds);
+    // Hands an event back to be done at the next takeDue: its control is there
+    // but hidden for now.
+    void waitFor(Event event) { waiting_.push_back(std::move(event)); }
+    const std::vector<Event>& waiting() const { return waiting_; }
     const std::vector<Event>& events() const { return events_; }
 
 private:
     static std::optional<std::string> parseLine(const std::string& line, int number, std::vector<Event>& out);
 
     std::vector<Event> events_;
+    std::vector<Event> waiting_;
     std::size_t next_ = 0;
 };
 

@@ -19,7 +19,12 @@ void RideSetup::apply(const RunOptions& options, PreferenceStore& prefs, GameSta
 
     RideChoice::menuStart(prefs, state.race);
     if (options.bike) prefs.setInt(PreferenceKeys::carno, *options.bike);
-    if (options.density) state.race.trafficdensity = *options.density;
+    if (options.density) {
+        state.race.trafficdensity = *options.density;
+    } else if (options.command == RunOptions::Command::Play) {
+        // As a ride started from the menu would be; sim keeps the rules' 0.
+        state.race.trafficdensity = menuDensityStart;
+    }
     RideChoice::modeButton(modeButtons.at(options.mode), prefs, state.race);
     // The police button goes straight to the race on "grass".
     if (options.mode != "police") RideChoice::locationButton(locationButtons.at(options.location), prefs);

@@ -8,8 +8,15 @@ namespace motolane {
 
 std::optional<std::string> ScriptPlayer::performDue(InputScript& script, double seconds, ScriptedInput& input) {
     std::optional<std::string> problem;
+    // A control that is there but hidden (the throttle before the ride's first
+    // frame, a button of a panel still closed) is used as soon as it shows.
     auto named = [&](const InputScript::Event& event, bool found) {
-        if (!found && !problem) problem = "line " + std::to_string(event.line) + ": no control named '" + event.argument + "'";
+        if (found) return;
+        if (input.hasHiddenControl(event.argument)) {
+            script.waitFor(event);
+        } else if (!problem) {
+            problem = "line " + std::to_string(event.line) + ": no control named '" + event.argument + "'";
+        }
     };
     for (const InputScript::Event& event : script.takeDue(seconds)) {
         switch (event.action) {
@@ -37,6 +44,13 @@ std::optional<std::string> ScriptPlayer::performDue(InputScript& script, double 
         }
     }
     return problem;
+}
+
+std::optional<std::string> ScriptPlayer::stillWaiting(const InputScript& script) {
+    if (script.waiting().empty()) return std::nullopt;
+    const InputScript::Event& event = script.waiting().front();
+    return "line " + std::to_string(event.line) + ": the control '" + event.argument +
+           "' is there but stayed hidden until the end of the run";
 }
 
 }  // namespace motolane

@@ -12,9 +12,11 @@ class ScriptedInput;
 // fingers and keys would have done them.
 class ScriptPlayer {
 public:
-    // A line that names no active control is not done; the first such line is
-    // returned as "line N: ...".
+    // A line that names no control is not done; the first such line is
+    // returned as "line N: ...". One whose control is hidden waits for it.
     static std::optional<std::string> performDue(InputScript& script, double seconds, ScriptedInput& input);
+    // The first line still waiting for its hidden control, as a problem.
+    static std::optional<std::string> stillWaiting(const InputScript& script);
 };
 
 }  // namespace motolane

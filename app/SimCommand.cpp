@@ -8,6 +8,7 @@
 #include "app/InputScript.h"
 #include "app/LateralSteps.h"
 #include "app/RunSummary.h"
+#include "app/ScriptPlayer.h"
 #include "app/SimRide.h"
 #include "engine/input/Key.h"
 
@@ -80,6 +81,9 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
         }
     }
     if (stop(session.logWriteProblem())) return {};
+    if (auto line = ScriptPlayer::stillWaiting(ride.script())) {
+        if (stop("script " + options.scriptPath.value_or("") + ": " + *line)) return {};
+    }
     return RunSummary::of(runtime, &steps);
 }
 

@@ -26,6 +26,7 @@ public:
     std::optional<std::string> frame();
     long long framesDone() const { return frames_; }
     double frameTime() const { return frameTime_; }
+    const InputScript& script() const { return script_; }
 
 private:
     GameSession& session_;

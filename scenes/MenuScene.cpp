@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/DotMoving.h"
 #include "game/frontend/mainmenu.h"
+#include "game/race/RideChoice.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/GarageFactory.h"
 #include "scenes/LocationPanelFactory.h"
@@ -24,7 +25,6 @@ namespace {
 // Tunable values of the menu scene.
 constexpr float musicVolume = 0.45f;
 constexpr float clickVolume = 0.8f;
-constexpr float densityStart = 50.0f;
 constexpr const char* developerPage = "https://motolane.example.org/games";
 constexpr const char* ratePage = "https://motolane.example.org/rate";
 
@@ -135,7 +135,7 @@ GameObject& MenuScene::modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& m
     auto& slider = w.runtime().createObject("trafficdensity", &panel).addComponent<Slider>();
     slider.rect = W::centred({0.0f, -180.0f}, {420.0f, 44.0f});
     slider.setRange(0.0f, 100.0f);
-    slider.setValueWithoutNotify(densityStart);
+    slider.setValueWithoutNotify(menuDensityStart);
     slider.trackColour = {0.22f, 0.25f, 0.33f, 1.0f};
     slider.fillColour = W::gold;
     menu.trafficdensity = &slider;

@@ -78,6 +78,13 @@ bool ScriptedInput::dragControl(std::string_view name, Vec2 delta, int steps) {
     return true;
 }
 
+bool ScriptedInput::hasHiddenControl(std::string_view name) const {
+    for (const GameObject* object : runtime().objects()) {
+        if (object->name() == name && object->getComponent<UIElement>() != nullptr && !object->activeInHierarchy()) return true;
+    }
+    return false;
+}
+
 bool ScriptedInput::tapControl(std::string_view name) {
     const UIElement* element = ui().findElement(name);
     for (const GameObject* object : runtime().objects()) {

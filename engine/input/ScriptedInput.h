@@ -33,6 +33,9 @@ public:
     // hidden control's place gets the tap of whatever shows there now. False
     // when no control of the scene has that name.
     bool tapControl(std::string_view name);
+    // A control of that name exists but is not shown now (its object or a
+    // parent is inactive).
+    bool hasHiddenControl(std::string_view name) const;
     // A finger down at the screen's centre, moved by delta in equal steps, then up.
     void dragScreen(Vec2 delta, int steps = 8);
 

@@ -4,6 +4,10 @@
 
 namespace motolane {
 
+// Where the menu's traffic slider starts, and so the density of a ride
+// started straight away by `play` unless it says otherwise.
+inline constexpr float menuDensityStart = 50.0f;
+
 class PreferenceStore;
 struct RaceRecord;
 

@@ -33,9 +33,9 @@ protected:
         return path.string();
     }
 
-    Outcome motolane(const std::string& arguments) {
+    Outcome motolane(const std::string& arguments, const std::string& prefix = "") {
         const auto errPath = dir / "stderr.txt";
-        const std::string command = std::string(MOTOLANE_BINARY) + " " + arguments + " --prefs " +
+        const std::string command = prefix + MOTOLANE_BINARY + " " + arguments + " --prefs " +
                                     (dir / "prefs.sqlite").string() + " 2>" + errPath.string();
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return {-1, "", ""};
@@ -139,4 +139,42 @@ TEST_F(MenuSim, SeededPreferencesAreWholeNumbersOrText) {
     EXPECT_EQ(s["prefs"]["note"], "");
     EXPECT_EQ(s["menu"]["playableBikes"], nlohmann::json::parse("[0, 1]"));
     EXPECT_EQ(motolane("sim --seconds 1 --pref =3").exitCode, 2);
+}
+
+TEST_F(MenuSim, AControlThatIsThereButHiddenIsUsedWhenItShows) {
+    // The throttle shows after the ride's first frame: a press at 0 is the
+    // press just after it.
+    const auto atZero = summary("--seconds 5 --seed 3 --script " + script("0 press throttle\n"));
+    for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) std::filesystem::remove(dir / file);
+    const auto afterFirst = summary("--seconds 5 --seed 3 --script " + script("0.0166 press throttle\n"));
+    EXPECT_EQ(atZero.dump(), afterFirst.dump());
+    EXPECT_GT(atZero["race"]["speed"], 40.0);
+    // RESUME waits for the pause panel that opens later.
+    const auto resumed = summary("--seconds 3 --script " + script("0.5 click resume\n1 tap pause\n"));
+    EXPECT_EQ(resumed["timeScale"], 1.0);
+    const Outcome never = motolane("sim --seconds 3 --script " + script("1 click resume\n"));
+    EXPECT_EQ(never.exitCode, 2);
+    EXPECT_NE(never.err.find("line 1: the control 'resume' is there but stayed hidden"), std::string::npos) << never.err;
+}
+
+TEST_F(MenuSim, ATapTakesTheRestOfItsLineAsAClickDoes) {
+    // A crash a few seconds in opens the result panel with DOUBLE REWARD.
+    const auto s = summary("--density 100 --seconds 40 --script " + script("0 press throttle\n20 tap double reward\n"));
+    EXPECT_TRUE(s["race"]["gameover"]);
+    EXPECT_EQ(s["ads"]["shows"]["rewarded"], 1);
+}
+
+TEST_F(MenuSim, PlayRidesAtTheSlidersStartingDensityAndSimAtTheRulesOwn) {
+    // Without a display, play rides headless and prints the same summary.
+    struct Case {
+        const char* command;
+        double density;
+    };
+    for (const Case& c : {Case{"play --json --seconds 1", 50.0}, Case{"play --json --seconds 1 --density 20", 20.0},
+                          Case{"sim --json --seconds 1", 0.0}}) {
+        SCOPED_TRACE(c.command);
+        const Outcome run = motolane(c.command, "env -u DISPLAY -u WAYLAND_DISPLAY ");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["race"]["trafficdensity"], c.density);
+    }
 }
