@@ -18,6 +18,7 @@
 #include "game/race/RaceLists.h"
 #include "game/rider/RiderParts.h"
 #include "game/state/SceneNames.h"
+#include "scenes/HudLayout.h"
 #include "scenes/UiBuilder.h"
 
 namespace motolane {
@@ -32,11 +33,13 @@ Handler toRace(GamePlayController& race) {
 
 RectLayout at(Vec2 anchor, Vec2 position, Vec2 size) { return RectLayout::anchored(anchor, position, size, anchor); }
 
-// The hints stack under the top bar, one row each: the heavy-traffic notice
-// comes back every frame, so it must never cover another hint's OK button.
-constexpr float firstHintY = -84.0f;
-constexpr float hintRowPitch = 70.0f;
-constexpr Vec2 hintSize{640.0f, 62.0f};
+// Where each hint goes: cards at the sides and the notice as a chip, so none
+// covers the road ahead or another hint's button (the notice comes back every
+// frame while the traffic is heavy).
+HudSlot hintSlot(int row) {
+    constexpr HudSlot slots[] = {HudSlot::hintCard, HudSlot::secondHintCard, HudSlot::noticeChip, HudSlot::infoCard};
+    return slots[row];
+}
 
 // The riding controls let the road show through.
 Colour see(Colour colour) { return {colour.r, colour.g, colour.b, 0.55f}; }
@@ -44,23 +47,23 @@ Colour see(Colour colour) { return {colour.r, colour.g, colour.b, 0.55f}; }
 }  // namespace
 
 void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout,
-                       const RiderParts& rider) {
+                       const RiderParts& rider, const HudLayout& places) {
     UiBuilder ui(runtime);
     GameObject& canvas = ui.canvas("race canvas");
-    GameObject& hud = ridingHud(ui, canvas, race);
+    GameObject& hud = ridingHud(ui, canvas, race, places);
     for (int i = 0; i < static_cast<int>(ControlLayout::count); ++i) {
-        race.canvas.push_back(&controls(ui, canvas, i, views, rider));
+        race.canvas.push_back(&controls(ui, canvas, i, views, rider, places));
     }
     race.speede = race.canvas[static_cast<std::size_t>(layout == 0 ? 0 : 1)]->findChild(ButtonName::throttle);
     // Built in drawing order: hints under banners, the pause and result panels on top.
-    GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true);
-    GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane", "hornhint", false);
-    GameObject& notice = hint(ui, canvas, race, 2, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false);
-    GameObject& info = hint(ui, canvas, race, 3, "heavy traffic info", "Dense traffic: pass close for big points", "smash", false);
-    GameObject& crashBanner = banner(ui, canvas, "crash banner", "CRASHED!", false);
-    GameObject& result = resultPanel(ui, canvas, race);
+    GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true, places);
+    GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane", "hornhint", false, places);
+    GameObject& notice = hint(ui, canvas, race, 2, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false, places);
+    GameObject& info = hint(ui, canvas, race, 3, "heavy traffic info", "Dense traffic: pass close for big points", "smash", false, places);
+    GameObject& crashBanner = banner(ui, canvas, "crash banner", "CRASHED!", false, places);
+    GameObject& result = resultPanel(ui, canvas, race, places);
     GameObject& pause = pausePanel(ui, canvas, race);
-    GameObject& cover = banner(ui, canvas, "start cover", "GET READY", true);
+    GameObject& cover = banner(ui, canvas, "start cover", "GET READY", true, places);
     race.menues.assign(static_cast<std::size_t>(RacePanel::count), nullptr);
     auto panel = [&race](RacePanel entry) -> GameObject*& { return race.menues[static_cast<std::size_t>(entry)]; };
     panel(RacePanel::pause) = &pause;
@@ -74,10 +77,10 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
     panel(RacePanel::heavyTrafficInfo) = &info;
 }
 
-GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race) {
+GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
+                                  const HudLayout& places) {
     GameObject& hud = ui.group(canvas, "riding hud");
-    Image& top = ui.panel(hud, "top bar", RectLayout::anchored({0.5f, 1.0f}, {0.0f, -8.0f}, {760.0f, 64.0f}, {0.5f, 1.0f}),
-                          UiBuilder::panelColour);
+    Image& top = ui.panel(hud, "top bar", places.rect(HudSlot::topBar), UiBuilder::panelColour);
     top.raycastTarget = false;
     ui.label(top.gameObject(), "score caption", at({0.0f, 0.5f}, {16.0f, 12.0f}, {160.0f, 24.0f}), "SCORE", 20,
              TextAlignment::MiddleLeft, UiBuilder::accent);
@@ -96,46 +99,39 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
     race.closecall = &ui.label(top.gameObject(), "close calls", at({1.0f, 0.5f}, {-16.0f, -12.0f}, {200.0f, 34.0f}),
                                "0", 30, TextAlignment::MiddleRight);
 
-    Text& speed = ui.label(hud, "speed", at({0.5f, 0.0f}, {0.0f, 24.0f}, {320.0f, 64.0f}), "40KM", 52);
+    Text& speed = ui.label(hud, "speed", places.rect(HudSlot::speed), "40KM", 52);
     speed.gameObject().setTag(Tag::spe);
     race.SpeedText = &speed;
-    ui.label(hud, "over 100 caption", at({0.0f, 1.0f}, {20.0f, -84.0f}, {220.0f, 22.0f}), "OVER 100", 20,
-             TextAlignment::MiddleLeft, UiBuilder::accent);
-    race.above100km = &ui.label(hud, "over 100", at({0.0f, 1.0f}, {20.0f, -108.0f}, {220.0f, 28.0f}), "0", 26,
-                                TextAlignment::MiddleLeft);
-    ui.label(hud, "oncoming caption", at({0.0f, 1.0f}, {20.0f, -140.0f}, {220.0f, 22.0f}), "ONCOMING", 20,
-             TextAlignment::MiddleLeft, UiBuilder::accent);
-    race.oppDir = &ui.label(hud, "oncoming", at({0.0f, 1.0f}, {20.0f, -164.0f}, {220.0f, 28.0f}), "0", 26,
-                            TextAlignment::MiddleLeft);
-    Text& timer = ui.label(hud, "timer", at({1.0f, 1.0f}, {-20.0f, -84.0f}, {220.0f, 40.0f}), "60 s", 36,
-                           TextAlignment::MiddleRight, UiBuilder::accent);
+    // The column's rows, from its top: each caption over its number.
+    const RectLayout stats = places.rect(HudSlot::rideStats);
+    auto row = [&stats](float down, float height) {
+        return at({0.0f, 1.0f}, stats.anchoredPosition + Vec2{0.0f, -down}, {stats.sizeDelta.x, height});
+    };
+    ui.label(hud, "over 100 caption", row(0.0f, 22.0f), "OVER 100", 20, TextAlignment::MiddleLeft, UiBuilder::accent);
+    race.above100km = &ui.label(hud, "over 100", row(24.0f, 28.0f), "0", 26, TextAlignment::MiddleLeft);
+    ui.label(hud, "oncoming caption", row(56.0f, 22.0f), "ONCOMING", 20, TextAlignment::MiddleLeft, UiBuilder::accent);
+    race.oppDir = &ui.label(hud, "oncoming", row(80.0f, 28.0f), "0", 26, TextAlignment::MiddleLeft);
+    Text& timer = ui.label(hud, "timer", places.rect(HudSlot::timer), "60 s", 36, TextAlignment::MiddleRight,
+                           UiBuilder::accent);
     timer.gameObject().setTag(Tag::timermodetxt);
     race.TIMERtxt = &timer;
-    ui.button(hud, "pause", at({1.0f, 1.0f}, {-16.0f, -8.0f}, {72.0f, 64.0f}), "II", UiBuilder::neutral, toRace(race));
+    ui.button(hud, "pause", places.rect(HudSlot::pauseButton), "II", UiBuilder::neutral, toRace(race));
     return hud;
 }
 
 GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views,
-                                  const RiderParts& rider) {
+                                  const RiderParts& rider, const HudLayout& places) {
     GameObject& group = ui.group(canvas, layout == 0 ? "controls 0" : "controls 1");
-    // Layout 0 keeps both pedals on the right; layout 1 splits them to both thumbs.
-    // Tucked into the corners and see-through, so the road and the bike stay in
-    // view at every steering position.
-    const bool split = layout == 1;
-    Button& throttle = ui.button(group, ButtonName::throttle, at({1.0f, 0.0f}, {-16.0f, 16.0f}, {140.0f, 140.0f}), "GAS",
-                                 see(UiBuilder::go));
+    // Both layouts put the controls in the same places, so changing bikes never
+    // moves the player's thumbs. Tucked into the corners and see-through, so
+    // the road and the bike stay in view at every steering position.
+    Button& throttle = ui.button(group, ButtonName::throttle, places.rect(HudSlot::gas), "GAS", see(UiBuilder::go));
     throttle.gameObject().addComponent<carcontroller>().handOver(rider);
-    Button& brake = ui.button(group, ButtonName::brake,
-                              split ? at({0.0f, 0.0f}, {16.0f, 16.0f}, {130.0f, 130.0f})
-                                    : at({1.0f, 0.0f}, {-168.0f, 16.0f}, {110.0f, 110.0f}),
-                              "BRAKE", see(UiBuilder::stop));
+    Button& brake = ui.button(group, ButtonName::brake, places.rect(HudSlot::brake), "BRAKE", see(UiBuilder::stop));
     brake.gameObject().addComponent<speeddown>().handOver(rider);
-    Button& horn = ui.button(group, ButtonName::horn,
-                             split ? at({0.0f, 0.0f}, {16.0f, 158.0f}, {110.0f, 72.0f})
-                                   : at({0.0f, 0.0f}, {16.0f, 16.0f}, {120.0f, 84.0f}),
-                             "HORN", see(UiBuilder::accent));
+    Button& horn = ui.button(group, ButtonName::horn, places.rect(HudSlot::horn), "HORN", see(UiBuilder::accent));
     horn.gameObject().addComponent<carhorn>().handOver(rider);
-    ui.button(group, ButtonName::view, at({1.0f, 1.0f}, {-100.0f, -8.0f}, {120.0f, 64.0f}), "VIEW", UiBuilder::neutral,
+    ui.button(group, ButtonName::view, places.rect(HudSlot::viewButton), "VIEW", UiBuilder::neutral,
               [&views](const std::string&) { views.ChangeCamera(); });
     group.setActive(false);
     return group;
@@ -155,10 +151,11 @@ GameObject& HudFactory::pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayCo
     return panel.gameObject();
 }
 
-GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race) {
+GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
+                                    const HudLayout& places) {
     Image& panel = ui.panel(canvas, "result panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.55f});
-    GameObject& box = ui.panel(panel.gameObject(), "result box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 500.0f}),
-                               UiBuilder::panelColour).gameObject();
+    GameObject& box =
+        ui.panel(panel.gameObject(), "result box", places.rect(HudSlot::resultBox), UiBuilder::panelColour).gameObject();
     ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
     Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
                           TextAlignment::MiddleCentre, UiBuilder::accent);
@@ -196,10 +193,11 @@ void HudFactory::rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel
     rewarded.rewardButton = &button;
 }
 
-GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown) {
+GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown,
+                               const HudLayout& places) {
     const bool cover = std::string(name) == "start cover";
     // The crash banner stands high, over the road ahead, so the fallen bike stays in view.
-    Image& panel = ui.panel(canvas, name, cover ? RectLayout::stretched() : at({0.5f, 0.5f}, {0.0f, 165.0f}, {560.0f, 100.0f}),
+    Image& panel = ui.panel(canvas, name, cover ? RectLayout::stretched() : places.rect(HudSlot::crashBanner),
                             cover ? Colour{0.03f, 0.04f, 0.06f, 1.0f} : Colour{0.7f, 0.08f, 0.06f, 0.88f});
     panel.raycastTarget = cover;
     ui.label(panel.gameObject(), std::string(name) + " text", RectLayout::stretched(), text, 64);
@@ -208,13 +206,18 @@ GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* na
 }
 
 GameObject& HudFactory::hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
-                             const char* text, const char* button, bool shown) {
-    const float y = firstHintY - hintRowPitch * static_cast<float>(row);
-    Image& panel = ui.panel(canvas, name, at({0.5f, 1.0f}, {0.0f, y}, hintSize), UiBuilder::panelColour);
-    ui.label(panel.gameObject(), std::string(name) + " text", at({0.0f, 0.5f}, {20.0f, 0.0f}, {500.0f, 50.0f}), text,
-             20, TextAlignment::MiddleLeft);
-    ui.button(panel.gameObject(), button, at({1.0f, 0.5f}, {-10.0f, 0.0f}, {90.0f, 48.0f}), "OK", UiBuilder::go,
-              toRace(race));
+                             const char* text, const char* button, bool shown, const HudLayout& places) {
+    const HudSlot slot = hintSlot(row);
+    const RectLayout card = places.rect(slot);
+    Image& panel = ui.panel(canvas, name, card, UiBuilder::panelColour);
+    // The chip opens the information card; the cards' OK puts them away.
+    const bool chip = slot == HudSlot::noticeChip;
+    constexpr float buttonWidth = 92.0f;
+    const Vec2 textSize{card.sizeDelta.x - buttonWidth - 36.0f, card.sizeDelta.y - 12.0f};
+    ui.label(panel.gameObject(), std::string(name) + " text", at({0.0f, 0.5f}, {16.0f, 0.0f}, textSize), text,
+             HudLayout::minimumText, TextAlignment::MiddleLeft);
+    ui.button(panel.gameObject(), button, at({1.0f, 0.5f}, {0.0f, 0.0f}, {buttonWidth, HudLayout::minimumControl}),
+              chip ? "INFO" : "OK", chip ? UiBuilder::accent : UiBuilder::go, toRace(race));
     panel.gameObject().setActive(shown);
     return panel.gameObject();
 }

@@ -7,6 +7,7 @@ namespace motolane {
 class BIKECamera;
 class GameObject;
 class GamePlayController;
+class HudLayout;
 class Runtime;
 class UiBuilder;
 struct RiderParts;
@@ -19,20 +20,24 @@ public:
     // is the control layout the ride will show, whose throttle sets the limits.
     // `rider` holds the parts of the bike the ride shows, which the throttle,
     // brake and horn of both layouts act on (none when no bike shows).
+    // `places` says where each piece goes.
     static void build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout,
-                      const RiderParts& rider);
+                      const RiderParts& rider, const HudLayout& places);
 
 private:
-    static GameObject& ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
+    static GameObject& ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
+                                 const HudLayout& places);
     static GameObject& controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views,
-                                const RiderParts& rider);
+                                const RiderParts& rider, const HudLayout& places);
     static GameObject& pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
-    static GameObject& resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
+    static GameObject& resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
+                                   const HudLayout& places);
     static void rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel);
-    static GameObject& banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown);
-    // Hint panels take one row each under the top bar, row 0 first.
+    static GameObject& banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown,
+                              const HudLayout& places);
+    // Hints 0 and 1 are cards at one side, 2 the heavy-traffic chip, 3 the card it opens.
     static GameObject& hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
-                            const char* text, const char* button, bool shown);
+                            const char* text, const char* button, bool shown, const HudLayout& places);
 };
 
 }  // namespace motolane

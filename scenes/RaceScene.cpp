@@ -7,6 +7,7 @@
 #include "engine/ui/Text3D.h"
 #include "game/race/CloseCallPopUp.h"
 #include "game/race/GamePlayController.h"
+#include "game/frontend/SettingKeys.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/ChaseFeel.h"
@@ -17,6 +18,7 @@
 #include "scenes/BikeFactory.h"
 #include "scenes/EnvironmentFactory.h"
 #include "scenes/HudFactory.h"
+#include "scenes/HudLayout.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/RoadFactory.h"
@@ -118,7 +120,8 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
     const int shown = GamePlayController::bikeFor(carno);
     const RiderParts rider = shown >= 0 ? bikes[static_cast<std::size_t>(shown)] : RiderParts{};
-    HudFactory::build(runtime, race, *views, GamePlayController::layoutFor(carno), rider);
+    const HudLayout places(prefs != nullptr && prefs->getInt(SettingKeys::leftHanded) == 1);
+    HudFactory::build(runtime, race, *views, GamePlayController::layoutFor(carno), rider, places);
     // Nothing else starts the coin and power-up schedules.
     race.OnGameStart();
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/HudLayout.h"
 
 namespace motolane {
 
@@ -14,6 +15,8 @@ GameObject& UiBuilder::canvas(const std::string& name, int sortOrder) {
     canvas.referenceResolution = {1280.0f, 720.0f};
     // Phones come in many widths; matching the height keeps the controls in reach.
     canvas.matchWidthOrHeight = 1.0f;
+    // ...but never so small that a thumb misses a control or an eye a text.
+    canvas.minimumPointsPerUnit = HudLayout::minimumPointsPerUnit;
     canvas.sortOrder = sortOrder;
     return object;
 }

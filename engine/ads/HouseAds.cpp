@@ -19,6 +19,8 @@ void HouseAds::attach(Runtime& runtime) {
     Canvas& canvas = object.addComponent<Canvas>();
     canvas.referenceResolution = {1280.0f, 720.0f};
     canvas.matchWidthOrHeight = 1.0f;
+    // The banners stay legible on a phone, as the game's own canvases do.
+    canvas.minimumPointsPerUnit = 0.62f;
     canvas.sortOrder = HouseAdOverlay::sortOrder;
     auto& overlay = object.addComponent<HouseAdOverlay>();
     overlay.screen = &screen_;

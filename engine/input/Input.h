@@ -38,10 +38,14 @@ public:
     bool keyUp(Key key) const;
     bool keyHeld(Key key) const { return held_[index(key)]; }
     Vec2 screenSize() const { return screenSize_; }
+    // Screen pixels per point (a CSS pixel on a page, a window pixel on a
+    // desktop at normal scaling), so sizes can be kept in physical units.
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
     UiEventSystem& ui() { return ui_; }
     const UiEventSystem& ui() const { return ui_; }
 
     void setScreenSize(Vec2 size) { screenSize_ = size; }
+    void setPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio > 0.0f ? ratio : 1.0f; }
     // Held to what a device can report, so no input can push the bike's motion
     // past what a float holds; a reading that is not a number reads as level.
     void setAccelerationX(float value);
@@ -64,6 +68,7 @@ private:
     UiEventSystem ui_;
     float accelerationX_ = 0.0f;
     Vec2 screenSize_ = defaultScreenSize;
+    float pixelsPerPoint_ = 1.0f;
     std::array<bool, keyCount> held_{};
     std::array<std::uint64_t, keyCount> downFrame_{};
     std::array<std::uint64_t, keyCount> upFrame_{};

@@ -22,7 +22,15 @@ float Canvas::scaleFactorFor(Vec2 screen, Vec2 reference, float matchWidthOrHeig
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-float Canvas::scaleFactor() const { return scaleFactorFor(screenSize(), referenceResolution, matchWidthOrHeight); }
+float Canvas::scaleFactorFor(Vec2 screen, Vec2 reference, float matchWidthOrHeight, float minimumPixelsPerUnit) {
+    return std::max(scaleFactorFor(screen, reference, matchWidthOrHeight), minimumPixelsPerUnit);
+}
+
+float Canvas::scaleFactor() const {
+    const Input* input = runtime().services().input;
+    const float pixelsPerPoint = input != nullptr ? input->pixelsPerPoint() : 1.0f;
+    return scaleFactorFor(screenSize(), referenceResolution, matchWidthOrHeight, minimumPointsPerUnit * pixelsPerPoint);
+}
 
 Vec2 Canvas::size() const { return screenSize() / scaleFactor(); }
 

@@ -16,6 +16,10 @@ class Canvas : public Component {
 public:
     Vec2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.0f;
+    // The smallest a canvas pixel may be drawn, in points: on a small screen
+    // the canvas grows smaller than the reference instead of shrinking what is
+    // on it below what a finger can hit and an eye can read. 0 lets it shrink.
+    float minimumPointsPerUnit = 0.0f;
     // Canvases with a higher order are drawn later and hit first.
     int sortOrder = 0;
 
@@ -24,6 +28,8 @@ public:
     // Screen pixels per canvas pixel.
     float scaleFactor() const;
     static float scaleFactorFor(Vec2 screen, Vec2 reference, float matchWidthOrHeight);
+    // As above, never below `minimumPixelsPerUnit` (screen pixels).
+    static float scaleFactorFor(Vec2 screen, Vec2 reference, float matchWidthOrHeight, float minimumPixelsPerUnit);
     Vec2 size() const;
     Rect rect() const { return {{0.0f, 0.0f}, size()}; }
 

@@ -104,7 +104,9 @@ private:
             width_ = width;
             height_ = height;
         }
-        input_.setPixelScale(cssWidth > 0.0 ? static_cast<float>(width / cssWidth) : 1.0f);
+        const float pixelsPerPoint = cssWidth > 0.0 ? static_cast<float>(width / cssWidth) : 1.0f;
+        input_.setPixelScale(pixelsPerPoint);
+        runtime_.services().input->setPixelsPerPoint(pixelsPerPoint);
         return {width, height};
     }
 

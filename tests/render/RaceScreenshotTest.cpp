@@ -28,6 +28,8 @@ class RaceScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
     PngFile::Image ride(const char* location, const std::function<void(Runtime&)>& change = {}) {
         motolane::testing::HeadlessRace race;
+        // A player who has seen the hints: their cards stand at the road's sides, where the verges are measured.
+        race.prefs.setInt("hint", 1);
         race.start("single", location);
         Runtime& runtime = race.runtime;
         DesktopOptions options;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+namespace motolane {
+
+// The preference keys of the player's settings beyond sound, music and ads.
+// Each is new: none of them changes what an older key means.
+struct SettingKeys {
+    // "tilt" or "touch"; absent until the player chooses, when the platform's
+    // default holds (tilt where a motion sensor answers, touch otherwise).
+    static constexpr std::string_view steering = "steering";
+    static constexpr std::string_view tilt = "tilt";
+    static constexpr std::string_view touch = "touch";
+    // 0 to 100; 50 (and absent) is the response the game has always had.
+    static constexpr std::string_view sensitivity = "steersensitivity";
+    static constexpr int defaultSensitivity = 50;
+    // The hold CALIBRATE took as level, in thousandths of g.
+    static constexpr std::string_view tiltLevel = "tiltlevel";
+    // 1 mirrors the thumb controls.
+    static constexpr std::string_view leftHanded = "lefthanded";
+    // "off" turns the pulses off; absent or "on" keeps them.
+    static constexpr std::string_view haptics = "haptics";
+    // "auto" (absent: today's adaptive resolution), "low" or "high".
+    static constexpr std::string_view graphics = "graphics";
+    static constexpr std::string_view graphicsAuto = "auto";
+    static constexpr std::string_view graphicsLow = "low";
+    static constexpr std::string_view graphicsHigh = "high";
+    // The desktop window: 1 for full screen, and the size the player last gave it.
+    static constexpr std::string_view fullScreen = "fullscreen";
+    static constexpr std::string_view windowWidth = "windowwidth";
+    static constexpr std::string_view windowHeight = "windowheight";
+};
+
+}  // namespace motolane
