@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -112,9 +113,67 @@ Moment crash(double after) {
     return m;
 }
 
+// Hides the renderers of the ride's bike objects with this name, in the picture only.
+std::function<void(Runtime&)> hiding(const char* name) {
+    return [name](Runtime& runtime) {
+        for (GameObject* o : runtime.objects()) {
+            if (o->name() != name || !o->activeInHierarchy()) continue;
+            if (auto* r = o->getComponent<Renderer>()) r->setEnabled(false);
+        }
+    };
+}
+
+// The box (in pixels) around the pixels that differ between two pictures.
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    std::size_t pixels = 0;
+    bool overlaps(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+};
+
+Box differing(const PngFile::Image& a, const PngFile::Image& b) {
+    Box box;
+    for (int y = 0; y < static_cast<int>(a.height); ++y) {
+        for (int x = 0; x < static_cast<int>(a.width); ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * a.width + static_cast<std::size_t>(x)) * 4;
+            const int d = std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+                          std::abs(a.rgba[i + 2] - b.rgba[i + 2]);
+            if (d <= 60) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+            ++box.pixels;
+        }
+    }
+    return box;
+}
+
 }  // namespace
 
 class RideMomentsScreenshotTest : public motolane::testing::ScreenshotFixture {};
+
+// A second after the crash the rider lies on the road ahead, apart from the
+// bike: the pixels only the rider's part makes and those only the bike's part
+// makes are in boxes that do not meet.
+TEST_F(RideMomentsScreenshotTest, TheRiderIsApartFromTheBikeASecondAfterTheCrash) {
+    Moment whole = crash(1.0);
+    const PngFile::Image all = shoot(whole, directory);
+    Moment noRider = whole;
+    noRider.file = "no-rider.png";
+    noRider.dress = hiding("rider");
+    Moment noBike = whole;
+    noBike.file = "no-bike.png";
+    noBike.dress = hiding("chassis");
+    const Box rider = differing(all, shoot(noRider, directory));
+    const Box bike = differing(all, shoot(noBike, directory));
+    ASSERT_GT(rider.pixels, 30u);
+    ASSERT_GT(bike.pixels, 30u);
+    EXPECT_FALSE(rider.overlaps(bike)) << "rider " << rider.left << "," << rider.top << "-" << rider.right << ","
+                                       << rider.bottom << " bike " << bike.left << "," << bike.top << "-" << bike.right
+                                       << "," << bike.bottom;
+    // Thrown ahead: higher in the picture than the bike.
+    EXPECT_LT(rider.bottom, bike.bottom);
+}
 
 // The pictures of docs/: set MOTOLANE_DOCS_PICTURES to the folder to write them to.
 TEST(RideMomentsPictures, TheMomentsAsTheReadmeShowsThem) {
