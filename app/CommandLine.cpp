@@ -188,7 +188,8 @@ void describe(CLI::App& app) {
     app.name("motolane");
     app.description(
         "motolane - a motorbike ride through endless road traffic\n"
-        "without a command it opens the game; sim needs --seconds S");
+        "without a command it opens the game; sim needs --seconds S\n"
+        "motolane serve hosts the browser game and the daily leaderboard (motolane serve --help)");
     app.set_help_flag("-h,--help", "this text");
     // The last of a repeated flag counts, as on most command lines.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

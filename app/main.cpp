@@ -6,10 +6,13 @@
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
+#include "server/http/ServeCommand.h"
 
 int main(int argc, char** argv) {
     using namespace motolane;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The server has flags of its own, none of the game's.
+    if (!args.empty() && args.front() == "serve") return ServeCommand::run({args.begin() + 1, args.end()});
     auto parsed = CommandLine::parse(args);
     if (auto* error = std::get_if<CommandLine::Error>(&parsed)) {
         std::cerr << "motolane: " << error->message << '\n';

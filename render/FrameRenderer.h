@@ -3,7 +3,6 @@
 #include <string>
 
 #include "render/FontSet.h"
-#include "render/HeldPicture.h"
 #include "render/SceneCollector.h"
 #include "render/SceneRenderer.h"
 #include "render/SceneTarget.h"
@@ -13,7 +12,6 @@
 namespace motolane {
 
 class Runtime;
-struct EnvironmentLook;
 
 // What one frame cost to draw.
 struct FrameStats {
@@ -60,11 +58,7 @@ private:
     float sceneScale_ = 1.0f;
     SpeedStreaks streaks_;
     UiRenderer ui_;
-    HeldPicture held_;
     FrameStats stats_;
-
-    void drawWorld(Runtime& runtime, const std::vector<CameraView>& cameras, const EnvironmentLook& look, GLuint output,
-                   int width, int height);
 };
 
 }  // namespace motolane

@@ -8,6 +8,9 @@ BUILD_PACKAGES=(
   libsqlite3-dev        # the preference store
   nlohmann-json3-dev    # the JSON summaries of headless runs
   libcli11-dev          # the command line
+  libcpp-httplib-dev    # motolane serve: HTTP
+  libpqxx-dev           # motolane serve: PostgreSQL storage
+  libssl-dev            # motolane serve: token hashes and random tokens
 )
 # The fuzz harnesses: clang's libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
@@ -17,6 +20,7 @@ TEST_PACKAGES=(
   libbenchmark-dev                       # ./test --bench
   libbullet-dev                          # the reference broad phase the physics benchmark compares with
   clang                                  # ./test builds with clang as well, so both compilers stay warning-free
+  postgresql-15                          # the server tests start a scratch PostgreSQL cluster
 )
 # The desktop window, renderer, sound and font.
 DESKTOP_PACKAGES=(
@@ -33,9 +37,6 @@ WEB_PACKAGES=(
 NODE_PACKAGES=(nodejs npm)
 # Locale data, so the number-format tests can run under a German locale.
 LOCALE_PACKAGES=(locales)
-# The install test: checks of the desktop entry and the metainfo, and
-# dpkg-shlibdeps for the .deb's dependencies.
-INSTALL_TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev)
 # A virtual display with Mesa's software renderer for the screenshot tests.
 SCREEN_TEST_PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0
