@@ -8,6 +8,9 @@
 #include <optional>
 
 #include "engine/services/NumberParse.h"
+#include "game/records/DailyDate.h"
+#include "game/records/DailyRide.h"
+#include "game/records/RulesVersion.h"
 
 namespace motolane {
 
@@ -74,6 +77,9 @@ CLI::Validator keyValue() {
         },
         "");
 }
+
+const CLI::Validator kDate(
+    [](std::string& text) { return DailyDate::parse(text) ? std::string() : needs("a date YYYY-MM-DD from 2000 on", text); }, "");
 
 const CLI::Validator kFilePath(
     [](std::string& text) { return text.empty() ? std::string("needs a file path") : std::string(); }, "");
@@ -151,6 +157,10 @@ void defineFlags(CLI::App& app, RunOptions& o) {
                 "like a finger), drag <dx> <dy> (from the screen centre), key <K>")
         ->type_name("FILE")
         ->check(kFilePath);
+    addOptional(app, "--date", o.date, "the day of the daily ride and the records (default today, UTC)")
+        ->type_name("YYYY-MM-DD")
+        ->check(kDate);
+    app.add_flag("--daily", o.daily, "ride the day's daily ride: its mode, location, bike, density and seed");
     addOptional(app, "--scene", o.scene, "start in splash|mainmenu|race (default: race for sim and play, the splash for the game)")
         ->type_name("S")
         ->check(oneOf({"splash", "mainmenu", "race"}));
@@ -223,6 +233,19 @@ void build(CLI::App& app, RunOptions& options, Commands& commands) {
     commands = defineCommands(app);
 }
 
+// The day's ride, as if its flags had been given.
+void useDailyRide(RunOptions& options) {
+    const DailyDate day = options.date ? *DailyDate::parse(*options.date) : DailyDate::todayUtc();
+    const DailyRide ride = DailyRide::of(day, RulesVersion::current);
+    options.date = day.text();
+    options.mode = ride.mode;
+    options.location = ride.location;
+    options.bike = ride.bike;
+    options.density = static_cast<float>(ride.density);
+    options.seed = ride.seed;
+    options.seedGiven = true;
+}
+
 }  // namespace
 
 std::variant<RunOptions, Error> CommandLine::parse(const std::vector<std::string>& args) {
@@ -247,6 +270,12 @@ std::variant<RunOptions, Error> CommandLine::parse(const std::vector<std::string
         if (app.count("--seconds") == 0) return Error{"sim needs --seconds S"};
     }
     if (app.count("--seed") > 0) options.seedGiven = true;
+    if (options.daily) {
+        for (const char* flag : {"--mode", "--location", "--bike", "--density", "--seed"}) {
+            if (app.count(flag) > 0) return Error{std::string("--daily chooses the ride itself; leave out ") + flag};
+        }
+        useDailyRide(options);
+    }
     return options;
 }
 

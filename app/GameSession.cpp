@@ -13,6 +13,9 @@
 #include "engine/device/TestDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/StreamLogSink.h"
+#include "game/records/DailyRide.h"
+#include "game/records/MemoryRecordStore.h"
+#include "game/records/RulesVersion.h"
 #include "game/state/GameState.h"
 #include "scenes/HouseAdCards.h"
 #include "scenes/SceneList.h"
@@ -66,7 +69,13 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
         logFile_ = static_cast<StreamLogSink*>(logSink_.get());
         logPath_ = *options.logPath;
     }
+    // A store given by the caller (tests) keeps its records in memory too.
+    records_ = prefs ? std::make_unique<MemoryRecordStore>(prefs.get()) : nullptr;
     prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options, log_);
+    if (!records_) records_ = PlatformStorage::openRecords(*prefs_, log_);
+    state_->records.store = records_.get();
+    if (options.date) state_->records.today = *DailyDate::parse(*options.date);
+    if (options.daily) state_->records.daily = DailyRide::of(state_->records.today, RulesVersion::current);
     useDevice(std::make_unique<TestDeviceServices>());
     state_->ads.adsForRun = options.ads;
     runtime_ = std::make_unique<Runtime>();
@@ -90,7 +99,13 @@ GameSession::~GameSession() {
     // services. The input service only keeps a reference to the runtime.
     runtime_.reset();
     input_.reset();
+    records_.reset();
     prefs_.reset();
+}
+
+void GameSession::useRecords(std::unique_ptr<RecordStore> records) {
+    records_ = std::move(records);
+    state_->records.store = records_.get();
 }
 
 void GameSession::useAudio(std::unique_ptr<AudioService> audio) {

@@ -17,6 +17,7 @@ class AudioService;
 class DeviceServices;
 class GameState;
 class HouseAds;
+class RecordStore;
 class Input;
 class StreamLogSink;
 
@@ -42,6 +43,8 @@ public:
     Input& input() { return *input_; }
     GameState& state() { return *state_; }
     HouseAds& ads() { return *ads_; }
+    RecordStore& records() { return *records_; }
+    void useRecords(std::unique_ptr<RecordStore> records);
     // Replaces a headless backend with a platform one; the session keeps it alive.
     void useAudio(std::unique_ptr<AudioService> audio);
     void useInput(std::unique_ptr<Input> input);
@@ -56,6 +59,8 @@ private:
     Log log_;
     Random random_;
     std::unique_ptr<PreferenceStore> prefs_;
+    // After the preferences: it may pay coins into them.
+    std::unique_ptr<RecordStore> records_;
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<DeviceServices> device_;
     std::unique_ptr<HouseAds> ads_;

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/RecordsScreen.h"
 #include "game/frontend/mainmenu.h"
 #include "game/race/GamePlayController.h"
 #include "game/state/GameState.h"
@@ -36,6 +37,21 @@ nlohmann::json textOf(const Text* label) { return label != nullptr ? nlohmann::j
 nlohmann::json firstShown(const std::vector<GameObject*>& objects) {
     const nlohmann::json all = shown(objects);
     return all.empty() ? nlohmann::json() : all.front();
+}
+
+// The home screen's daily line and the records screen as shown: the title and each row's cells.
+nlohmann::json recordsOf(const RecordsScreen& screen) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const RecordsScreen::Row& row : screen.table) {
+        nlohmann::json cells = nlohmann::json::array();
+        for (const Text* cell : row.cells) cells.push_back(textOf(cell));
+        rows.push_back({{"cells", cells}, {"watch", row.watch != nullptr && row.watch->gameObject().activeSelf()}});
+    }
+    return {{"daily", textOf(screen.dailyDetail)},
+            {"shown", screen.panel != nullptr && screen.panel->activeSelf()},
+            {"title", textOf(screen.listTitle)},
+            {"ghost", textOf(screen.ghostCaption)},
+            {"rows", rows}};
 }
 
 }  // namespace
@@ -90,6 +106,7 @@ nlohmann::json MenuSummary::menu(Runtime& runtime) {
                     {"densitytext", textOf(menu->densitytext)},
                     {"policemode", textOf(menu->policemode)}};
     out["music"] = menu->policecar != nullptr && menu->policecar->isPlaying();
+    if (const auto* records = controllerOf<RecordsScreen>(runtime)) out["records"] = recordsOf(*records);
     return out;
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/StreamLogSink.h"
+#include "game/records/MemoryRecordStore.h"
+#include "platform/native/records/SqliteRecordStore.h"
 
 namespace motolane {
 
@@ -14,6 +16,14 @@ std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptio
     // The log may be a file the player never reads: losing progress is said here too.
     if (!prefs->persistent()) std::cerr << "motolane: progress will not be saved: " << prefs->notSavedReason() << '\n';
     return prefs;
+}
+
+std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs, Log log) {
+    auto* file = dynamic_cast<SqlitePreferenceStore*>(&prefs);
+    if (file == nullptr || !file->persistent()) return std::make_unique<MemoryRecordStore>(&prefs);
+    auto records = std::make_unique<SqliteRecordStore>(file->path(), &prefs, log);
+    if (!records->notice().empty()) std::cerr << "motolane: " << records->notice() << '\n';
+    return records;
 }
 
 // A file beside the saved progress rather than a flooded terminal.

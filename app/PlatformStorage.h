@@ -6,6 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
 #include "engine/services/LogSink.h"
+#include "game/records/RecordStore.h"
 
 namespace motolane {
 
@@ -16,6 +17,9 @@ class PlatformStorage {
 public:
     // Problems with the store are said in `log`.
     static std::unique_ptr<PreferenceStore> openPreferences(const RunOptions& options, Log log);
+    // The records beside the preferences: in the same file or page storage;
+    // in memory when the preferences have no file.
+    static std::unique_ptr<RecordStore> openRecords(PreferenceStore& prefs, Log log);
     // The log of a game in a window (the game writes several lines a frame).
     static std::unique_ptr<LogSink> windowLog();
 };

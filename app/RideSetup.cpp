@@ -1,22 +1,14 @@
 #include "app/RideSetup.h"
 
-#include <map>
-#include <string>
-
 #include "engine/prefs/PreferenceStore.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
+#include "game/records/RideWords.h"
 #include "game/state/GameState.h"
 
 namespace motolane {
 
 void RideSetup::apply(const RunOptions& options, PreferenceStore& prefs, GameState& state) {
-    static const std::map<std::string, std::string> modeButtons{
-        {"oneway", "single"}, {"twoway", "twoway"}, {"timetrial", "timetrail100"},
-        {"freeride", "timetrail"}, {"police", "policemode"}};
-    static const std::map<std::string, std::string> locationButtons{
-        {"city", "grass"}, {"desert", "desert"}, {"snow", "snow"}, {"autumn", "autum"}, {"rain", "water"}};
-
     RideChoice::menuStart(prefs, state.race);
     if (options.bike) prefs.setInt(PreferenceKeys::carno, *options.bike);
     if (options.density) {
@@ -25,9 +17,9 @@ void RideSetup::apply(const RunOptions& options, PreferenceStore& prefs, GameSta
         // As a ride started from the menu would be; sim keeps the rules' 0.
         state.race.trafficdensity = menuDensityStart;
     }
-    RideChoice::modeButton(modeButtons.at(options.mode), prefs, state.race);
+    RideChoice::modeButton(RideWords::modeButton(options.mode), prefs, state.race);
     // The police button goes straight to the race on "grass".
-    if (options.mode != "police") RideChoice::locationButton(locationButtons.at(options.location), prefs);
+    if (options.mode != "police") RideChoice::locationButton(RideWords::locationButton(options.location), prefs);
 }
 
 }  // namespace motolane

@@ -25,6 +25,11 @@ struct RunOptions {
     std::optional<int> bike;
     std::optional<float> density;
     std::optional<std::string> scriptPath;
+    // The day the daily ride and the records count by (default today, UTC).
+    std::optional<std::string> date;
+    // Ride that day's daily ride: the command line fills mode, location,
+    // bike, density and seed from it.
+    bool daily = false;
     // The scene to start in: "splash", "mainmenu" or "race" (a ride as chosen above).
     std::optional<std::string> scene;
     // Preferences written before the first scene, as KEY and VALUE texts.

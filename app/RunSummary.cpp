@@ -159,6 +159,14 @@ nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     summary["traffic"] = trafficOf(runtime, steps);
     summary["lanes"] = LaneSummary::of(runtime);
     summary["ads"] = AdsSummary::of(runtime);
+    // Only a daily ride says so, so every other ride's summary stays as it was.
+    if (const auto& daily = gameState(runtime).records.daily) {
+        summary["daily"] = {{"date", daily->date.text()}, {"seed", daily->seed},   {"mode", daily->mode},
+                            {"location", daily->location}, {"bike", daily->bike}, {"density", daily->density}};
+        if (const auto& kept = gameState(runtime).records.lastKept) {
+            summary["daily"]["kept"] = {{"rank", kept->rank}, {"dailyBest", kept->dailyBest}, {"saved", kept->saved}};
+        }
+    }
     return summary;
 }
 

@@ -156,7 +156,7 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     Image& panel = ui.panel(canvas, "result panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.55f});
     GameObject& box =
         ui.panel(panel.gameObject(), "result box", places.rect(HudSlot::resultBox), UiBuilder::panelColour).gameObject();
-    ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
+    race.resultTitle = &ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
     Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
                           TextAlignment::MiddleCentre, UiBuilder::accent);
     // Hidden until a ride beats the best, so a ride that only equals it shows no marker.

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/DotMoving.h"
+#include "game/frontend/RecordsScreen.h"
 #include "game/frontend/mainmenu.h"
 #include "game/race/RideChoice.h"
 #include "scenes/AdsSetup.h"
@@ -16,6 +17,7 @@
 #include "scenes/LocationPanelFactory.h"
 #include "scenes/MenuAds.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RecordsPanelFactory.h"
 #include "scenes/SoundBank.h"
 
 namespace motolane {
@@ -54,12 +56,14 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     GameObject& modes = modePanel(w, canvas, menu);
     GameObject& locations = LocationPanelFactory::build(w, canvas, menu);
     GameObject& freeRide = freeRidePanel(w, canvas);
+    RecordsScreen& records = RecordsPanelFactory::build(runtime, sounds, canvas, homePanel);
     Marks marks;
     GameObject& settings = settingsPanel(w, canvas, marks);
     coinBar(w, canvas, menu, marks);
     GameObject& quit = quitPanel(w, canvas);
     GameObject& noCoins = notice(w, canvas);
     GameObject& load = loading(w, canvas);
+    records.loading = &load;
     MenuAds::hooks(garage, quit);
     menu.menues = {&homePanel, &garage, &modes,         &locations, &load,          &stage,         &freeRide,    &noCoins,
                    &settings,  marks.soundOn, marks.musicOn, marks.musicBadge, &quit, marks.soundOff, marks.musicOff};

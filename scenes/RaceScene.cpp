@@ -1,5 +1,7 @@
 #include "scenes/RaceScene.h"
 
+#include "game/state/GameState.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +15,7 @@
 #include "game/rider/ChaseFeel.h"
 #include "game/rider/SmoothFollow.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
 #include "game/state/SceneNames.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/BikeFactory.h"
@@ -86,6 +89,11 @@ GameObject& RaceScene::placeholder(Runtime& runtime) {
 }
 
 void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
+    // The daily ride, and each RETRY of it, rides the day's traffic from its first draw.
+    if (const std::optional<DailyRide>& daily = gameState(runtime).records.daily) {
+        if (runtime.services().random != nullptr) runtime.services().random->seed(daily->seed);
+        gameState(runtime).race.trafficdensity = static_cast<float>(daily->density);
+    }
     // First, so the session's manager is there when the controller asks for its banner.
     AdsSetup::addManager(runtime);
     // The top-right corner holds the pause and view buttons.

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/records/MemoryRecordStore.h"
 #include "platform/web/WebPreferenceStore.h"
 
 namespace motolane {
@@ -17,6 +18,10 @@ EM_JS(int, onPage, (), { return typeof window !== "undefined" && typeof document
 std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions&, Log log) {
     if (onPage() == 0) return std::make_unique<MemoryPreferenceStore>();
     return std::make_unique<WebPreferenceStore>(log);
+}
+
+std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs, Log) {
+    return std::make_unique<MemoryRecordStore>(&prefs);
 }
 
 // Several lines a frame would drown the browser's console and slow the page.

@@ -64,6 +64,8 @@ public:
 
     // End of a ride.
     Text* finalScores = nullptr;
+    // The result panel's title; it says NEW RECORD when the ride enters the ten best.
+    Text* resultTitle = nullptr;
     // The result panel's new-best marker, tagged "highestscore"; handed over
     // at build time, so it can wait hidden until a ride beats the best.
     GameObject* newBestMarker = nullptr;
@@ -124,6 +126,7 @@ private:
     GameObject* spawnVehicle(const char* logLine, int templateBound);
     void placeSameDirection(GameObject& copy, int lowestLane);
     void resultStep();
+    void showRecord();
     // The hints make way for the crash banner and the result panel, for good.
     void hideHints();
     void clickSound();

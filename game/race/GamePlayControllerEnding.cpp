@@ -7,10 +7,10 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
-#include "game/race/Currency.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RaceLists.h"
+#include "game/records/RideKeeping.h"
 #include "game/state/GameState.h"
 #include "game/state/SceneNames.h"
 
@@ -72,8 +72,20 @@ void GamePlayController::resultStep() {
     runtime().setTimeScale(0.5f + (0.1f - 0.5f) * t);
     runtime().log().line("btn ove4r");
     if (PreferenceStore* prefs = runtime().services().prefs) {
-        const int currency = Currency::add(*prefs, prefs->getInt(PreferenceKeys::finalscore));
+        const int currency = RideKeeping::payAndKeep(gameState(*this), *prefs, prefs->getInt(PreferenceKeys::finalscore));
         if (finalScores != nullptr) finalScores->text = std::to_string(currency);
+        showRecord();
+    }
+}
+
+void GamePlayController::showRecord() {
+    const std::optional<KeptRide>& kept = gameState(*this).records.lastKept;
+    if (resultTitle == nullptr || !kept) return;
+    if (kept->rank > 0) {
+        resultTitle->text = kept->rank == 1 ? "NEW RECORD!" : "NEW RECORD: #" + std::to_string(kept->rank);
+        resultTitle->colour = Colour{1.0f, 0.76f, 0.16f, 1.0f};
+    } else if (kept->dailyBest) {
+        resultTitle->text = "TODAY'S BEST!";
     }
 }
 

@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/SessionState.h"
 #include "engine/math/Vec3.h"
+#include "game/records/DailyDate.h"
+#include "game/records/DailyRide.h"
+#include "game/records/RideRecord.h"
 #include "game/state/BikeEvent.h"
 
 namespace motolane {
@@ -86,6 +90,22 @@ struct AdsState {
     int rewardsGranted = 0;
 };
 
+class RecordStore;
+
+// The records and the daily ride, as the session and the screens share them.
+struct RecordsState {
+    // Set by the session; none where nothing keeps records.
+    RecordStore* store = nullptr;
+    // The day rides count for: today in UTC, or the command line's --date.
+    DailyDate today = DailyDate::todayUtc();
+    // The daily ride being ridden, from DAILY or --daily; RETRY rides it again.
+    std::optional<DailyRide> daily;
+    // The replay of the ride that just ended, when replays are recorded.
+    std::function<std::string()> replayOfRide;
+    // What keeping the last ride did, for its result panel.
+    std::optional<KeptRide> lastKept;
+};
+
 class GameState final : public SessionState {
 public:
     RaceRecord race;
@@ -94,6 +114,7 @@ public:
     RoadState road;
     FrontEndState menu;
     AdsState ads;
+    RecordsState records;
 };
 
 // The session's game state, as any behaviour or scene builder reaches it.

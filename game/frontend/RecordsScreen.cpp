@@ -1,0 +1,206 @@
+#include "game/frontend/RecordsScreen.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/race/PreferenceKeys.h"
+#include "game/race/RideChoice.h"
+#include "game/records/DailyRide.h"
+#include "game/records/DailyStreak.h"
+#include "game/records/GhostSetting.h"
+#include "game/records/RecordStore.h"
+#include "game/records/RideWords.h"
+#include "game/records/RulesVersion.h"
+#include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
+
+namespace motolane {
+
+namespace {
+
+constexpr Colour kChosen{1.0f, 0.76f, 0.16f, 1.0f};
+constexpr Colour kTab{0.24f, 0.28f, 0.38f, 0.96f};
+constexpr const char* kNone = "-";
+
+
+}  // namespace
+
+void RecordsScreen::start() {
+    // Back on the menu, a ride is no longer the daily one until DAILY says so again.
+    gameState(*this).records.daily.reset();
+    refreshDaily();
+}
+
+void RecordsScreen::btn(const std::string& name) {
+    if (name == "daily") {
+        rideDaily();
+    } else if (name == "records") {
+        open(true);
+    } else if (name == "recordsback") {
+        open(false);
+    } else if (name == "recordsdays") {
+        days_ = true;
+        page_ = 0;
+    } else if (name == "recordsmore") {
+        page_ = (page_ + 1) % (historyDays / rows);
+    } else if (name == "ghost") {
+        if (PreferenceStore* prefs = runtime().services().prefs) GhostSetting::set(*prefs, !GhostSetting::shown(*prefs));
+    } else if (name.starts_with("watch")) {
+        watch(std::stoi(name.substr(5)));
+        return;
+    } else if (name.starts_with("recmode_")) {
+        mode_ = name.substr(8);
+        if (mode_ == "police") location_ = "city";
+        days_ = false;
+    } else if (name.starts_with("recloc_")) {
+        location_ = name.substr(7);
+        days_ = false;
+    } else {
+        return;
+    }
+    if (auto* source = gameObject().getComponent<AudioSource>()) {
+        PreferenceStore* prefs = runtime().services().prefs;
+        if (prefs != nullptr && prefs->getString(PreferenceKeys::sound) == PreferenceKeys::on) source->play();
+    }
+    refreshTable();
+}
+
+// The day's ride on the day's bike, lent whether it is owned or not.
+void RecordsScreen::rideDaily() {
+    PreferenceStore* prefs = runtime().services().prefs;
+    if (prefs == nullptr) return;
+    GameState& state = gameState(*this);
+    const DailyRide ride = DailyRide::of(state.records.today, RulesVersion::current);
+    state.records.daily = ride;
+    RideChoice::modeButton(RideWords::modeButton(ride.mode), *prefs, state.race);
+    RideChoice::locationButton(RideWords::locationButton(ride.location), *prefs);
+    prefs->setInt(PreferenceKeys::carno, ride.bike);
+    state.race.trafficdensity = static_cast<float>(ride.density);
+    runtime().log().line("daily ride " + ride.date.text());
+    if (loading != nullptr) loading->setActive(true);
+    if (home != nullptr) home->setActive(false);
+    runtime().scenes().load(runtime().scenes().activeIndex() + 1);
+}
+
+void RecordsScreen::open(bool shown) {
+    if (panel != nullptr) panel->setActive(shown);
+    if (home != nullptr) home->setActive(!shown);
+    if (shown) {
+        refreshTable();
+    } else {
+        refreshDaily();
+    }
+}
+
+void RecordsScreen::refreshDaily() {
+    if (dailyDetail == nullptr) return;
+    const RecordsState& records = gameState(*this).records;
+    const DailyRide ride = DailyRide::of(records.today, RulesVersion::current);
+    std::string text = RideWords::caption(ride.mode) + " \u00B7 " + RideWords::caption(ride.location);
+    if (records.store != nullptr) {
+        const std::string today = records.today.text();
+        const auto days = records.store->days(records.today.plusDays(-historyDays).text(), today);
+        const bool ridden = !days.empty() && days.front().day == today;
+        text += ridden ? " \u00B7 BEST " + std::to_string(days.front().bestScore) : " \u00B7 NOT RIDDEN YET";
+        const int streak = DailyStreak::of(days, records.today);
+        text += " \u00B7 STREAK " + std::to_string(streak) + (streak == 1 ? " DAY" : " DAYS");
+    }
+    dailyDetail->text = text;
+}
+
+void RecordsScreen::refreshTable() {
+    if (days_) {
+        showDays();
+    } else {
+        showBest();
+    }
+    markTabs();
+    if (ghostCaption != nullptr) {
+        PreferenceStore* prefs = runtime().services().prefs;
+        ghostCaption->text = prefs == nullptr || GhostSetting::shown(*prefs) ? "GHOST: ON" : "GHOST: OFF";
+    }
+}
+
+void RecordsScreen::showBest() {
+    RecordStore* store = gameState(*this).records.store;
+    shown_ = store != nullptr ? store->best(mode_, location_) : std::vector<RideRecord>{};
+    if (listTitle != nullptr) listTitle->text = "TEN BEST: " + RideWords::caption(mode_) + " \u00B7 " + RideWords::caption(location_);
+    const std::array<std::string, 6> titles{"#", "SCORE", "DISTANCE", "CLOSE CALLS", "OVER 100", "DATE"};
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        if (header[c] != nullptr) header[c]->text = titles[c];
+    }
+    for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+        if (i >= static_cast<int>(shown_.size())) {
+            setRow(i, {std::to_string(i + 1), kNone, "", "", "", ""}, false);
+            continue;
+        }
+        const RideRecord& r = shown_[static_cast<std::size_t>(i)];
+        setRow(i, {std::to_string(i + 1), std::to_string(r.score), std::to_string(r.distance) + " m",
+                   std::to_string(r.closeCalls), std::to_string(r.over100), r.day + (r.daily ? " DAILY" : "")},
+               !r.replay.empty());
+    }
+}
+
+void RecordsScreen::showDays() {
+    const RecordsState& records = gameState(*this).records;
+    const std::string today = records.today.text();
+    const auto days = records.store != nullptr ? records.store->days(records.today.plusDays(1 - historyDays).text(), today)
+                                               : std::vector<DailyDay>{};
+    const int streak = DailyStreak::of(days, records.today);
+    if (listTitle != nullptr) {
+        listTitle->text = "DAILY RIDE, LAST 30 DAYS \u00B7 STREAK " + std::to_string(streak) + " \u00B7 PAGE " +
+                          std::to_string(page_ + 1) + "/" + std::to_string(historyDays / rows);
+    }
+    const std::array<std::string, 6> titles{"DAY", "MODE", "LOCATION", "ATTEMPTS", "BEST", ""};
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        if (header[c] != nullptr) header[c]->text = titles[c];
+    }
+    shown_.clear();
+    for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+        const DailyDate date = records.today.plusDays(-(page_ * rows + i));
+        const DailyRide ride = DailyRide::of(date, RulesVersion::current);
+        const auto it = std::find_if(days.begin(), days.end(), [&](const DailyDay& d) { return d.day == date.text(); });
+        std::optional<RideRecord> best = records.store != nullptr && it != days.end() ? records.store->dailyBest(date.text())
+                                                                                       : std::nullopt;
+        shown_.push_back(best.value_or(RideRecord{}));
+        setRow(i, {date.text(), RideWords::caption(ride.mode), RideWords::caption(ride.location),
+                   it != days.end() ? std::to_string(it->attempts) : kNone,
+                   it != days.end() ? std::to_string(it->bestScore) : kNone, ""},
+               best && !best->replay.empty());
+    }
+}
+
+void RecordsScreen::setRow(int i, const std::array<std::string, 6>& cells, bool watchable) {
+    Row& row = table[static_cast<std::size_t>(i)];
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (row.cells[c] != nullptr) row.cells[c]->text = cells[c];
+    }
+    if (row.watch != nullptr) row.watch->gameObject().setActive(watchable && watchFilm != nullptr);
+}
+
+void RecordsScreen::markTabs() {
+    for (Button* tab : tabs) {
+        const std::string& name = tab->gameObject().name();
+        const bool chosen = name == "recordsdays" ? days_
+                            : name.starts_with("recmode_") ? !days_ && name.substr(8) == mode_
+                            : name.starts_with("recloc_")  ? !days_ && name.substr(7) == location_
+                                                           : false;
+        tab->colour = chosen ? kChosen : kTab;
+        // The police ride only in the city.
+        if (name.starts_with("recloc_")) tab->interactable = mode_ != "police" || name == "recloc_city";
+    }
+}
+
+void RecordsScreen::watch(int row) {
+    if (row < 0 || row >= static_cast<int>(shown_.size()) || !watchFilm) return;
+    const std::string& replay = shown_[static_cast<std::size_t>(row)].replay;
+    if (!replay.empty()) watchFilm(replay);
+}
+
+}  // namespace motolane

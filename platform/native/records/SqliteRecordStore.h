@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/services/Log.h"
+#include "game/records/MemoryRecordStore.h"
+#include "game/records/RecordStore.h"
+
+struct sqlite3;
+
+namespace motolane {
+
+class PreferenceStore;
+
+// The records in the preference file, in tables of their own ("records_..."),
+// at a schema version of their own with migrations that each run inside a
+// savepoint. Keeping a ride (its row, the day's attempt, the pruning and the
+// ride's coins in the preference table) is one transaction, so a kill leaves
+// all of it or none. A damaged records table is renamed aside with a message
+// and the records start over, while the preferences stay. When the file cannot
+// hold records (another program's, a newer schema, unwritable) they live in
+// memory for this run and notice() says why.
+class SqliteRecordStore : public RecordStore {
+public:
+    static constexpr int schemaVersion = 2;
+
+    // `prefs` is the store of the same file: it pays the coins when records cannot.
+    SqliteRecordStore(const std::string& path, PreferenceStore* prefs, Log log);
+    ~SqliteRecordStore() override;
+    SqliteRecordStore(const SqliteRecordStore&) = delete;
+    SqliteRecordStore& operator=(const SqliteRecordStore&) = delete;
+
+    KeptRide keep(const RideRecord& ride, int coins) override;
+    std::vector<RideRecord> best(std::string_view mode, std::string_view location) override;
+    std::optional<RideRecord> dailyBest(std::string_view day) override;
+    std::vector<DailyDay> days(std::string_view first, std::string_view last) override;
+    std::string notice() override { return notice_; }
+
+    bool persistent() const { return database_ != nullptr; }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    bool open(const std::string& path);
+    bool prepare();
+    bool setAsideDamaged();
+    bool migrate(int from);
+    bool tablesLookRight();
+    bool keepInFile(const RideRecord& ride, int coins, KeptRide& kept);
+    int rankOf(const RideRecord& ride);
+    bool exec(const char* sql);
+    void useMemory(const std::string& why);
+
+    std::unique_ptr<sqlite3, Closer> database_;
+    PreferenceStore* prefs_;
+    Log log_;
+    MemoryRecordStore memory_;
+    std::string notice_;
+};
+
+}  // namespace motolane
