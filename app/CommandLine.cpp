@@ -10,7 +10,7 @@
 #include "engine/services/NumberParse.h"
 #include "game/records/DailyDate.h"
 #include "game/records/DailyRide.h"
-#include "game/records/RulesVersion.h"
+#include "game/RulesVersion.h"
 
 namespace motolane {
 

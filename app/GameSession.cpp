@@ -15,7 +15,7 @@
 #include "engine/services/StreamLogSink.h"
 #include "game/records/DailyRide.h"
 #include "game/records/MemoryRecordStore.h"
-#include "game/records/RulesVersion.h"
+#include "game/RulesVersion.h"
 #include "game/state/GameState.h"
 #include "scenes/HouseAdCards.h"
 #include "scenes/SceneList.h"

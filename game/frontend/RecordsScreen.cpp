@@ -16,7 +16,7 @@
 #include "game/records/GhostSetting.h"
 #include "game/records/RecordStore.h"
 #include "game/records/RideWords.h"
-#include "game/records/RulesVersion.h"
+#include "game/RulesVersion.h"
 #include "game/state/GameState.h"
 #include "game/state/SceneNames.h"
 

@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "game/records/DailyDate.h"
-#include "game/records/RulesVersion.h"
+#include "game/RulesVersion.h"
 #include "server/crypto/Sha256.h"
 #include "server/players/DisplayName.h"
 #include "server/players/PlayerToken.h"

@@ -6,7 +6,7 @@
 
 #include "game/records/DailyDate.h"
 #include "game/records/DailyRide.h"
-#include "game/records/RulesVersion.h"
+#include "game/RulesVersion.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/ScratchDirectory.h"
 
