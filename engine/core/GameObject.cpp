@@ -99,6 +99,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
     if (Behaviour* behaviour = ref.asBehaviour()) {
+        contactHooks_ |= behaviour->contactHooks();
         runtime_.registerBehaviour(*behaviour);
         if ((behaviour->frameHooks() & BecameInvisibleHook) != 0) visibilityListenerChanged(+1);
     }

@@ -70,6 +70,9 @@ public:
     bool removed() const { return token_ == nullptr; }
     // Carries a behaviour that answers becameInvisible, so its renderers need a visibility test.
     bool listensForVisibility() const { return visibilityListeners_ > 0; }
+    // Every contact hook a behaviour ever put on this object answers (a
+    // superset of those answered now): reports for none of them skip the object.
+    unsigned char contactHooks() const { return contactHooks_; }
 
     // Has the runtime visit this object at the next steps' record of motion
     // (its transform asks when it moves at the top of the hierarchy).
@@ -102,6 +105,7 @@ private:
     // Where the runtime's list of objects holds it.
     std::size_t slot_ = 0;
     int visibilityListeners_ = 0;
+    unsigned char contactHooks_ = 0;
     // The runtime's last activation pass that brought this object in line.
     std::uint64_t activationPass_ = 0;
     StepMotion::Record stepRecord_;

@@ -17,10 +17,19 @@ void Transform::positionChanged() {
 
 void Transform::markSubtreeDirty() {
     dirty_ = true;
+    turnedOnly_ = false;
+    ++poseChanges_;
     for (GameObject* child : owner_.children()) child->transform().invalidateWorldPose();
 }
 
 void Transform::refreshWorldPose() const {
+    if (turnedOnly_) {
+        const Transform* p = parent();
+        world_.rotation = p != nullptr ? p->worldPose().rotation * localRotation_ : localRotation_;
+        dirty_ = false;
+        turnedOnly_ = false;
+        return;
+    }
     if (const Transform* p = parent()) {
         const Pose& up = p->worldPose();
         world_.position = up.position + up.rotation * localPosition_.scaled(up.lossyScale);
@@ -39,7 +48,7 @@ void Transform::setPosition(Vec3 world) {
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
-    assign(localRotation_, (p != nullptr ? p->rotation().inverse() * world : world).normalized());
+    assignRotation((p != nullptr ? p->rotation().inverse() * world : world).normalized());
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -63,6 +72,28 @@ void Transform::translate(Vec3 offset, Space space) {
     }
 }
 
+namespace {
+
+// The last turn of a rotation in place. Coins of a row and wheels of a car
+// turn from the same rotation by the same step, one after the other: they
+// share the arithmetic, and the result is the same to the bit.
+struct TurnInPlace {
+    Quat from;
+    Quat turn;
+    Quat to;
+    bool used = false;
+};
+thread_local TurnInPlace lastTurnInPlace;
+
+}  // namespace
+
+Quat Transform::turnedBy(const Quat& from, const Quat& turn) {
+    TurnInPlace& last = lastTurnInPlace;
+    if (last.used && sameBits(last.from, from) && sameBits(last.turn, turn)) return last.to;
+    last = {from, turn, (from * turn).normalized(), true};
+    return last.to;
+}
+
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
     if (!sameBits(lastTurnEuler_, eulerDegrees)) {
         lastTurnEuler_ = eulerDegrees;
@@ -72,7 +103,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
     if (space == Space::World) {
         setRotation(turn * rotation());
     } else {
-        assign(localRotation_, (localRotation_ * turn).normalized());
+        assignRotation(turnedBy(localRotation_, turn));
     }
 }
 

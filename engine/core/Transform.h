@@ -26,11 +26,11 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 value) { assignPosition(value); }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat value) { assign(localRotation_, value.normalized()); }
+    void setLocalRotation(Quat value) { assignRotation(value.normalized()); }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 value) { assign(localScale_, value); }
     Vec3 localEulerAngles() const { return localRotation_.euler(); }
-    void setLocalEulerAngles(Vec3 degrees) { assign(localRotation_, Quat::fromEuler(degrees)); }
+    void setLocalEulerAngles(Vec3 degrees) { assignRotation(Quat::fromEuler(degrees)); }
 
     const Pose& worldPose() const {
         if (dirty_) refreshWorldPose();
@@ -60,8 +60,15 @@ public:
     // Marks this object's and its descendants' world poses for derivation on
     // their next read; the hierarchy calls it when a parent changes.
     void invalidateWorldPose() {
-        if (!dirty_) markSubtreeDirty();
+        if (!dirty_) {
+            markSubtreeDirty();
+        } else {
+            turnedOnly_ = false;
+        }
     }
+    // A count of the times the world pose went stale: while it stands, the
+    // world pose is the one read last.
+    std::uint32_t poseChanges() const { return poseChanges_; }
 
 private:
     // Writes a local value; only a change (to the bit, so -0 and 0 differ)
@@ -90,6 +97,16 @@ private:
         }
         return differ == 0;
     }
+    // A new local rotation leaves the world position and scale as they were
+    // (they depend on the parents only): the next read derives the rotation alone.
+    void assignRotation(const Quat& value) {
+        if (sameBits(localRotation_, value)) return;
+        localRotation_ = value;
+        if (!dirty_) {
+            markSubtreeDirty();
+            turnedOnly_ = true;
+        }
+    }
     // The same for the position, which the drawing also eases between steps.
     void assignPosition(Vec3 value) {
         if (sameBits(localPosition_, value)) return;
@@ -97,6 +114,7 @@ private:
         invalidateWorldPose();
         positionChanged();
     }
+    static Quat turnedBy(const Quat& from, const Quat& turn);
     void positionChanged();
     void markSubtreeDirty();
     void refreshWorldPose() const;
@@ -107,6 +125,9 @@ private:
     Vec3 localScale_ = Vec3::one();
     mutable Pose world_{};
     mutable bool dirty_ = true;
+    // Stale only because the local rotation changed.
+    mutable bool turnedOnly_ = false;
+    std::uint32_t poseChanges_ = 0;
     // The last turn rotate() was given, as Euler angles and as a rotation:
     // spinning coins and wheels turn by the same angles frame after frame.
     Vec3 lastTurnEuler_{};

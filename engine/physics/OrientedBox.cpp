@@ -8,33 +8,13 @@ namespace motolane {
 
 namespace {
 
-constexpr float alignmentTolerance = 1e-6f;
 // Added to the absolute rotation terms so that near-parallel edge pairs, whose
 // cross product is almost zero, cannot make a separating axis out of noise.
 constexpr float parallelTolerance = 1e-6f;
 
-Vec3 absolute(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-
 float component(Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-bool isWorldAxis(Vec3 axis) {
-    const int offAxis = (std::fabs(axis.x) > alignmentTolerance) + (std::fabs(axis.y) > alignmentTolerance) +
-                        (std::fabs(axis.z) > alignmentTolerance);
-    return offAxis == 1;
-}
-
-std::array<Vec3, 3> rotationColumns(Quat q) {
-    const float norm = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-    if (std::fabs(norm - 1.0f) > 1e-5f) q = q.normalized();
-    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    return {Vec3{1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy)},
-            Vec3{2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx)},
-            Vec3{2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy)}};
-}
 
 }  // namespace
 
@@ -46,18 +26,26 @@ OrientedBox OrientedBox::fromLocal(Vec3 localCentre, Vec3 localSize, const Pose&
 
 void OrientedBox::assignTurned(const Vec3& localCentre, const Vec3& localSize, const Vec3& position, const Quat& q,
                                const Vec3& lossyScale) {
-    axes = rotationColumns(q);
-    halfExtents = absolute(localSize.scaled(lossyScale)) * 0.5f;
-    centre = position + q * localCentre.scaled(lossyScale);
-    const Vec3& h = halfExtents;
-    const Vec3 reach = absolute(axes[0]) * h.x + absolute(axes[1]) * h.y + absolute(axes[2]) * h.z;
-    if (!finite(centre) || !finite(reach)) {
+    TurnedShape shape{};
+    shape.rotation = q;
+    shape.localCentre = localCentre;
+    shape.localSize = localSize;
+    shape.lossyScale = lossyScale;
+    TurnedShapes::derive(shape);
+    assignTurned(shape, position);
+}
+
+void OrientedBox::assignTurned(const TurnedShape& shape, const Vec3& position) {
+    axes = shape.axes;
+    halfExtents = shape.halfExtents;
+    centre = position + shape.turnedCentre;
+    if (!finite(centre) || !finite(shape.reach)) {
         makeEmpty();
         return;
     }
-    boundsMin = centre - reach;
-    boundsMax = centre + reach;
-    axisAligned = isWorldAxis(axes[0]) && isWorldAxis(axes[1]) && isWorldAxis(axes[2]);
+    boundsMin = centre - shape.reach;
+    boundsMax = centre + shape.reach;
+    axisAligned = shape.axisAligned;
 }
 
 void OrientedBox::makeEmpty() {

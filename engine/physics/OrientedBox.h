@@ -6,6 +6,7 @@
 
 #include "engine/math/Vec3.h"
 #include "engine/core/Pose.h"
+#include "engine/physics/TurnedShapes.h"
 
 namespace motolane {
 
@@ -32,6 +33,14 @@ struct OrientedBox {
     }
     void assignFromLocal(const Vec3& localCentre, const Vec3& localSize, const Vec3& position, const Quat& rotation,
                          const Vec3& lossyScale);
+    // The same, with turned shapes looked up in a table of recent ones.
+    void assignFromLocal(const Vec3& localCentre, const Vec3& localSize, const Pose& pose, TurnedShapes& shapes) {
+        if (isUnturned(pose.rotation)) {
+            assignUnturned(localCentre, localSize, pose.position, pose.lossyScale);
+        } else {
+            assignTurned(shapes.find(localCentre, localSize, pose.rotation, pose.lossyScale), pose.position);
+        }
+    }
 
     static bool isUnturned(const Quat& rotation) {
         return rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f;
@@ -50,6 +59,7 @@ private:
     void assignUnturned(const Vec3& localCentre, const Vec3& localSize, const Vec3& position, const Vec3& lossyScale);
     void assignTurned(const Vec3& localCentre, const Vec3& localSize, const Vec3& position, const Quat& rotation,
                       const Vec3& lossyScale);
+    void assignTurned(const TurnedShape& shape, const Vec3& position);
     void makeEmpty();
     bool boundsOverlap(const OrientedBox& other) const;
     bool separatingAxisOverlap(const OrientedBox& other) const;

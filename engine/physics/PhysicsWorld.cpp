@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/core/Behaviour.h"
@@ -154,15 +155,38 @@ void PhysicsWorld::refreshBoxes() {
     sweep_.sort();
 }
 
+namespace {
+
+bool sameBits(const Vec3& a, const Vec3& b) {
+    std::uint32_t u[3];
+    std::uint32_t v[3];
+    std::memcpy(u, &a, sizeof u);
+    std::memcpy(v, &b, sizeof v);
+    return ((u[0] ^ v[0]) | (u[1] ^ v[1]) | (u[2] ^ v[2])) == 0;
+}
+
+}  // namespace
+
 void PhysicsWorld::refreshSlot(std::uint32_t index) {
     ColliderSlot& slot = slots_[index];
-    OrientedBox& box = boxes_[index];
     const Collider& collider = *slot.collider;
     const Vec3& centre = slot.plainBox != nullptr ? slot.plainBox->centre : collider.localCentre();
     const Vec3& size = slot.plainBox != nullptr ? slot.plainBox->size : collider.localSize();
-    box.assignFromLocal(centre, size, slot.object->transform().worldPose());
+    const Transform& transform = slot.object->transform();
+    if (slot.derived && slot.poseChanges == transform.poseChanges() && slot.bodyCache.epoch == bodyEpoch_ &&
+        slot.trigger == collider.isTrigger && sameBits(slot.centre, centre) && sameBits(slot.size, size)) {
+        slot.body = slot.bodyCache.body;
+        return;
+    }
+    OrientedBox& box = boxes_[index];
+    box.assignFromLocal(centre, size, transform.worldPose(), turnedShapes_);
     const BodyCache& cache = slot.bodyCache;
     slot.body = cache.epoch == bodyEpoch_ ? cache.body : resolveBody(index);
+    slot.derived = true;
+    slot.trigger = collider.isTrigger;
+    slot.poseChanges = transform.poseChanges();
+    slot.centre = centre;
+    slot.size = size;
     records_[index] = {box.boundsMin.z, box.boundsMax.z, box.boundsMin.x, box.boundsMax.x,
                        box.boundsMin.y, box.boundsMax.y, index, slot.body != nullptr ? slot.body->key_ : 0,
                        slot.serial,     collider.isTrigger, box.axisAligned};
@@ -294,6 +318,7 @@ void PhysicsWorld::deliverToObject(GameObject& target, ReportKind kind, const Re
     // Most objects on a road carry no behaviour that answers this report (a
     // trigger's stay comes every step): settle those first.
     const unsigned char hook = contactHookOf(kind);
+    if ((target.contactHooks() & hook) == 0) return;
     const auto& components = target.components();
     const auto answers = [hook](const std::unique_ptr<Component>& c) { return answersReport(*c, hook); };
     const auto firstReceiver = std::find_if(components.begin(), components.end(), answers);

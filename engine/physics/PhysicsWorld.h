@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/TurnedShapes.h"
 
 namespace motolane {
 
@@ -104,6 +105,13 @@ private:
         // The body the last step found, and the cache behind it.
         Rigidbody* body = nullptr;
         BodyCache bodyCache;
+        // What the box and record were last derived from: while the pose,
+        // the shape, the trigger flag and the body stay, they stand.
+        bool derived = false;
+        bool trigger = false;
+        std::uint32_t poseChanges = 0;
+        Vec3 centre{};
+        Vec3 size{};
     };
     struct Contact {
         // Lower serial in the high half; never 0.
@@ -167,6 +175,7 @@ private:
     // for the exact test, and the broad-phase record the sorted lists copy.
     std::vector<OrientedBox> boxes_;
     std::vector<BroadPhaseEntry> records_;
+    TurnedShapes turnedShapes_;
     // Free slots; released ones join them only after the next step has dropped
     // their broad-phase entries.
     std::vector<std::uint32_t> freeSlots_;

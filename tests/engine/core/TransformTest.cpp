@@ -95,6 +95,13 @@ TEST(Transform, KeptWorldPoseFollowsEveryChangeUpTheHierarchy) {
         [&] { root.transform().translate({0, 0, 7}); },
         [&] { root.transform().rotate({0, 10, 0}, Space::World); },
         [&] { middle.transform().rotate({5, 0, 0}); },
+        // A turn in place, alone and mixed with changes that move it.
+        [&] { leaf.transform().rotate({0, 0, -1}); },
+        [&] { leaf.transform().rotate({0, 0, -1}); root.transform().translate({1, 0, 0}); },
+        [&] { root.transform().translate({0, 2, 0}); leaf.transform().rotate({0, 0, -1}); },
+        [&] { leaf.transform().rotate({0, 0, -1}); leaf.transform().setLocalScale({1, 2, 1}); },
+        [&] { middle.transform().rotate({0, 0, -1}); leaf.transform().rotate({0, 0, -1}); },
+        [&] { leaf.transform().rotate({0, 0, -1}); leaf.setParent(&other); },
         [&] { leaf.transform().setPosition({1, 1, 1}); },
         [&] { middle.setParent(&other); },
         [&] { middle.setParent(nullptr, false); },

@@ -49,12 +49,13 @@ public:
         for (int i = 0; i < 50; ++i) prop();
         for (int i = 0; i < 50; ++i) vehicle();
         for (int i = 0; i < 20; ++i) rig();
+        for (int i = 0; i < 6; ++i) spinningRow();
     }
 
     // Code that changes the world between steps, as game code does.
     void meddle() {
         for (int n = 0; n < 6; ++n) {
-            switch (pick(8)) {
+            switch (pick(10)) {
                 case 0: colliderObject().transform().setPosition(anywhere()); break;  // a road block jumping ahead
                 case 1: colliderObject().transform().setEulerAngles(turn()); break;
                 case 2: toggleEnabled(); break;
@@ -62,9 +63,13 @@ public:
                 case 4: moveToAnotherRig(); break;
                 case 5: toggleBodyOnAProp(); break;
                 case 6: colliderObject().setActive(!colliderObject().activeSelf()); forgetInactive(); break;
+                case 7: colliderObject().getComponent<BoxCollider>()->size = boxSize(); break;  // reshaped in place
+                case 8: colliderObject().transform().rotate({0, 0, -1}); break;               // turned in place
                 default: break;
             }
         }
+        // Rows that spin in step, as coins do: equal turns of equal boxes.
+        for (GameObject* o : spinners_) o->transform().rotate({0, 0, -1});
     }
 
     // Every contact that the all-pairs test finds, as both sides should hear it.
@@ -139,6 +144,19 @@ private:
         }
     }
 
+    void spinningRow() {
+        const Vec3 start = anywhere();
+        const Vec3 tilt = turn();
+        for (int i = 0; i < 5; ++i) {
+            GameObject& o = runtime.createObject("spinner");
+            o.transform().setPosition(start + Vec3{0, 0, 3.0f * static_cast<float>(i)});
+            withCollider(o);
+            o.transform().setEulerAngles({-90.0f + tilt.x, 0, 0});
+            o.getComponent<BoxCollider>()->size = {2.2f, 2.2f, 2.2f};
+            spinners_.push_back(&o);
+        }
+    }
+
     GameObject& colliderObject() { return *colliderObjects_[static_cast<std::size_t>(pick(static_cast<int>(colliderObjects_.size())))]; }
     // A collider that leaves ends its contacts with no report: forget them here too.
     void forget(const Collider* gone) {
@@ -177,6 +195,7 @@ private:
     std::mt19937 random_;
     std::vector<GameObject*> colliderObjects_;
     std::vector<GameObject*> rigs_;
+    std::vector<GameObject*> spinners_;
 };
 
 }  // namespace
