@@ -21,6 +21,8 @@ TEST_PACKAGES=(
   libbullet-dev                          # the reference broad phase the physics benchmark compares with
   clang                                  # ./test builds with clang as well, so both compilers stay warning-free
   postgresql-15                          # the server tests start a scratch PostgreSQL cluster
+  fonttools                              # the page's fonts cut to the game's characters, and their test
+  valgrind                               # ./test --bench counts a frame's instructions with callgrind
 )
 # The desktop window, renderer, sound and font.
 DESKTOP_PACKAGES=(
@@ -31,6 +33,7 @@ DESKTOP_PACKAGES=(
 # side of the WebAssembly benchmark, Python's static server for ./run --web.
 WEB_PACKAGES=(
   emscripten chromium clang python3
+  fonttools             # cuts the page's fonts to the characters the game draws
 )
 # node and npm for the page tests, from Debian unless a node of another
 # source (which brings its own npm) is already there.
