@@ -153,7 +153,7 @@ void defineFlags(CLI::App& app, RunOptions& o) {
     app.add_flag("--offline", o.offline, "run as if the device had no internet");
     addOptional(app, "--script", o.scriptPath,
                 "timed inputs, one per line: <seconds> <action> [argument]; actions: tilt <x>, "
-                "press|release <throttle|brake|horn>, click <button name>, tap <button name> (hit-tested "
+                "press|release <throttle|brake|horn|steerleft|steerright>, click <button name>, tap <button name> (hit-tested "
                 "like a finger), drag <dx> <dy> (from the screen centre), key <K>")
         ->type_name("FILE")
         ->check(kFilePath);
@@ -161,6 +161,12 @@ void defineFlags(CLI::App& app, RunOptions& o) {
         ->type_name("YYYY-MM-DD")
         ->check(kDate);
     app.add_flag("--daily", o.daily, "ride the day's daily ride: its mode, location, bike, density and seed");
+    // Stored as the player's steering setting, as choosing it in the settings does.
+    app.add_option_function<std::string>(
+           "--steering", [&o](const std::string& value) { o.prefs.emplace_back("steering", value); },
+           "tilt|touch: steer by the tilt (keys, script) or by the touch pad (press steerleft/steerright)")
+        ->type_name("tilt|touch")
+        ->check(oneOf({"tilt", "touch"}));
     addOptional(app, "--scene", o.scene, "start in splash|mainmenu|race (default: race for sim and play, the splash for the game)")
         ->type_name("S")
         ->check(oneOf({"splash", "mainmenu", "race"}));

@@ -36,7 +36,10 @@ std::string withoutComment(const std::string& line) {
     return line;
 }
 
-bool isHeldControl(const std::string& name) { return name == "throttle" || name == "brake" || name == "horn"; }
+// The touch pad's halves are held like the pedals, in rides steered by touch.
+bool isHeldControl(const std::string& name) {
+    return name == "throttle" || name == "brake" || name == "horn" || name == "steerleft" || name == "steerright";
+}
 
 std::optional<InputScript::Action> actionNamed(const std::string& word) {
     using Action = InputScript::Action;
@@ -89,7 +92,7 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
         event.value = static_cast<float>(x);
     }
     if ((event.action == Action::Press || event.action == Action::Release) && !isHeldControl(event.argument)) {
-        return fail(actionWord + " needs throttle, brake or horn, got '" + event.argument + "'");
+        return fail(actionWord + " needs throttle, brake, horn, steerleft or steerright, got '" + event.argument + "'");
     }
     out.push_back(std::move(event));
     return std::nullopt;

@@ -14,6 +14,7 @@
 #include "game/rider/BIKECamera.h"
 #include "game/rider/carcontroller.h"
 #include "game/rider/carhorn.h"
+#include "game/rider/SteeringPad.h"
 #include "game/rider/speeddown.h"
 #include "game/race/RaceLists.h"
 #include "game/rider/RiderParts.h"
@@ -75,6 +76,22 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
     panel(RacePanel::hornHint) = &hornHint;
     panel(RacePanel::heavyTrafficNotice) = &notice;
     panel(RacePanel::heavyTrafficInfo) = &info;
+}
+
+void HudFactory::steeringPad(Runtime& runtime, GamePlayController& race, const HudLayout& places, float gain) {
+    UiBuilder ui(runtime);
+    GameObject* hud = race.menues[static_cast<std::size_t>(RacePanel::ridingHud)];
+    GameObject& pad = ui.group(*hud, "steering pad");
+    auto& steering = pad.addComponent<SteeringPad>();
+    steering.gain = gain;
+    steering.left = &ui.button(pad, ButtonName::steerleft, places.rect(HudSlot::steerLeft), "\u25C0", see(UiBuilder::neutral));
+    steering.right = &ui.button(pad, ButtonName::steerright, places.rect(HudSlot::steerRight), "\u25B6", see(UiBuilder::neutral));
+    // The arrows are small glyphs; drawn large they read at a glance.
+    for (Button* half : {steering.left, steering.right}) {
+        for (GameObject* child : half->gameObject().children()) {
+            if (Text* caption = child->getComponent<Text>()) caption->fontSize = 56;
+        }
+    }
 }
 
 GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race,

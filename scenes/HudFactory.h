@@ -24,6 +24,10 @@ public:
     static void build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout,
                       const RiderParts& rider, const HudLayout& places);
 
+    // The touch steering pad under the thumb away from GAS, in the riding HUD;
+    // built only for rides steered by touch.
+    static void steeringPad(Runtime& runtime, GamePlayController& race, const HudLayout& places, float gain);
+
 private:
     static GameObject& ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
                                  const HudLayout& places);

@@ -10,6 +10,7 @@
 #include "game/race/CloseCallPopUp.h"
 #include "game/race/GamePlayController.h"
 #include "game/frontend/SettingKeys.h"
+#include "game/frontend/SteeringSettings.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/ChaseFeel.h"
@@ -130,6 +131,9 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     const RiderParts rider = shown >= 0 ? bikes[static_cast<std::size_t>(shown)] : RiderParts{};
     const HudLayout places(prefs != nullptr && prefs->getInt(SettingKeys::leftHanded) == 1);
     HudFactory::build(runtime, race, *views, GamePlayController::layoutFor(carno), rider, places);
+    // Only a ride steered by touch gets the pad, so a tilted ride's scene is as it always was.
+    const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input);
+    if (steering.touch) HudFactory::steeringPad(runtime, race, places, steering.gain);
     // Nothing else starts the coin and power-up schedules.
     race.OnGameStart();
 }

@@ -123,14 +123,14 @@ void HouseAdOverlay::buildBannerSlot(BannerView& view) {
     panel.colour = bannerColour;
     panel.raycastTarget = false;
     view.panel = handleTo(panel);
-    Text& title = label(slot, "house banner title", 18);
+    Text& title = label(slot, "house banner title", 20);
     title.colour = accent;
     view.title = handleTo(title);
-    Text& badge = label(slot, "house banner badge", 12);
+    Text& badge = label(slot, "house banner badge", 20);
     badge.colour = muted;
     badge.alignment = TextAlignment::MiddleLeft;
     view.badge = handleTo(badge);
-    Text& body = label(slot, "house banner body", 17);
+    Text& body = label(slot, "house banner body", 20);
     view.body = handleTo(body);
     slot.setActive(false);
 }
@@ -142,7 +142,7 @@ void HouseAdOverlay::buildCard() {
     card_.cover = cover.handle();
     GameObject& box = child(cover, "house ad box");
     element<Image>(box, RectLayout::anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 440.0f})).colour = cardColour;
-    Text& kind = label(box, "house ad kind", 18);
+    Text& kind = label(box, "house ad kind", 20);
     kind.rect = RectLayout::anchored({0.0f, 1.0f}, {28.0f, -26.0f}, {420.0f, 30.0f}, {0.0f, 1.0f});
     kind.colour = muted;
     kind.alignment = TextAlignment::MiddleLeft;
@@ -199,13 +199,14 @@ void HouseAdOverlay::showBanners() {
         // A strip has its headline beside the badge; a large card a headline over a body.
         const bool large = height > 80.0f;
         view.title->text = banner.card.title;
-        view.title->fontSize = large ? 26 : static_cast<int>(std::max(12.0f, height * 0.38f));
+        // 20 units is the smallest text that stays legible on a phone.
+        view.title->fontSize = large ? 26 : static_cast<int>(std::max(20.0f, height * 0.38f));
         view.title->alignment = large ? TextAlignment::MiddleCentre : TextAlignment::MiddleLeft;
         view.title->rect = large ? RectLayout::stretched({12.0f, height * 0.45f}, {-12.0f, -10.0f})
-                                 : RectLayout::stretched({44.0f, 0.0f}, {-8.0f, 0.0f});
+                                 : RectLayout::stretched({48.0f, 0.0f}, {-6.0f, 0.0f});
         view.badge->text = banner.testMode ? "TEST" : "AD";
         const Vec2 badgeAnchor = large ? Vec2{0.0f, 1.0f} : Vec2{0.0f, 0.5f};
-        view.badge->rect = RectLayout::anchored(badgeAnchor, {8.0f, large ? -4.0f : 0.0f}, {32.0f, 20.0f}, badgeAnchor);
+        view.badge->rect = RectLayout::anchored(badgeAnchor, {6.0f, large ? -4.0f : 0.0f}, {38.0f, 24.0f}, badgeAnchor);
         view.body->text = large ? banner.card.body : "";
         view.body->rect = RectLayout::stretched({12.0f, 10.0f}, {-12.0f, -height * 0.55f});
         panel->gameObject().setActive(true);

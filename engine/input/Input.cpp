@@ -16,6 +16,11 @@ void Input::setAccelerationX(float value) {
     accelerationX_ = std::isfinite(value) ? std::clamp(value, -kStrongestAcceleration, kStrongestAcceleration) : 0.0f;
 }
 
+void Input::setDeviceTilt(float value, bool answered) {
+    deviceTilt_ = std::isfinite(value) ? std::clamp(value, -kStrongestAcceleration, kStrongestAcceleration) : 0.0f;
+    if (answered) motionSensor_ = true;
+}
+
 Input::Input(Runtime& runtime) : runtime_(runtime), ui_(runtime) {}
 
 Input::~Input() = default;

@@ -33,6 +33,13 @@ public:
 
     // The device's sideways tilt, as the platform reports it (about -1 to 1).
     float accelerationX() const { return accelerationX_; }
+    // The motion sensor's own reading, before the player's calibration and
+    // sensitivity make the tilt of it; 0 where no sensor has answered.
+    float deviceTilt() const { return deviceTilt_; }
+    // A motion sensor has given a reading (a device without one, or a player
+    // who refused it, gives none), and a finger has touched the screen.
+    bool motionSensor() const { return motionSensor_; }
+    bool touchScreen() const { return touchScreen_; }
     // The key went down (up) in this frame.
     bool keyDown(Key key) const;
     bool keyUp(Key key) const;
@@ -45,6 +52,9 @@ public:
     const UiEventSystem& ui() const { return ui_; }
 
     void setScreenSize(Vec2 size) { screenSize_ = size; }
+    // A reading of exactly 0 on both axes is what a browser without the sensor sends, so it answers nothing.
+    void setDeviceTilt(float value, bool answered);
+    void noteTouchScreen() { touchScreen_ = true; }
     void setPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio > 0.0f ? ratio : 1.0f; }
     // Held to what a device can report, so no input can push the bike's motion
     // past what a float holds; a reading that is not a number reads as level.
@@ -69,6 +79,9 @@ private:
     float accelerationX_ = 0.0f;
     Vec2 screenSize_ = defaultScreenSize;
     float pixelsPerPoint_ = 1.0f;
+    float deviceTilt_ = 0.0f;
+    bool motionSensor_ = false;
+    bool touchScreen_ = false;
     std::array<bool, keyCount> held_{};
     std::array<std::uint64_t, keyCount> downFrame_{};
     std::array<std::uint64_t, keyCount> upFrame_{};

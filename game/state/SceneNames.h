@@ -79,6 +79,9 @@ inline constexpr const char* brakehint = "brakehint";
 inline constexpr const char* hornhint = "hornhint";
 inline constexpr const char* smashinfo = "smashinfo";
 inline constexpr const char* smash = "smash";
+// The touch steering pad, built for rides steered by touch.
+inline constexpr const char* steerleft = "steerleft";
+inline constexpr const char* steerright = "steerright";
 // The main menu's ride buttons.
 inline constexpr const char* single = "single";
 inline constexpr const char* twoway = "twoway";

@@ -2,13 +2,15 @@
 
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
+#include "game/frontend/SteeringSettings.h"
 #include "platform/desktop/DesktopControls.h"
 
 namespace motolane {
 
 void FrameStep::run(Runtime& runtime, DesktopControls& controls, const BeforeFrame& beforeFrame, double seconds,
                     double& played) {
-    controls.update(seconds);
+    const Services& services = runtime.services();
+    controls.update(seconds, SteeringSettings::read(services.prefs, services.input));
     if (beforeFrame) beforeFrame(played);
     runtime.tick(seconds);
     if (auto* silent = dynamic_cast<NullAudioService*>(runtime.services().audio)) silent->advance(seconds);

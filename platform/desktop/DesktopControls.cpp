@@ -31,8 +31,13 @@ bool DesktopControls::wants(Control control) const {
     return false;
 }
 
-void DesktopControls::update(double seconds) {
+void DesktopControls::update(double seconds, const SteeringSettings& steering) {
+    steering_ = steering;
     clickBoundKeys();
+    // The steering pad writes the tilt itself while touch steers.
+    if (!steering.touch && input_.motionSensor()) {
+        input_.setAccelerationX(sensor_.apply(input_.deviceTilt(), steering, std::max(0.0, seconds)));
+    }
     updateTilt(static_cast<float>(std::max(0.0, seconds)));
     for (int c = Throttle; c <= Horn; ++c) updateHeld(held_[static_cast<std::size_t>(c)], wants(static_cast<Control>(c)));
 }
@@ -50,18 +55,18 @@ void DesktopControls::clickBoundKeys() {
 void DesktopControls::updateTilt(float seconds) {
     if (pad_.connected && std::fabs(pad_.leftX) > stickDeadZone) {
         tilt_ = std::clamp(pad_.leftX, -1.0f, 1.0f);
-        steering_ = true;
+        keysSteer_ = true;
     } else {
         const bool left = keyHeld(Key::Left) || keyHeld(Key::A);
         const bool right = keyHeld(Key::Right) || keyHeld(Key::D);
-        if (!steering_ && !left && !right) {
+        if (!keysSteer_ && !left && !right) {
             tilt_ = input_.accelerationX();
             return;
         }
         const float target = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
-        const float step = tiltRate * seconds;
+        const float step = tiltRate * steering_.gain * seconds;
         tilt_ += std::clamp(target - tilt_, -step, step);
-        steering_ = left || right || tilt_ != 0.0f;
+        keysSteer_ = left || right || tilt_ != 0.0f;
     }
     input_.setAccelerationX(tilt_);
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/input/Key.h"
+#include "game/frontend/SteeringSettings.h"
+#include "platform/common/TiltFilter.h"
 #include "platform/desktop/GamepadState.h"
 
 namespace motolane {
@@ -22,6 +24,9 @@ class Input;
 // - C (gamepad Y) clicks "view"; Escape (gamepad Start) clicks "resume" while
 //   the pause panel shows it, else "pause". Keys click at the next update,
 //   from what the input saw, so keys a script taps into the input count too.
+// - The motion sensor, where one answers and the player steers by tilt, is
+//   the tilt through the player's calibration, sensitivity and smoothing.
+//   The sensitivity also scales the keys' ramp.
 // Every key also reaches the game as a key, so Q and T toggle the lights.
 // Runs without a window, so tests drive it with a scene and ticks.
 class DesktopControls {
@@ -36,8 +41,9 @@ public:
     void keyDown(Key key);
     void keyUp(Key key);
     void setGamepad(const GamepadState& pad);
-    // Once per frame, before the runtime's tick, with the frame's real seconds.
-    void update(double seconds);
+    // Once per frame, before the runtime's tick, with the frame's real seconds
+    // and the player's steering settings.
+    void update(double seconds, const SteeringSettings& steering = {});
 
     float tilt() const { return tilt_; }
     bool holds(std::string_view control) const;
@@ -59,11 +65,13 @@ private:
     bool keyHeld(Key key) const;
 
     Input& input_;
+    SteeringSettings steering_{};
+    TiltFilter sensor_;
     GamepadState pad_{};
     GamepadState previousPad_{};
     float tilt_ = 0.0f;
     // The keys or the stick have set the tilt and it has not eased back to 0 yet.
-    bool steering_ = false;
+    bool keysSteer_ = false;
     std::array<HeldControl, 3> held_{{{"throttle", firstControlPointer, false},
                                       {"brake", firstControlPointer + 1, false},
                                       {"horn", firstControlPointer + 2, false}}};

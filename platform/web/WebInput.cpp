@@ -183,6 +183,7 @@ void WebInput::release(long touchId) {
 }
 
 bool WebInput::touch(int type, int count, const long* ids, const long* xs, const long* ys, const int* changed) {
+    input_.noteTouchScreen();
     if (!started_) {
         if (type == EMSCRIPTEN_EVENT_TOUCHEND) start();
         return true;
@@ -206,10 +207,11 @@ bool WebInput::touch(int type, int count, const long* ids, const long* xs, const
     return true;
 }
 
-// The reading holds until the next one; keys that steer write over it while
-// they are held or easing back (the desktop controls leave it alone otherwise).
+// The reading holds until the next one; the desktop controls make the tilt of
+// it each frame (unless touch steers), and keys that steer write over it.
 void WebInput::motion(double x, double y) {
-    input_.setAccelerationX(MotionTilt::fromMotion(static_cast<float>(x), static_cast<float>(y), browserScreenAngle()));
+    input_.setDeviceTilt(MotionTilt::fromMotion(static_cast<float>(x), static_cast<float>(y), browserScreenAngle()),
+                         x != 0.0 || y != 0.0);
 }
 
 void WebInput::visibility(bool hidden) {

@@ -68,7 +68,7 @@ TEST_F(BadInput, IsRefusedWithOneLineAndExitCode2) {
         {"--seconds 1 --script " + file("tilt.txt", "1 tilt 1e39\n"),
          "script " + (dir / "tilt.txt").string() + ": line 1: tilt needs a number from -8 to 8, got '1e39'"},
         {"--seconds 1 --script " + file("nitro.txt", "1 press throttle\n2 press nitro\n"),
-         "script " + (dir / "nitro.txt").string() + ": line 2: press needs throttle, brake or horn, got 'nitro'"},
+         "script " + (dir / "nitro.txt").string() + ": line 2: press needs throttle, brake, horn, steerleft or steerright, got 'nitro'"},
         {"--seconds 1 --script " + file("drag.txt", "1 drag 1e30 0\n"),
          "script " + (dir / "drag.txt").string() + ": line 1: drag needs dx and dy from -10000 to 10000 pixels"},
         {"--seconds 1 --script " + file("late.txt", "1e300 release horn\n"),

@@ -115,3 +115,33 @@ TEST_F(SimCommand, TheHornSendsTheVehicleAheadIntoAnotherLaneAndTheSummaryShowsI
     EXPECT_TRUE(frames[79]["lanes"]["driver"]["statecheckerBoss"]);
     EXPECT_FALSE(frames[79]["lanes"]["carhorns"]);
 }
+
+TEST_F(SimCommand, TouchSteeringHoldsThePadToEitherEdgeWithGasHeld) {
+    const std::filesystem::path script = dir / "touch.txt";
+    {
+        std::FILE* f = std::fopen(script.string().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("0.5 press throttle\n1 press steerleft\n4 release steerleft\n4 press steerright\n9 release steerright\n", f);
+        std::fclose(f);
+    }
+    const std::string ride = "sim --json --mode oneway --seed 3 --steering touch --script " + script.string() + " " + prefs();
+    const Outcome left = motolane(ride + " --seconds 4");
+    std::filesystem::remove(dir / "prefs.sqlite");
+    const Outcome right = motolane(ride + " --seconds 9");
+    ASSERT_EQ(left.exitCode, 0) << left.out;
+    ASSERT_EQ(right.exitCode, 0) << right.out;
+    const auto atLeft = nlohmann::json::parse(left.out);
+    const auto atRight = nlohmann::json::parse(right.out);
+    EXPECT_LT(atLeft["bike"]["x"].get<double>(), -4.0) << "the left edge";
+    EXPECT_GT(atRight["bike"]["x"].get<double>(), 4.0) << "the right edge";
+    EXPECT_GT(atRight["race"]["distanceTravelled"].get<double>(), 0.0);
+    EXPECT_EQ(atRight["prefs"]["steering"], "touch");
+    // The setting is kept: the next ride on these preferences steers by touch too.
+    const Outcome kept = motolane("sim --json --mode oneway --seconds 4 --seed 3 --script " + script.string() + " " + prefs());
+    ASSERT_EQ(kept.exitCode, 0);
+    EXPECT_LT(nlohmann::json::parse(kept.out)["bike"]["x"].get<double>(), -4.0);
+    // Without the touch setting the pad is not there, and the script says so.
+    std::filesystem::remove(dir / "prefs.sqlite");
+    const Outcome tilted = motolane("sim --json --mode oneway --seconds 2 --script " + script.string() + " " + prefs());
+    EXPECT_NE(tilted.exitCode, 0);
+}

@@ -53,7 +53,8 @@ TEST_F(AdsScreenshotTest, TheRaceBannerSitsTopLeftAndARewardedPanelCoversTheRide
     const PngFile::Image riding = ride();
     // The strip's dark blue in the top-left corner, above the road and clear of the score bar.
     const auto banner = statsOf(riding, 0.01, 0.015, 0.18, 0.055);
-    EXPECT_GT(banner.blue, banner.red);
+    // Its gold headline, large enough to read on a phone, takes a share of the strip.
+    EXPECT_GT(banner.blue + 0.03, banner.red);
     EXPECT_LT(banner.brightness(), 0.3);
 
     const PngFile::Image rewarded = ride([](HouseAds& ads) {
