@@ -78,7 +78,7 @@ GameObject& GarageFactory::panel(MenuWidgets& w, GameObject& canvas, mainmenu& m
     dragArea(w, panel);
     ui.label(panel, "garage title", W::at({0.0f, 1.0f}, {40.0f, -24.0f}, {500.0f, 70.0f}), "GARAGE", 52,
              TextAlignment::MiddleLeft, W::gold);
-    ui.label(panel, "garage hint", W::at({0.0f, 1.0f}, {42.0f, -86.0f}, {600.0f, 30.0f}), "Drag to turn the bike", 18,
+    ui.label(panel, "garage hint", W::at({0.0f, 1.0f}, {42.0f, -86.0f}, {600.0f, 30.0f}), "Drag to turn the bike", 20,
              TextAlignment::MiddleLeft, W::muted);
     Button& previous = ui.button(panel, "previous", W::at({0.0f, 0.5f}, {30.0f, 20.0f}, {90.0f, 130.0f}), "\u25C0", W::subtle,
                                  [&menu](const std::string&) { menu.showPreviousBIKE(); });

@@ -147,7 +147,7 @@ GameObject& LocationPanelFactory::build(MenuWidgets& w, GameObject& canvas, main
         menu.location_Lock.push_back(&lock.gameObject());
     }
     ui.label(panel, "location hint", W::at({0.5f, 0.0f}, {0.0f, 110.0f}, {700.0f, 30.0f}), "Drag the list to see every location",
-             18, TextAlignment::MiddleCentre, W::muted);
+             20, TextAlignment::MiddleCentre, W::muted);
     w.button(panel, "backlocation", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 64.0f}), "BACK", W::subtle, 26);
     return panel;
 }

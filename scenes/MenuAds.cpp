@@ -64,8 +64,8 @@ void MenuAds::promotion(MenuWidgets& w, GameObject& home) {
         card.sprite = "rounded";
         w.ui().label(card.gameObject(), name + " caption", RectLayout::stretched({12.0f, 50.0f}, {-12.0f, -8.0f}), e.caption,
                      30);
-        w.ui().label(card.gameObject(), name + " detail", RectLayout::stretched({12.0f, 10.0f}, {-12.0f, -62.0f}), e.detail,
-                     17, TextAlignment::MiddleCentre, W::muted);
+        w.ui().label(card.gameObject(), name + " detail", RectLayout::stretched({12.0f, 6.0f}, {-12.0f, -58.0f}), e.detail,
+                     20, TextAlignment::MiddleCentre, W::muted);
         entries[i] = &card.gameObject();
         // Entry 2 is the one a panel opens on.
         card.gameObject().setActive(i == 1);

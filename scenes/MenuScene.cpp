@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +19,7 @@
 #include "scenes/MenuAds.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/RecordsPanelFactory.h"
+#include "scenes/SettingsDialog.h"
 #include "scenes/SoundBank.h"
 
 namespace motolane {
@@ -64,6 +66,9 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     GameObject& noCoins = notice(w, canvas);
     GameObject& load = loading(w, canvas);
     records.loading = &load;
+    // Over the coin bar and every other panel.
+    const DeviceServices* device = runtime.services().device;
+    *marks.controls = &SettingsDialog::build(w, canvas, device != nullptr && device->ownWindow());
     MenuAds::hooks(garage, quit);
     menu.menues = {&homePanel, &garage, &modes,         &locations, &load,          &stage,         &freeRide,    &noCoins,
                    &settings,  marks.soundOn, marks.musicOn, marks.musicBadge, &quit, marks.soundOff, marks.musicOff};
@@ -86,7 +91,7 @@ GameObject& MenuScene::home(MenuWidgets& w, GameObject& canvas) {
     w.button(home, "rate", W::centred({330.0f, -200.0f}, {260.0f, 76.0f}), "RATE US", W::subtle, 26);
     w.button(home, "quit", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {150.0f, 60.0f}), "QUIT", W::danger, 24);
     ui.label(home, "controls hint", W::at({1.0f, 0.0f}, {-30.0f, 40.0f}, {700.0f, 30.0f}),
-             "Steer with the tilt or the arrow keys", 18, TextAlignment::MiddleRight, W::muted);
+             "Steer by tilt, touch or the arrow keys", 20, TextAlignment::MiddleRight, W::muted);
     MenuAds::home(w, home);
     return home;
 }
@@ -181,8 +186,13 @@ GameObject& MenuScene::settingsPanel(MenuWidgets& w, GameObject& canvas, Marks& 
     row("SOUND", 125.0f, "soundon", "soundoff", marks.soundOn, marks.soundOff);
     row("MUSIC", 40.0f, "musicon", "musicoff", marks.musicOn, marks.musicOff);
     MenuAds::settingsRow(w, box, -45.0f);
-    w.button(box, "rate", W::centred({-150.0f, -135.0f}, {250.0f, 60.0f}), "RATE US", W::subtle, 24);
-    w.button(box, "more", W::centred({150.0f, -135.0f}, {250.0f, 60.0f}), "MORE GAMES", W::subtle, 24);
+    w.button(box, "rate", W::centred({-205.0f, -135.0f}, {190.0f, 72.0f}), "RATE US", W::subtle, 24);
+    w.button(box, "more", W::centred({0.0f, -135.0f}, {190.0f, 72.0f}), "MORE GAMES", W::subtle, 24);
+    // Steering, left-handed, haptics, graphics and the window have a dialog of their own.
+    ui.button(box, "controls", W::centred({205.0f, -135.0f}, {190.0f, 72.0f}), "CONTROLS", W::play,
+              [controls = marks.controls](const std::string&) {
+                  if (*controls != nullptr) (*controls)->setActive(true);
+              });
     w.button(box, "setback", W::centred({0.0f, -210.0f}, {260.0f, 64.0f}), "DONE", W::play, 28);
     return *box.parent();
 }

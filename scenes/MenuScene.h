@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace motolane {
 
 class GameObject;
@@ -22,6 +24,8 @@ private:
         GameObject* musicOn = nullptr;
         GameObject* musicOff = nullptr;
         GameObject* musicBadge = nullptr;
+        // The controls dialog, built over everything else once the settings panel's CONTROLS button is there.
+        std::shared_ptr<GameObject*> controls = std::make_shared<GameObject*>(nullptr);
     };
 
     static GameObject& home(MenuWidgets& w, GameObject& canvas);

@@ -42,7 +42,7 @@ Button& MenuWidgets::card(GameObject& parent, const std::string& name, RectLayou
     ui_.label(b.gameObject(), name + " caption", at({0.5f, 0.0f}, {0.0f, rect.sizeDelta.y * 0.30f}, {rect.sizeDelta.x - 20.0f, 44.0f}),
               caption, 30);
     ui_.label(b.gameObject(), name + " detail", at({0.5f, 0.0f}, {0.0f, rect.sizeDelta.y * 0.12f}, {rect.sizeDelta.x - 24.0f, 44.0f}),
-              detail, 17, TextAlignment::MiddleCentre, muted);
+              detail, 20, TextAlignment::MiddleCentre, muted);
     return b;
 }
 

@@ -129,7 +129,7 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
     const int shown = GamePlayController::bikeFor(carno);
     const RiderParts rider = shown >= 0 ? bikes[static_cast<std::size_t>(shown)] : RiderParts{};
-    const HudLayout places(prefs != nullptr && prefs->getInt(SettingKeys::leftHanded) == 1);
+    const HudLayout places(prefs != nullptr && prefs->getString(SettingKeys::leftHanded) == SettingKeys::on);
     HudFactory::build(runtime, race, *views, GamePlayController::layoutFor(carno), rider, places);
     // Only a ride steered by touch gets the pad, so a tilted ride's scene is as it always was.
     const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input);

@@ -29,6 +29,7 @@ public:
     DesktopDeviceServices& operator=(const DesktopDeviceServices&) = delete;
 
     bool internetReachable() const override;
+    bool ownWindow() const override { return true; }
     void setScreenSleep(ScreenSleep mode) override { screenSleep_ = mode; }
     ScreenSleep screenSleep() const override { return screenSleep_; }
     void quit() override { quitRequested_ = true; }

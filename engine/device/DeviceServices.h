@@ -26,6 +26,12 @@ public:
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
 
+    // Whether the game runs in a window of its own that can go full screen
+    // (the desktop), rather than in a page or headless.
+    virtual bool ownWindow() const { return false; }
+    // A short buzz of the device, where it has one; nothing elsewhere.
+    virtual void vibrate(int /*milliseconds*/) {}
+
     // Opens an https address in the browser. Anything else is refused with a log
     // line. Returns whether the address was handed over.
     bool openAddress(std::string_view address);

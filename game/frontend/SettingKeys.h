@@ -17,7 +17,10 @@ struct SettingKeys {
     static constexpr int defaultSensitivity = 50;
     // The hold CALIBRATE took as level, in thousandths of g.
     static constexpr std::string_view tiltLevel = "tiltlevel";
-    // 1 mirrors the thumb controls.
+    // The switches hold "on" or "off".
+    static constexpr std::string_view on = "on";
+    static constexpr std::string_view off = "off";
+    // "on" mirrors the thumb controls.
     static constexpr std::string_view leftHanded = "lefthanded";
     // "off" turns the pulses off; absent or "on" keeps them.
     static constexpr std::string_view haptics = "haptics";
@@ -26,7 +29,7 @@ struct SettingKeys {
     static constexpr std::string_view graphicsAuto = "auto";
     static constexpr std::string_view graphicsLow = "low";
     static constexpr std::string_view graphicsHigh = "high";
-    // The desktop window: 1 for full screen, and the size the player last gave it.
+    // The desktop window: "on" for full screen, and the size the player last gave it.
     static constexpr std::string_view fullScreen = "fullscreen";
     static constexpr std::string_view windowWidth = "windowwidth";
     static constexpr std::string_view windowHeight = "windowheight";

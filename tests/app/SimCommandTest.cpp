@@ -145,3 +145,25 @@ TEST_F(SimCommand, TouchSteeringHoldsThePadToEitherEdgeWithGasHeld) {
     const Outcome tilted = motolane("sim --json --mode oneway --seconds 2 --script " + script.string() + " " + prefs());
     EXPECT_NE(tilted.exitCode, 0);
 }
+
+TEST_F(SimCommand, TheControlsSettingsAreSavedAndSurviveARelaunch) {
+    const std::filesystem::path script = dir / "settings.txt";
+    {
+        std::FILE* f = std::fopen(script.string().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("0.5 tap setting\n1 tap controls\n1.2 tap steertouch\n1.4 tap lefthandedon\n1.6 tap hapticsoff\n"
+                   "1.8 tap graphicslow\n2.2 tap controlsdone\n",
+                   f);
+        std::fclose(f);
+    }
+    const Outcome chosen = motolane("sim --json --scene mainmenu --seconds 3 --script " + script.string() + " " + prefs());
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.out;
+    // A new process on the same file: every choice is there, and the ride is built for it.
+    const Outcome next = motolane("sim --json --seconds 1 " + prefs());
+    ASSERT_EQ(next.exitCode, 0);
+    const auto saved = nlohmann::json::parse(next.out)["prefs"];
+    EXPECT_EQ(saved["steering"], "touch");
+    EXPECT_EQ(saved["lefthanded"], "on");
+    EXPECT_EQ(saved["haptics"], "off");
+    EXPECT_EQ(saved["graphics"], "low");
+}

@@ -40,7 +40,7 @@ struct RideOnScreen {
         race.input.setScreenSize(screen.pixels);
         race.input.setPixelsPerPoint(screen.pixelsPerPoint);
         race.prefs.setInt("carno", bike);
-        race.prefs.setInt(SettingKeys::leftHanded, leftHanded ? 1 : 0);
+        race.prefs.setString(SettingKeys::leftHanded, leftHanded ? "on" : "off");
         race.session.state.race.trafficdensity = 100.0f;
         race.start("single", "grass");
         for (int i = 0; i < 60; ++i) race.runtime.tick(1.0 / 60.0);
