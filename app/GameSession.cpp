@@ -10,7 +10,7 @@
 #include "engine/ads/HouseAds.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/device/OfflineDeviceServices.h"
-#include "engine/device/TestDeviceServices.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/StreamLogSink.h"
 #include "game/records/DailyRide.h"
@@ -76,7 +76,7 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
     state_->records.store = records_.get();
     if (options.date) state_->records.today = *DailyDate::parse(*options.date);
     if (options.daily) state_->records.daily = DailyRide::of(state_->records.today, RulesVersion::current);
-    useDevice(std::make_unique<TestDeviceServices>());
+    useDevice(std::make_unique<HeadlessDeviceServices>());
     state_->ads.adsForRun = options.ads;
     runtime_ = std::make_unique<Runtime>();
     input_ = std::make_unique<ScriptedInput>(*runtime_);

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "engine/services/StreamLogSink.h"
 #include "game/records/MemoryRecordStore.h"
 #include "platform/native/records/SqliteRecordStore.h"

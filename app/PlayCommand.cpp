@@ -7,11 +7,11 @@
 #include "app/SceneStart.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimCommand.h"
-#include "engine/device/DesktopDeviceServices.h"
+#include "platform/native/device/DesktopDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/state/GameState.h"
 #include "platform/desktop/DesktopApp.h"
-#include "platform/desktop/DesktopAudio.h"
+#include "platform/common/DesktopAudio.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "scenes/SceneList.h"
 
@@ -76,7 +76,7 @@ int PlayCommand::run(const RunOptions& options) {
         }
         if (options.density) session.state().race.trafficdensity = *options.density;
     };
-    const int exitCode = DesktopApp::run(runtime, desktop);
+    const int exitCode = DesktopApp::run(runtime, desktop).exitCode;
     if (auto problem = session.logWriteProblem()) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 
 namespace motolane {
 namespace {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 
 namespace {
 

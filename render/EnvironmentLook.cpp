@@ -1,9 +1,9 @@
 #include "render/EnvironmentLook.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UIElement.h"
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/EnvironmentRoot.h"
 
 namespace motolane {
 
@@ -124,12 +124,6 @@ EnvironmentLook showroom() {
     return l;
 }
 
-// A root of the race scene, not a menu button that happens to share the name.
-bool isEnvironmentRoot(const GameObject& object) {
-    return object.parent() == nullptr && object.activeInHierarchy() && object.getComponent<UIElement>() == nullptr &&
-           object.getComponent<Canvas>() == nullptr;
-}
-
 }  // namespace
 
 EnvironmentLook EnvironmentLook::named(std::string_view name) {
@@ -142,11 +136,9 @@ EnvironmentLook EnvironmentLook::named(std::string_view name) {
 }
 
 std::string EnvironmentLook::activeName(const Runtime& runtime) {
-    const std::vector<GameObject*> objects = runtime.objects();
-    for (std::string_view root : rootNames) {
-        for (const GameObject* object : objects) {
-            if (object->name() == root && isEnvironmentRoot(*object)) return std::string(root);
-        }
+    const std::vector<std::string> active = EnvironmentRoot::activeLooks(runtime);
+    for (std::string_view look : lookNames) {
+        if (std::find(active.begin(), active.end(), look) != active.end()) return std::string(look);
     }
     return "city";
 }

@@ -10,9 +10,9 @@ namespace motolane {
 class Runtime;
 
 // The weather and light of a ride (or of the garage): sky, ground, fog, sun and the wet or snowy
-// look. The race scene shows one environment root ("city", "desert", "snow",
-// "autumn" or "rain"); whichever is active picks the look, and the city look
-// serves when none is.
+// look. The race scene shows one environment root (an EnvironmentRoot
+// naming "city", "desert", "snow", "autumn" or "rain"); whichever is active
+// picks the look, and the city look serves when none is.
 struct EnvironmentLook {
     std::string name = "city";
     Vec3 zenith{};
@@ -36,14 +36,15 @@ struct EnvironmentLook {
     // Share of building windows lit.
     float litWindows = 0.0f;
 
-    // "showroom" is the garage's stage in the menu scene.
-    static constexpr std::string_view rootNames[] = {"city", "desert", "snow", "autumn", "rain", "showroom"};
+    // The looks there are, in the order one wins over another should two
+    // roots be active; "showroom" is the garage's stage in the menu scene.
+    static constexpr std::string_view lookNames[] = {"city", "desert", "snow", "autumn", "rain", "showroom"};
 
     // The look of a named environment; an unknown name gets the city.
     static EnvironmentLook named(std::string_view name);
-    // The look of the first active environment root of the scene.
+    // The look of the active environment root of the scene.
     static EnvironmentLook of(const Runtime& runtime);
-    // The name of that root, or "city" when none is active.
+    // The name of that look, or "city" when no root is active.
     static std::string activeName(const Runtime& runtime);
 };
 

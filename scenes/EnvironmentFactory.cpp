@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/EnvironmentRoot.h"
 #include "game/race/RaceLists.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneParts.h"
@@ -61,6 +62,7 @@ std::vector<GameObject*> EnvironmentFactory::build(Runtime& runtime) {
 GameObject& EnvironmentFactory::root(Runtime& runtime, const std::string& name) {
     GameObject& root = runtime.createObject(name);
     root.addComponent<SceneryLoop>().period = period;
+    root.addComponent<EnvironmentRoot>(name);
     root.setActive(false);
     return root;
 }

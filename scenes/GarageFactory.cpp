@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/EnvironmentRoot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,8 +58,9 @@ GameObject& GarageFactory::stage(Runtime& runtime, mainmenu& menu) {
     camera.transform().setLocalEulerAngles({cameraPitch, 0.0f, 0.0f});
     camera.addComponent<Camera>().fieldOfView = cameraFieldOfView;
 
-    // Named for its look: the renderer lights the garage as a studio.
+    // The renderer lights the garage as a studio.
     GameObject& showroom = runtime.createObject("showroom");
+    showroom.addComponent<EnvironmentRoot>("showroom");
     SceneParts::prop(showroom, "turntable", "turntable", {0.0f, 0.0f, 0.0f}, {turntableSize, 0.22f, turntableSize},
                      {0.3f, 0.32f, 0.38f, 1.0f});
     GameObject& stand = runtime.createObject("bike stand", &showroom);

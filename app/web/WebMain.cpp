@@ -23,7 +23,7 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/state/GameState.h"
-#include "platform/desktop/DesktopAudio.h"
+#include "platform/common/DesktopAudio.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebDeviceServices.h"
 

@@ -24,7 +24,8 @@ public:
     AudioClip(std::string name, MadeOnFirstUse, Maker makeSamples, int sampleRate);
     // The same with the number of samples it will make known at once: its
     // length, all a headless run's sound asks for, then makes nothing. Making
-    // another number of samples is a fault (std::logic_error).
+    // another number of samples is a fault: the samples are cut or padded with
+    // silence to the given number, and problem() says so.
     AudioClip(std::string name, MadeOnFirstUse, Maker makeSamples, int sampleRate, std::size_t sampleCount);
 
     // A clip of silence, for tests and headless scenes that have no sound files.
@@ -36,8 +37,12 @@ public:
     std::size_t sampleCount() const { return knownCount_ != unknownCount ? knownCount_ : samples().size(); }
     // Whether the samples exist yet (a made clip's are there from the start).
     bool made() const { return made_.load(std::memory_order_acquire); }
-    // Length in seconds at pitch 1.
+    // Length in seconds at pitch 1 (0 for a clip with no valid rate).
     double length() const;
+    // What is wrong with the clip, empty when nothing is: a rate that is not
+    // positive (the clip then has no samples), or a maker that made another
+    // number of samples than it was given. Set by the time samples() returns.
+    std::string problem() const;
 
 private:
     std::string name_;
@@ -45,6 +50,7 @@ private:
     mutable std::once_flag once_;
     mutable std::vector<float> samples_;
     mutable std::atomic<bool> made_{false};
+    mutable std::string problem_;
     int sampleRate_;
     static constexpr std::size_t unknownCount = static_cast<std::size_t>(-1);
     std::size_t knownCount_ = unknownCount;

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <variant>
 
-struct sqlite3_stmt;
-
 namespace motolane {
 
 // One stored row's kind label and value as SQLite holds them. The file is the
@@ -19,9 +17,6 @@ struct StoredValue {
     };
     std::string kind;
     std::variant<std::monostate, std::int64_t, double, std::string, Blob> value;
-
-    // Reads columns kindColumn and kindColumn + 1 of the current row.
-    static StoredValue fromColumns(sqlite3_stmt* statement, int kindColumn);
 
     // The whole number the value holds exactly, whatever its kind label says:
     // ' 500', 500.0 and '5e2' hold 500; '500abc', 500.7, 1e20 and a blob hold none.

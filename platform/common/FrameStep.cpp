@@ -3,11 +3,11 @@
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "game/frontend/SteeringSettings.h"
-#include "platform/desktop/DesktopControls.h"
+#include "platform/common/KeyboardControls.h"
 
 namespace motolane {
 
-void FrameStep::run(Runtime& runtime, DesktopControls& controls, const BeforeFrame& beforeFrame, double seconds,
+void FrameStep::run(Runtime& runtime, KeyboardControls& controls, const BeforeFrame& beforeFrame, double seconds,
                     double& played) {
     const Services& services = runtime.services();
     controls.update(seconds, SteeringSettings::read(services.prefs, services.input));

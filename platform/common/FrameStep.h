@@ -4,7 +4,7 @@
 
 namespace motolane {
 
-class DesktopControls;
+class KeyboardControls;
 class Runtime;
 
 // The one per-frame function of every windowed platform: the desktop calls
@@ -16,7 +16,7 @@ public:
     // Called before every tick with the game seconds run so far.
     using BeforeFrame = std::function<void(double played)>;
 
-    static void run(Runtime& runtime, DesktopControls& controls, const BeforeFrame& beforeFrame, double seconds,
+    static void run(Runtime& runtime, KeyboardControls& controls, const BeforeFrame& beforeFrame, double seconds,
                     double& played);
 };
 

@@ -16,7 +16,7 @@
 #include "render/PngFile.h"
 #include "render/ResolutionScaler.h"
 #include "platform/common/FrameStep.h"
-#include "platform/desktop/DesktopControls.h"
+#include "platform/common/KeyboardControls.h"
 #include "platform/desktop/GlfwKeys.h"
 #include "platform/desktop/GlfwWindow.h"
 
@@ -26,13 +26,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-DesktopApp::BenchResult lastBenchResult;
-
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-int fail(const std::string& message) {
+DesktopApp::Outcome fail(const std::string& message) {
     std::cerr << "motolane: " << message << '\n';
-    return 1;
+    return {1, std::nullopt};
 }
 
 void mark(const DesktopOptions& options, const char* phase) {
@@ -46,11 +44,11 @@ void firstFrameShown(Runtime& runtime, const DesktopOptions& options) {
     runtime.log().line("desktop: " + options.startup->summary());
 }
 
-void step(Runtime& runtime, DesktopControls& controls, const DesktopOptions& options, double seconds, double& played) {
+void step(Runtime& runtime, KeyboardControls& controls, const DesktopOptions& options, double seconds, double& played) {
     FrameStep::run(runtime, controls, options.beforeFrame, seconds, played);
 }
 
-void wire(GlfwWindow& window, DesktopControls& controls, Input& input) {
+void wire(GlfwWindow& window, KeyboardControls& controls, Input& input) {
     window.onKey = [&controls](int glfwKey, bool down) {
         const auto key = keyFromGlfw(glfwKey);
         if (!key) return;
@@ -70,8 +68,8 @@ void wire(GlfwWindow& window, DesktopControls& controls, Input& input) {
     window.onMouseMove = [&input](Vec2 at) { input.pointerMove(at); };
 }
 
-int screenshot(Runtime& runtime, const DesktopOptions& options, DesktopControls& controls, FrameRenderer& renderer,
-               Input& input) {
+DesktopApp::Outcome screenshot(Runtime& runtime, const DesktopOptions& options, KeyboardControls& controls,
+                               FrameRenderer& renderer, Input& input) {
     OffscreenTarget target(options.width, options.height, options.samples);
     if (!target.complete()) return fail("no offscreen framebuffer of " + std::to_string(options.width) + "x" +
                                         std::to_string(options.height) + " could be made");
@@ -86,11 +84,11 @@ int screenshot(Runtime& runtime, const DesktopOptions& options, DesktopControls&
     if (!PngFile::write(*options.screenshotPath, options.width, options.height, pixels)) {
         return fail("could not write the screenshot to " + *options.screenshotPath);
     }
-    return 0;
+    return {};
 }
 
-int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& controls, FrameRenderer& renderer,
-          GlfwWindow& window, Input& input) {
+DesktopApp::Outcome bench(Runtime& runtime, const DesktopOptions& options, KeyboardControls& controls,
+                          FrameRenderer& renderer, GlfwWindow& window, Input& input) {
     FrameTimes frame;
     FrameTimes simulation;
     FrameTimes render;
@@ -130,8 +128,7 @@ int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& cont
         renderer.setSceneScale(options.benchSceneScale.value_or(scaler.scale()));
         window.swapBuffers();
     }
-    DesktopApp::BenchResult& r = lastBenchResult;
-    r = {frame.summary(), simulation.summary(), render.summary(), renderer.stats().instances, renderer.stats().triangles,
+    const DesktopApp::BenchResult r{frame.summary(), simulation.summary(), render.summary(), renderer.stats().instances, renderer.stats().triangles,
          renderer.stats().drawCalls, renderer.stats().sceneWidth, renderer.stats().sceneHeight, settled.summary()};
     std::printf("bench: %d frames at %dx%d: frame (simulation + render) mean %.2f ms, worst %.2f ms; "
                 "simulation mean %.2f ms, worst %.2f ms; render mean %.2f ms, worst %.2f ms; "
@@ -144,7 +141,7 @@ int bench(Runtime& runtime, const DesktopOptions& options, DesktopControls& cont
                 r.sceneWidth, r.sceneHeight, 100.0 * r.sceneWidth / std::max(1, window.framebufferWidth()), r.settled.mean * 1e3,
                 r.settled.mean > 0.0 ? 1.0 / r.settled.mean : 0.0);
     std::fflush(stdout);
-    return 0;
+    return {0, r};
 }
 
 bool quitRequested(Runtime& runtime) {
@@ -152,8 +149,8 @@ bool quitRequested(Runtime& runtime) {
     return device != nullptr && device->quitRequested();
 }
 
-int interactive(Runtime& runtime, const DesktopOptions& options, DesktopControls& controls, FrameRenderer& renderer,
-                GlfwWindow& window, Input& input) {
+DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options, KeyboardControls& controls,
+                                FrameRenderer& renderer, GlfwWindow& window, Input& input) {
     double played = 0.0;
     bool firstFrame = true;
     ResolutionScaler scaler;
@@ -180,16 +177,14 @@ int interactive(Runtime& runtime, const DesktopOptions& options, DesktopControls
         if (firstFrame) firstFrameShown(runtime, options);
         firstFrame = false;
     }
-    return 0;
+    return {};
 }
 
 }  // namespace
 
 std::optional<std::string> DesktopApp::displayProblem() { return GlfwWindow::displayProblem(); }
 
-const DesktopApp::BenchResult& DesktopApp::lastBench() { return lastBenchResult; }
-
-int DesktopApp::run(Runtime& runtime, const DesktopOptions& options) {
+DesktopApp::Outcome DesktopApp::run(Runtime& runtime, const DesktopOptions& options) {
     Input* input = runtime.services().input;
     if (input == nullptr) return fail("the desktop game needs an input service in the runtime");
     if (options.width <= 0 || options.height <= 0) return fail("the window size must be positive");
@@ -212,7 +207,7 @@ int DesktopApp::run(Runtime& runtime, const DesktopOptions& options) {
         if (options.samples > 0 && !smooth) runtime.log().line("desktop: software renderer, multisampling off");
         renderer.setSamples(smooth ? options.samples : 0);
     }
-    DesktopControls controls(*input);
+    KeyboardControls controls(*input);
     wire(window, controls, *input);
     if (options.screenshotPath) return screenshot(runtime, options, controls, renderer, *input);
     if (options.benchFrames) return bench(runtime, options, controls, renderer, window, *input);

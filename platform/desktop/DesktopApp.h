@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/desktop/DesktopOptions.h"
-#include "platform/desktop/FrameTimes.h"
+#include "platform/common/FrameTimes.h"
 
 namespace motolane {
 
@@ -20,13 +20,7 @@ class Runtime;
 // too; a silent one is advanced with the real frame time here.
 class DesktopApp {
 public:
-    // 0 when the run went as asked; 1 with a message on standard error when no
-    // window could be had (no display, no OpenGL ES 3) or a file not written.
-    static int run(Runtime& runtime, const DesktopOptions& options);
-    // Why run() cannot open a window here, if it cannot.
-    static std::optional<std::string> displayProblem();
-
-    // The figures of the last benchmark run.
+    // The figures of a benchmark run.
     struct BenchResult {
         FrameTimes::Summary frame;
         FrameTimes::Summary simulation;
@@ -39,7 +33,16 @@ public:
         int sceneHeight = 0;
         FrameTimes::Summary settled;
     };
-    static const BenchResult& lastBench();
+    struct Outcome {
+        // 0 when the run went as asked; 1 with a message on standard error when
+        // no window could be had (no display, no OpenGL ES 3) or a file not written.
+        int exitCode = 0;
+        // Set when a benchmark was asked for and ran.
+        std::optional<BenchResult> bench;
+    };
+    static Outcome run(Runtime& runtime, const DesktopOptions& options);
+    // Why run() cannot open a window here, if it cannot.
+    static std::optional<std::string> displayProblem();
 };
 
 }  // namespace motolane

@@ -6,7 +6,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/ui/Vec2.h"
-#include "platform/desktop/GamepadState.h"
+#include "platform/common/GamepadState.h"
 
 struct GLFWwindow;
 

@@ -12,8 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
-#include "platform/desktop/DesktopControls.h"
-#include "platform/desktop/FrameTimes.h"
+#include "platform/common/KeyboardControls.h"
+#include "platform/common/FrameTimes.h"
 #include "platform/web/WebInput.h"
 #include "render/FrameRenderer.h"
 #include "render/Gl.h"
@@ -131,7 +131,7 @@ private:
     WebOptions options_;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
     FrameRenderer renderer_;
-    DesktopControls controls_;
+    KeyboardControls controls_;
     WebInput input_;
     bool hidden_ = false;
     // The page's clock (ms since it started loading) at the first animation frame.

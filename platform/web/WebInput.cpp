@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/input/Input.h"
-#include "platform/desktop/DesktopControls.h"
+#include "platform/common/KeyboardControls.h"
 #include "platform/web/BrowserKeys.h"
 #include "platform/web/MotionTilt.h"
 
@@ -91,7 +91,7 @@ EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e, void* 
 
 }  // namespace
 
-WebInput::WebInput(const std::string& canvas, Input& input, DesktopControls& controls)
+WebInput::WebInput(const std::string& canvas, Input& input, KeyboardControls& controls)
     : canvas_(canvas), input_(input), controls_(controls) {
     touches_.fill(-1);
     const char* target = canvas_.c_str();

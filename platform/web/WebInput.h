@@ -8,7 +8,7 @@
 
 namespace motolane {
 
-class DesktopControls;
+class KeyboardControls;
 class Input;
 
 // The page's input through emscripten's html5.h, fed to the game's input
@@ -22,7 +22,7 @@ class Input;
 // motion sensor (iOS) and start sound only inside such a gesture.
 class WebInput {
 public:
-    WebInput(const std::string& canvas, Input& input, DesktopControls& controls);
+    WebInput(const std::string& canvas, Input& input, KeyboardControls& controls);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -48,7 +48,7 @@ private:
 
     std::string canvas_;
     Input& input_;
-    DesktopControls& controls_;
+    KeyboardControls& controls_;
     float pixelScale_ = 1.0f;
     bool started_ = false;
     bool mouseDown_ = false;

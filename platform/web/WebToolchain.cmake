@@ -3,12 +3,6 @@
 set(MOTOLANE_DESKTOP OFF CACHE BOOL "" FORCE)
 set(MOTOLANE_BENCH OFF CACHE BOOL "" FORCE)
 
-# What the browser has no use for or cannot run: the SQLite store with its
-# checkpoint thread (localStorage keeps the progress there) and launching
-# programs (the page opens addresses itself).
-set(MOTOLANE_NATIVE_ONLY
-    "/engine/prefs/(SqlitePreferenceStore|WalCheckpointer|PendingWrites|PreferenceTable|StoredValueColumns)\\.cpp$|/engine/device/(PosixProcessLauncher|DesktopDeviceServices)\\.cpp$|/app/(PlatformStorage|PlayCommand)\\.cpp$")
-
 # Debian's emscripten ships <experimental/coroutine> only; the shim comes first.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/compat)
 

@@ -13,8 +13,8 @@
 
 #include "app/GameSession.h"
 #include "app/RideSetup.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/services/CapturingLogSink.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
+#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "game/race/PreferenceKeys.h"

@@ -6,8 +6,8 @@
 
 #include "app/PlatformStorage.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/services/CapturingLogSink.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
+#include "tests/support/CapturingLogSink.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/records/MemoryRecordStore.h"
 #include "platform/native/records/SqliteRecordStore.h"

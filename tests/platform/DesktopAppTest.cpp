@@ -27,7 +27,7 @@ TEST(DesktopApp, WithoutADisplayItFailsAndSaysWhy) {
     Input input(runtime);
     runtime.services().input = &input;
     ::testing::internal::CaptureStderr();
-    const int result = DesktopApp::run(runtime, {});
+    const int result = DesktopApp::run(runtime, {}).exitCode;
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, 1);
     EXPECT_NE(said.find("no display"), std::string::npos) << said;
@@ -37,7 +37,7 @@ TEST(DesktopApp, WithoutADisplayItFailsAndSaysWhy) {
 TEST(DesktopApp, NeedsAnInputServiceToFeed) {
     Runtime runtime;
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(DesktopApp::run(runtime, {}), 1);
+    EXPECT_EQ(DesktopApp::run(runtime, {}).exitCode, 1);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("input service"), std::string::npos);
 }
 
@@ -59,9 +59,11 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     startup.mark("session");
     options.startup = &startup;
     ::testing::internal::CaptureStdout();
-    ASSERT_EQ(DesktopApp::run(runtime, options), 0);
+    const auto outcome = DesktopApp::run(runtime, options);
     const std::string printed = ::testing::internal::GetCapturedStdout();
-    const auto& bench = DesktopApp::lastBench();
+    ASSERT_EQ(outcome.exitCode, 0);
+    ASSERT_TRUE(outcome.bench.has_value());
+    const auto& bench = *outcome.bench;
     EXPECT_EQ(framesSeen, 6);
     EXPECT_EQ(bench.frame.frames, 6);
     EXPECT_GE(bench.frame.worst, bench.frame.mean);
@@ -101,7 +103,7 @@ TEST(DesktopApp, AScriptsTiltHoldsAndItsKeysReachTheDesktopKeys) {
     options.screenshotPath = shot.string();
     options.screenshotSeconds = 2.0;
     options.beforeFrame = [&](double played) { ScriptPlayer::performDue(script, played, input); };
-    ASSERT_EQ(DesktopApp::run(runtime, options), 0);
+    ASSERT_EQ(DesktopApp::run(runtime, options).exitCode, 0);
     std::filesystem::remove(shot);
     GamePlayController* race = nullptr;
     for (GameObject* o : runtime.objects()) {

@@ -5,10 +5,10 @@
 #include <thread>
 
 #include "engine/audio/NullAudioService.h"
-#include "engine/services/CapturingLogSink.h"
+#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
-#include "platform/desktop/DesktopAudio.h"
-#include "platform/desktop/OpenAlAudioService.h"
+#include "platform/common/DesktopAudio.h"
+#include "platform/common/OpenAlAudioService.h"
 
 using namespace motolane;
 

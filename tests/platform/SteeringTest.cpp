@@ -9,7 +9,7 @@
 #include "game/frontend/SettingKeys.h"
 #include "game/frontend/SteeringSettings.h"
 #include "platform/common/TiltFilter.h"
-#include "platform/desktop/DesktopControls.h"
+#include "platform/common/KeyboardControls.h"
 
 using namespace motolane;
 
@@ -101,10 +101,10 @@ TEST(SteeringSettings, ReadsSensitivityAndTheCalibratedLevel) {
     EXPECT_FLOAT_EQ(SteeringSettings::read(&prefs, nullptr).gain, 2.0f) << "held to the slider's range";
 }
 
-TEST(DesktopControlsSteering, TheSensorSteersThroughTheSettingsUnlessTouchSteers) {
+TEST(KeyboardControlsSteering, TheSensorSteersThroughTheSettingsUnlessTouchSteers) {
     Runtime runtime;
     Input input(runtime);
-    DesktopControls controls(input);
+    KeyboardControls controls(input);
     input.setDeviceTilt(holdAt(20), true);
     SteeringSettings tilt;
     controls.update(frame, tilt);
@@ -119,11 +119,11 @@ TEST(DesktopControlsSteering, TheSensorSteersThroughTheSettingsUnlessTouchSteers
     EXPECT_FLOAT_EQ(input.accelerationX(), -0.4f) << "the pad's tilt is left alone";
 }
 
-TEST(DesktopControlsSteering, TheSensitivityScalesTheKeysRamp) {
+TEST(KeyboardControlsSteering, TheSensitivityScalesTheKeysRamp) {
     for (const auto& [sensitivity, after] : {std::pair{50, 0.3f}, {100, 0.6f}, {0, 0.15f}}) {
         Runtime runtime;
         Input input(runtime);
-        DesktopControls controls(input);
+        KeyboardControls controls(input);
         SteeringSettings settings;
         settings.gain = SteeringSettings::gainFor(sensitivity);
         controls.keyDown(Key::Right);

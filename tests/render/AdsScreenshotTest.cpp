@@ -7,7 +7,7 @@
 
 #include "engine/ads/HouseAds.h"
 #include "engine/core/Runtime.h"
-#include "engine/device/TestDeviceServices.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
 #include "scenes/HouseAdCards.h"
@@ -25,7 +25,7 @@ namespace {
 class AdsScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
     PngFile::Image ride(const std::function<void(HouseAds&)>& change = {}) {
-        TestDeviceServices device;
+        HeadlessDeviceServices device;
         HouseAds ads{HouseAdCards::all()};
         motolane::testing::HeadlessRace race;
         Runtime& runtime = race.runtime;
@@ -40,7 +40,7 @@ protected:
         options.beforeFrame = [&](double) {
             if (change) change(ads);
         };
-        EXPECT_EQ(DesktopApp::run(runtime, options), 0);
+        EXPECT_EQ(DesktopApp::run(runtime, options).exitCode, 0);
         return PngFile::read(path);
     }
 

@@ -66,7 +66,7 @@ protected:
             lineUp(runtime, only);
             placed = true;
         };
-        EXPECT_EQ(DesktopApp::run(runtime, options), 0);
+        EXPECT_EQ(DesktopApp::run(runtime, options).exitCode, 0);
         return PngFile::read(path);
     }
 };

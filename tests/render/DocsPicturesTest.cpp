@@ -73,7 +73,7 @@ void take(const Scene& scene, const std::filesystem::path& directory) {
     options.screenshotPath = (directory / scene.file).string();
     options.screenshotSeconds = moment + scene.after;
     options.beforeFrame = [&](double played) { direct(ride.runtime, ride.input, played); };
-    ASSERT_EQ(DesktopApp::run(ride.runtime, options), 0) << scene.file;
+    ASSERT_EQ(DesktopApp::run(ride.runtime, options).exitCode, 0) << scene.file;
     EXPECT_FALSE(PngFile::read(*options.screenshotPath).rgba.empty()) << scene.file;
 }
 

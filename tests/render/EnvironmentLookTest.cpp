@@ -1,41 +1,49 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/scene/EnvironmentRoot.h"
 #include "render/EnvironmentLook.h"
 
 using namespace motolane;
 
+namespace {
+
+GameObject& environment(Runtime& runtime, std::string_view look, GameObject* parent = nullptr) {
+    GameObject& root = runtime.createObject(std::string(look), parent);
+    root.addComponent<EnvironmentRoot>(std::string(look));
+    return root;
+}
+
+}  // namespace
+
 TEST(EnvironmentLook, WithNoEnvironmentActiveTheCityLookServes) {
     Runtime runtime;
     EXPECT_EQ(EnvironmentLook::activeName(runtime), "city");
-    runtime.createObject("desert").setActive(false);
+    environment(runtime, "desert").setActive(false);
     EXPECT_EQ(EnvironmentLook::of(runtime).name, "city");
 }
 
 TEST(EnvironmentLook, TheActiveRootPicksTheLook) {
-    for (std::string_view name : EnvironmentLook::rootNames) {
+    for (std::string_view name : EnvironmentLook::lookNames) {
         Runtime runtime;
-        for (std::string_view other : EnvironmentLook::rootNames) {
-            runtime.createObject(std::string(other)).setActive(other == name);
-        }
+        for (std::string_view other : EnvironmentLook::lookNames) environment(runtime, other).setActive(other == name);
         EXPECT_EQ(EnvironmentLook::activeName(runtime), name);
         EXPECT_EQ(EnvironmentLook::of(runtime).name, name);
     }
 }
 
-// The menu's location buttons share the names; they are not environments.
-TEST(EnvironmentLook, NamesakesOnButtonsOrBelowOtherObjectsDoNotCount) {
+// The menu's location buttons share the names; only a marked root counts,
+// and one under an inactive parent does not.
+TEST(EnvironmentLook, OnlyActiveMarkedRootsCountNotTheirNamesakes) {
     Runtime runtime;
-    GameObject& canvas = runtime.createObject("menu");
-    canvas.addComponent<Canvas>();
-    runtime.createObject("snow", &canvas).addComponent<Button>();
+    runtime.createObject("snow");
     GameObject& props = runtime.createObject("props");
-    runtime.createObject("desert", &props);
+    environment(runtime, "desert", &props);
+    props.setActive(false);
     EXPECT_EQ(EnvironmentLook::activeName(runtime), "city");
-    runtime.createObject("rain");
+    environment(runtime, "rain");
     EXPECT_EQ(EnvironmentLook::activeName(runtime), "rain");
+    EXPECT_EQ(EnvironmentRoot::activeLooks(runtime), std::vector<std::string>{"rain"});
 }
 
 TEST(EnvironmentLook, EachEnvironmentLooksItsOwnWay) {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/services/CapturingLogSink.h"
+#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "render/FontSet.h"
 

@@ -56,7 +56,7 @@ protected:
                 EXPECT_TRUE(input.tapControl(taps[next].second)) << taps[next].second;
             }
         };
-        EXPECT_EQ(DesktopApp::run(runtime, options), 0);
+        EXPECT_EQ(DesktopApp::run(runtime, options).exitCode, 0);
         PngFile::Image image = PngFile::read(path);
         EXPECT_EQ(image.width, options.width);
         return image;

@@ -40,7 +40,7 @@ protected:
         options.beforeFrame = [&](double) {
             if (change) change(runtime);
         };
-        EXPECT_EQ(DesktopApp::run(runtime, options), 0);
+        EXPECT_EQ(DesktopApp::run(runtime, options).exitCode, 0);
         PngFile::Image image = PngFile::read(path);
         EXPECT_EQ(image.width, options.width);
         return image;

@@ -33,7 +33,7 @@ protected:
         options.screenshotPath = (directory / ("scale" + std::to_string(shots) + ".png")).string();
         options.screenshotSeconds = 2.0;
         options.screenshotSceneScale = sceneScale;
-        EXPECT_EQ(DesktopApp::run(session.runtime(), options), 0);
+        EXPECT_EQ(DesktopApp::run(session.runtime(), options).exitCode, 0);
         PngFile::Image image = PngFile::read(*options.screenshotPath);
         EXPECT_EQ(image.width, options.width);
         EXPECT_EQ(image.height, options.height);

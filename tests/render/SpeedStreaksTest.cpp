@@ -67,7 +67,7 @@ protected:
                 if (GameObject* bike = runtime.findWithTag(Tag::Player)) bike->setTag("Untagged");
             }
         };
-        EXPECT_EQ(DesktopApp::run(runtime, options), 0);
+        EXPECT_EQ(DesktopApp::run(runtime, options).exitCode, 0);
         speed = race.session.state.race.speed;
         return PngFile::read(*options.screenshotPath);
     }

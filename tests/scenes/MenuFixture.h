@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/ads/TestDisplayAdService.h"
+#include "tests/support/TestDisplayAdService.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
-#include "engine/device/TestDeviceServices.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/frontend/mainmenu.h"
@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<SessionServices> session = std::make_unique<SessionServices>();
     MemoryPreferenceStore prefs;
     NullAudioService audio;
-    TestDeviceServices device;
+    HeadlessDeviceServices device;
     // Wired only by the tests that look at ads.
     TestDisplayAdService display;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();

@@ -11,7 +11,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
-#include "render/EnvironmentLook.h"
+#include "engine/scene/EnvironmentRoot.h"
 #include "tests/scenes/MenuFixture.h"
 
 namespace motolane::testing {
@@ -81,7 +81,7 @@ TEST_F(MenuSceneTest, TheWayFromHomeThroughGarageModeAndLocationStartsThatRide) 
         EXPECT_EQ(state().race.timetrail100, c.timetrail100);
         EXPECT_EQ(prefs.getString("mode"), c.mode);
         EXPECT_EQ(prefs.getInt("carno"), 0);
-        EXPECT_EQ(EnvironmentLook::activeName(*runtime), c.environment);
+        EXPECT_EQ(EnvironmentRoot::activeLooks(*runtime), std::vector<std::string>{c.environment});
         EXPECT_EQ(activeBikeIndex(), 0);
     }
 }
@@ -116,7 +116,7 @@ TEST_F(MenuSceneTest, ABoughtBikeChosenInTheGarageIsTheBikeOfTheRide) {
     EXPECT_EQ(prefs.getInt("carno"), 3);
     EXPECT_EQ(activeBikeIndex(), 3);
     EXPECT_TRUE(state().race.twoway);
-    EXPECT_EQ(EnvironmentLook::activeName(*runtime), "snow");
+    EXPECT_EQ(EnvironmentRoot::activeLooks(*runtime), std::vector<std::string>{"snow"});
 }
 
 TEST_F(MenuSceneTest, ACoveredButtonIsNotReachedByATap) {

@@ -9,7 +9,7 @@
 #include "engine/ads/HouseAds.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
-#include "engine/device/TestDeviceServices.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -76,7 +76,7 @@ struct Launch {
     SessionServices session{4};
     MemoryPreferenceStore prefs;
     NullAudioService audio;
-    TestDeviceServices device;
+    HeadlessDeviceServices device;
     HouseAds ads{HouseAdCards::all()};
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);

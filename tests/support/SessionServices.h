@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Runtime.h"
-#include "engine/services/CapturingLogSink.h"
+#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "game/state/GameState.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/TestDisplayAdService.h"
+#include "tests/support/TestDisplayAdService.h"
 
 using namespace motolane;
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ads/TestVideoAdService.h"
+#include "tests/support/TestVideoAdService.h"
 
 using namespace motolane;
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <stdexcept>
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
@@ -13,7 +12,23 @@ TEST(AudioClip, LengthFollowsSamplesAndRate) {
     EXPECT_DOUBLE_EQ(clip.length(), 0.5);
     EXPECT_EQ(AudioClip::silent("gap", 1.5, 8000)->sampleCount(), 12000u);
     EXPECT_EQ(AudioClip::silent("none", -1.0)->sampleCount(), 0u);
-    EXPECT_THROW(AudioClip("broken", {}, 0), std::invalid_argument);
+    EXPECT_EQ(clip.problem(), "");
+}
+
+TEST(AudioClip, ARateThatIsNotPositiveIsReportedAndLeavesAnEmptyClip) {
+    const AudioClip given("broken", std::vector<float>(100, 0.5f), 0);
+    EXPECT_EQ(given.problem(), "AudioClip \"broken\": sample rate must be positive");
+    EXPECT_EQ(given.sampleCount(), 0u);
+    EXPECT_DOUBLE_EQ(given.length(), 0.0);
+    int makes = 0;
+    const AudioClip made("late", AudioClip::MadeOnFirstUse{}, [&] {
+        ++makes;
+        return std::vector<float>(10, 0.5f);
+    }, -1, 10);
+    EXPECT_EQ(made.problem(), "AudioClip \"late\": sample rate must be positive");
+    EXPECT_TRUE(made.samples().empty());
+    EXPECT_DOUBLE_EQ(made.length(), 0.0);
+    EXPECT_EQ(makes, 0);
 }
 
 TEST(AudioClip, MadeOnFirstUseOnceFromWhicheverThreadAsksFirst) {
@@ -47,5 +62,8 @@ TEST(AudioClip, AGivenLengthIsKnownWithoutMakingAndMustBeWhatIsMade) {
 
     const AudioClip wrong("short", AudioClip::MadeOnFirstUse{}, [] { return std::vector<float>(10, 0.5f); }, 22050, 11);
     EXPECT_DOUBLE_EQ(wrong.length(), 11.0 / 22050.0);
-    EXPECT_THROW((void)wrong.samples(), std::logic_error);
+    EXPECT_EQ(wrong.samples().size(), 11u);
+    EXPECT_EQ(wrong.samples().back(), 0.0f);
+    EXPECT_EQ(wrong.problem(), "AudioClip \"short\": made 10 samples, not the 11 it was given");
+    EXPECT_EQ(clip.problem(), "");
 }

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/DesktopDeviceServices.h"
-#include "engine/device/TestDeviceServices.h"
+#include "platform/native/device/DesktopDeviceServices.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/device/WebAddressPolicy.h"
-#include "engine/services/CapturingLogSink.h"
+#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 
 using namespace motolane;
@@ -115,9 +115,9 @@ TEST_F(OpenAddressTest, FailedLaunchIsLoggedAndReported) {
         << log.lines()[0];
 }
 
-TEST(TestDeviceServicesRecording, RecordsCallsAndKeepsTheAddressRule) {
+TEST(HeadlessDeviceServicesRecording, RecordsCallsAndKeepsTheAddressRule) {
     CapturingLogSink log;
-    TestDeviceServices device;
+    HeadlessDeviceServices device;
     device.setLog(Log(&log));
     EXPECT_TRUE(device.internetReachable());
     device.setInternetReachable(false);

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/device/PosixProcessLauncher.h"
+#include "platform/native/device/PosixProcessLauncher.h"
 #include "tests/support/ScratchDirectory.h"
 
 using namespace motolane;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/device/DesktopDeviceServices.h"
+#include "platform/native/device/DesktopDeviceServices.h"
 
 using namespace motolane;
 

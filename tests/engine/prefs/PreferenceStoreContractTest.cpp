@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "engine/services/Log.h"
 #include "tests/support/ScratchDirectory.h"
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/services/CapturingLogSink.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
+#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "tests/support/ScratchDirectory.h"
 

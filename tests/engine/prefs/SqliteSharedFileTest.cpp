@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/services/CapturingLogSink.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
+#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "tests/support/ScratchDirectory.h"
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/ads/TestDisplayAdService.h"
-#include "engine/ads/TestVideoAdService.h"
+#include "tests/support/TestDisplayAdService.h"
+#include "tests/support/TestVideoAdService.h"
 #include "engine/core/Runtime.h"
-#include "engine/device/TestDeviceServices.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/ads/AdsManager.h"
 #include "game/state/GameState.h"
@@ -28,7 +28,7 @@ protected:
     CapturingLogSink& log = session.log;
     GameState& state = session.state;
     MemoryPreferenceStore prefs;
-    TestDeviceServices device;
+    HeadlessDeviceServices device;
     TestDisplayAdService display;
     TestVideoAdService video;
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();

@@ -1,4 +1,4 @@
-#include "engine/device/PosixProcessLauncher.h"
+#include "platform/native/device/PosixProcessLauncher.h"
 
 #include <signal.h>
 #include <spawn.h>

@@ -1,4 +1,4 @@
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
 

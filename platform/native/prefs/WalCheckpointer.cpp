@@ -1,4 +1,4 @@
-#include "engine/prefs/WalCheckpointer.h"
+#include "platform/native/prefs/WalCheckpointer.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/OpenAlAudioService.h"
+#include "platform/common/OpenAlAudioService.h"
 
 #include <algorithm>
 #include <cmath>

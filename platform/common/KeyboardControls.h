@@ -6,8 +6,8 @@
 
 #include "engine/input/Key.h"
 #include "game/frontend/SteeringSettings.h"
+#include "platform/common/GamepadState.h"
 #include "platform/common/TiltFilter.h"
-#include "platform/desktop/GamepadState.h"
 
 namespace motolane {
 
@@ -29,14 +29,14 @@ class Input;
 //   The sensitivity also scales the keys' ramp.
 // Every key also reaches the game as a key, so Q and T toggle the lights.
 // Runs without a window, so tests drive it with a scene and ticks.
-class DesktopControls {
+class KeyboardControls {
 public:
     static constexpr float tiltRate = 3.0f;
     static constexpr float stickDeadZone = 0.15f;
     static constexpr float triggerThreshold = 0.3f;
     static constexpr int firstControlPointer = 100;
 
-    explicit DesktopControls(Input& input);
+    explicit KeyboardControls(Input& input);
 
     void keyDown(Key key);
     void keyUp(Key key);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/PendingWrites.h"
+#include "platform/native/prefs/PendingWrites.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/prefs/PreferenceTable.h"
-#include "engine/prefs/WalCheckpointer.h"
+#include "platform/native/prefs/PreferenceTable.h"
+#include "platform/native/prefs/WalCheckpointer.h"
 #include "engine/services/Log.h"
 
 struct sqlite3;

@@ -1,6 +1,8 @@
-#include "engine/prefs/PreferenceTable.h"
+#include "platform/native/prefs/PreferenceTable.h"
 
 #include <sqlite3.h>
+
+#include "platform/native/prefs/StoredValueColumns.h"
 
 namespace motolane {
 
@@ -63,7 +65,7 @@ int PreferenceTable::read(std::string_view key, std::optional<StoredValue>& valu
     bindText(statement, 1, key);
     const int resultCode = sqlite3_step(statement);
     if (resultCode == SQLITE_ROW) {
-        value = StoredValue::fromColumns(statement, 0);
+        value = storedValueFromColumns(statement, 0);
         return SQLITE_OK;
     }
     value.reset();
@@ -145,7 +147,7 @@ int PreferenceTable::forEachRow(const std::function<void(std::string key, const 
     while ((resultCode = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, 0));
-        visit(key != nullptr ? std::string(key, size) : std::string(), StoredValue::fromColumns(statement, 1));
+        visit(key != nullptr ? std::string(key, size) : std::string(), storedValueFromColumns(statement, 1));
     }
     return resultCode == SQLITE_DONE ? SQLITE_OK : resultCode;
 }

@@ -1,4 +1,4 @@
-#include "platform/desktop/FrameTimes.h"
+#include "platform/common/FrameTimes.h"
 
 #include <algorithm>
 #include <numeric>

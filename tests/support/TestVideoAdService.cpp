@@ -1,4 +1,4 @@
-#include "engine/ads/TestVideoAdService.h"
+#include "tests/support/TestVideoAdService.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/DesktopControls.h"
+#include "platform/common/KeyboardControls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,22 +7,22 @@
 
 namespace motolane {
 
-DesktopControls::DesktopControls(Input& input) : input_(input) {}
+KeyboardControls::KeyboardControls(Input& input) : input_(input) {}
 
-bool DesktopControls::keyHeld(Key key) const { return input_.keyHeld(key); }
+bool KeyboardControls::keyHeld(Key key) const { return input_.keyHeld(key); }
 
-void DesktopControls::keyDown(Key key) { input_.pressKey(key); }
+void KeyboardControls::keyDown(Key key) { input_.pressKey(key); }
 
-void DesktopControls::keyUp(Key key) { input_.releaseKey(key); }
+void KeyboardControls::keyUp(Key key) { input_.releaseKey(key); }
 
-void DesktopControls::setGamepad(const GamepadState& pad) {
+void KeyboardControls::setGamepad(const GamepadState& pad) {
     previousPad_ = pad_;
     pad_ = pad;
     if (pad_.north && !previousPad_.north) click("view");
     if (pad_.start && !previousPad_.start) togglePause();
 }
 
-bool DesktopControls::wants(Control control) const {
+bool KeyboardControls::wants(Control control) const {
     switch (control) {
         case Throttle: return keyHeld(Key::Up) || keyHeld(Key::W) || pad_.rightTrigger > triggerThreshold;
         case Brake: return keyHeld(Key::Down) || keyHeld(Key::S) || pad_.leftTrigger > triggerThreshold;
@@ -31,7 +31,7 @@ bool DesktopControls::wants(Control control) const {
     return false;
 }
 
-void DesktopControls::update(double seconds, const SteeringSettings& steering) {
+void KeyboardControls::update(double seconds, const SteeringSettings& steering) {
     steering_ = steering;
     clickBoundKeys();
     // The steering pad writes the tilt itself while touch steers.
@@ -44,7 +44,7 @@ void DesktopControls::update(double seconds, const SteeringSettings& steering) {
 
 // The bound keys act on what the input saw in the frame just played, so a
 // key from a script reaches the buttons the same way as one from the keyboard.
-void DesktopControls::clickBoundKeys() {
+void KeyboardControls::clickBoundKeys() {
     if (input_.keyDown(Key::C)) click("view");
     if (input_.keyDown(Key::Escape)) togglePause();
 }
@@ -52,7 +52,7 @@ void DesktopControls::clickBoundKeys() {
 // The tilt is written only while the keys or the stick steer (and while it
 // eases back after them); otherwise the reading someone else set, such as a
 // script's, holds like a phone kept tilted.
-void DesktopControls::updateTilt(float seconds) {
+void KeyboardControls::updateTilt(float seconds) {
     if (pad_.connected && std::fabs(pad_.leftX) > stickDeadZone) {
         tilt_ = std::clamp(pad_.leftX, -1.0f, 1.0f);
         keysSteer_ = true;
@@ -74,7 +74,7 @@ void DesktopControls::updateTilt(float seconds) {
 // A held key presses its control as soon as the control is on screen, and a
 // control that went away (a new scene) is let go, so holding a key across
 // the start of a ride still works.
-void DesktopControls::updateHeld(HeldControl& control, bool wanted) {
+void KeyboardControls::updateHeld(HeldControl& control, bool wanted) {
     UiEventSystem& ui = input_.ui();
     if (control.pressed && ui.pressedElement(control.pointer) == nullptr) {
         ui.releaseOnPressed(control.pointer);
@@ -88,12 +88,12 @@ void DesktopControls::updateHeld(HeldControl& control, bool wanted) {
     }
 }
 
-void DesktopControls::click(std::string_view name) {
+void KeyboardControls::click(std::string_view name) {
     UiEventSystem& ui = input_.ui();
     if (ui.pressElement(clickPointer_, name)) ui.releaseOnPressed(clickPointer_);
 }
 
-void DesktopControls::togglePause() {
+void KeyboardControls::togglePause() {
     if (input_.ui().findElement("resume") != nullptr) {
         click("resume");
     } else {
@@ -101,7 +101,7 @@ void DesktopControls::togglePause() {
     }
 }
 
-bool DesktopControls::holds(std::string_view control) const {
+bool KeyboardControls::holds(std::string_view control) const {
     for (const HeldControl& c : held_) {
         if (control == c.name) return c.pressed;
     }

@@ -1,9 +1,9 @@
-#include "engine/prefs/StoredValue.h"
+#include "platform/native/prefs/StoredValueColumns.h"
 
 #include <sqlite3.h>
 
-// Reading a row of the SQLite file, apart from the rest of StoredValue so
-// that builds without SQLite (the browser's) keep the value rules.
+// Reading a row of the SQLite file, apart from StoredValue so that builds
+// without SQLite (the browser's) keep the value rules.
 
 namespace motolane {
 
@@ -17,7 +17,7 @@ std::string_view textColumn(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-StoredValue StoredValue::fromColumns(sqlite3_stmt* statement, int kindColumn) {
+StoredValue storedValueFromColumns(sqlite3_stmt* statement, int kindColumn) {
     StoredValue stored;
     if (sqlite3_column_type(statement, kindColumn) == SQLITE_TEXT) {
         stored.kind = std::string(textColumn(statement, kindColumn));
@@ -36,7 +36,7 @@ StoredValue StoredValue::fromColumns(sqlite3_stmt* statement, int kindColumn) {
         case SQLITE_BLOB: {
             const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
             const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
-            stored.value = Blob{data != nullptr ? std::string(data, size) : std::string()};
+            stored.value = StoredValue::Blob{data != nullptr ? std::string(data, size) : std::string()};
             break;
         }
         default:

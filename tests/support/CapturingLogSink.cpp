@@ -1,4 +1,4 @@
-#include "engine/services/CapturingLogSink.h"
+#include "tests/support/CapturingLogSink.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/prefs/PendingWrites.h"
+#include "platform/native/prefs/PendingWrites.h"
 
 #include <sqlite3.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/prefs/PreferenceTable.h"
+#include "platform/native/prefs/PreferenceTable.h"
 #include "engine/prefs/StoredValue.h"
 
 namespace motolane {

@@ -7,10 +7,10 @@
 
 namespace motolane {
 
-// Device services for tests and headless runs: nothing leaves the process.
-// Reachability is whatever the test sets (reachable by default); opened
-// addresses, sleep settings and quit requests are recorded.
-class TestDeviceServices : public DeviceServices {
+// The device of a headless run (sim, a window-less play, the tests): nothing
+// leaves the process. Reachability is whatever was set (reachable by default);
+// opened addresses, sleep settings and quit requests are recorded.
+class HeadlessDeviceServices : public DeviceServices {
 public:
     bool internetReachable() const override;
     void setInternetReachable(bool value) { reachable_ = value; }

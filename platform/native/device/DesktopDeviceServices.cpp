@@ -1,10 +1,10 @@
-#include "engine/device/DesktopDeviceServices.h"
+#include "platform/native/device/DesktopDeviceServices.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 
-#include "engine/device/PosixProcessLauncher.h"
+#include "platform/native/device/PosixProcessLauncher.h"
 #include "engine/device/WebAddressPolicy.h"
 
 namespace motolane {

@@ -1,9 +1,9 @@
-#include "platform/desktop/DesktopAudio.h"
+#include "platform/common/DesktopAudio.h"
 
 #include <iostream>
 
 #include "engine/audio/NullAudioService.h"
-#include "platform/desktop/OpenAlAudioService.h"
+#include "platform/common/OpenAlAudioService.h"
 
 namespace motolane {
 

@@ -1,4 +1,4 @@
-#include "engine/ads/TestDisplayAdService.h"
+#include "tests/support/TestDisplayAdService.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "platform/desktop/DesktopControls.h"
+#include "platform/common/KeyboardControls.h"
 
 using namespace motolane;
 
@@ -18,9 +18,9 @@ constexpr double frame = 1.0 / 60;
 // The race HUD's controls: throttle, brake and horn that count presses and
 // releases, view and pause buttons that count clicks, and a pause panel with
 // its resume button that the pause button shows and resume hides.
-class DesktopControlsTest : public ::testing::Test {
+class KeyboardControlsTest : public ::testing::Test {
 protected:
-    DesktopControlsTest() {
+    KeyboardControlsTest() {
         runtime.services().input = &input;
         canvas.addComponent<Canvas>();
         for (const char* name : {"throttle", "brake", "horn"}) {
@@ -39,7 +39,7 @@ protected:
         });
         pausePanel.setActive(false);
     }
-    ~DesktopControlsTest() override { runtime.services().input = nullptr; }
+    ~KeyboardControlsTest() override { runtime.services().input = nullptr; }
 
     Button& button(const std::string& name, GameObject& parent) {
         GameObject& o = runtime.createObject(name, &parent);
@@ -57,7 +57,7 @@ protected:
 
     Runtime runtime;
     Input input{runtime};
-    DesktopControls controls{input};
+    KeyboardControls controls{input};
     GameObject& canvas = runtime.createObject("canvas");
     GameObject& pausePanel = runtime.createObject("pausepanel", &canvas);
     std::map<std::string, int> downs;
@@ -68,7 +68,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DesktopControlsTest, HoldingATiltKeyRampsTheAccelerometerAndLettingGoBringsItBack) {
+TEST_F(KeyboardControlsTest, HoldingATiltKeyRampsTheAccelerometerAndLettingGoBringsItBack) {
     controls.keyDown(Key::Right);
     frameWith(0.1);
     EXPECT_NEAR(input.accelerationX(), 0.3f, 1e-5f);
@@ -93,7 +93,7 @@ struct HeldKeyCase {
     const char* control;
 };
 
-class HeldKeys : public DesktopControlsTest, public ::testing::WithParamInterface<HeldKeyCase> {};
+class HeldKeys : public KeyboardControlsTest, public ::testing::WithParamInterface<HeldKeyCase> {};
 
 TEST_P(HeldKeys, HoldTheirOnScreenControlLikeAFinger) {
     const auto [key, control] = GetParam();
@@ -110,12 +110,12 @@ TEST_P(HeldKeys, HoldTheirOnScreenControlLikeAFinger) {
     EXPECT_EQ(downs["throttle"] + downs["brake"] + downs["horn"], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(DesktopControls, HeldKeys,
+INSTANTIATE_TEST_SUITE_P(KeyboardControls, HeldKeys,
                          ::testing::Values(HeldKeyCase{Key::Up, "throttle"}, HeldKeyCase{Key::W, "throttle"},
                                            HeldKeyCase{Key::Down, "brake"}, HeldKeyCase{Key::S, "brake"},
                                            HeldKeyCase{Key::Space, "horn"}, HeldKeyCase{Key::H, "horn"}));
 
-TEST_F(DesktopControlsTest, ThrottleAndHornAreHeldTogether) {
+TEST_F(KeyboardControlsTest, ThrottleAndHornAreHeldTogether) {
     controls.keyDown(Key::Up);
     frameWith();
     controls.keyDown(Key::Space);
@@ -128,7 +128,7 @@ TEST_F(DesktopControlsTest, ThrottleAndHornAreHeldTogether) {
     EXPECT_EQ(ups["throttle"], 0);
 }
 
-TEST_F(DesktopControlsTest, AKeyHeldBeforeItsControlShowsPressesItOnceItDoes) {
+TEST_F(KeyboardControlsTest, AKeyHeldBeforeItsControlShowsPressesItOnceItDoes) {
     runtime.find("throttle")->setActive(false);
     controls.keyDown(Key::Up);
     frameWith();
@@ -138,7 +138,7 @@ TEST_F(DesktopControlsTest, AKeyHeldBeforeItsControlShowsPressesItOnceItDoes) {
     EXPECT_EQ(downs["throttle"], 1);
 }
 
-TEST_F(DesktopControlsTest, CClicksViewOncePerPress) {
+TEST_F(KeyboardControlsTest, CClicksViewOncePerPress) {
     controls.keyDown(Key::C);
     frameWith();
     controls.keyDown(Key::C);  // a repeat while held
@@ -153,7 +153,7 @@ TEST_F(DesktopControlsTest, CClicksViewOncePerPress) {
     EXPECT_EQ(clicks["view"], 2);
 }
 
-TEST_F(DesktopControlsTest, EscapePausesAndThenResumes) {
+TEST_F(KeyboardControlsTest, EscapePausesAndThenResumes) {
     controls.keyDown(Key::Escape);
     controls.keyUp(Key::Escape);
     frameWith();
@@ -170,10 +170,10 @@ TEST_F(DesktopControlsTest, EscapePausesAndThenResumes) {
 }
 
 // A script feeds the input service directly, in play as in sim.
-TEST_F(DesktopControlsTest, KeysTappedIntoTheInputClickTheirButtonsToo) {
+TEST_F(KeyboardControlsTest, KeysTappedIntoTheInputClickTheirButtonsToo) {
     ScriptedInput scripted(runtime);
     runtime.services().input = &scripted;
-    DesktopControls desk(scripted);
+    KeyboardControls desk(scripted);
     for (Key key : {Key::C, Key::Escape, Key::Escape}) {
         scripted.tapKey(key);
         for (int i = 0; i < 2; ++i) {
@@ -187,7 +187,7 @@ TEST_F(DesktopControlsTest, KeysTappedIntoTheInputClickTheirButtonsToo) {
     runtime.services().input = &input;
 }
 
-TEST_F(DesktopControlsTest, ATiltSetOnTheInputHoldsUntilTheKeysSteer) {
+TEST_F(KeyboardControlsTest, ATiltSetOnTheInputHoldsUntilTheKeysSteer) {
     input.setAccelerationX(0.4f);
     for (int i = 0; i < 30; ++i) frameWith();
     EXPECT_FLOAT_EQ(input.accelerationX(), 0.4f);
@@ -203,7 +203,7 @@ TEST_F(DesktopControlsTest, ATiltSetOnTheInputHoldsUntilTheKeysSteer) {
     EXPECT_FLOAT_EQ(input.accelerationX(), -0.25f);
 }
 
-TEST_F(DesktopControlsTest, KeysReachTheGameAsKeysThatWentDownThisFrame) {
+TEST_F(KeyboardControlsTest, KeysReachTheGameAsKeysThatWentDownThisFrame) {
     controls.keyDown(Key::Q);
     frameWith();
     EXPECT_TRUE(input.keyDown(Key::Q));
@@ -217,7 +217,7 @@ TEST_F(DesktopControlsTest, KeysReachTheGameAsKeysThatWentDownThisFrame) {
     EXPECT_TRUE(input.keyUp(Key::Q));
 }
 
-TEST_F(DesktopControlsTest, AGamepadSteersWithItsStickAndRidesWithItsTriggers) {
+TEST_F(KeyboardControlsTest, AGamepadSteersWithItsStickAndRidesWithItsTriggers) {
     GamepadState pad;
     pad.connected = true;
     pad.leftX = -0.6f;
