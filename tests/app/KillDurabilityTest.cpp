@@ -17,13 +17,16 @@
 #include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "game/RulesVersion.h"
 #include "game/race/PreferenceKeys.h"
+#include "game/records/DailyRide.h"
 #include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 #include "tests/support/ScratchDirectory.h"
 
 // A game killed with SIGKILL at any moment of a series of crashing rides must
-// leave a sound preference file whose currency holds every finished ride once.
+// leave a sound preference file whose currency holds every finished ride once,
+// and whose records hold each finished daily ride whole, with its coins.
 namespace motolane {
 namespace {
 
@@ -35,8 +38,12 @@ struct RideReport {
     int finalscore;
 };
 
-// Rides crashing one-way rides in heavy traffic on `path` until killed.
-[[noreturn]] void rideUntilKilled(const std::string& path, int seed, int reports) {
+// The day of a trial's ride: each daily ride of the test has a day of its own.
+DailyDate dayOf(int trial, int ride) { return DailyDate::fromDayNumber(20000 + trial * 1000 + ride); }
+
+// Rides crashing one-way rides in heavy traffic on `path` until killed; as
+// daily rides, each on a day of its own, when `daily`.
+[[noreturn]] void rideUntilKilled(const std::string& path, int seed, int reports, bool daily) {
     RunOptions options;
     options.command = RunOptions::Command::Sim;
     options.json = true;  // no log on standard output
@@ -47,6 +54,10 @@ struct RideReport {
     Runtime& runtime = session.runtime();
     for (int ride = 0;; ++ride) {
         runtime.services().random->seed(static_cast<std::uint64_t>(seed * 1000 + ride));
+        if (daily) {
+            session.state().records.today = dayOf(seed, ride);
+            session.state().records.daily = DailyRide::of(session.state().records.today, RulesVersion::current);
+        }
         const int before = session.prefs().getInt(PreferenceKeys::lastscore);
         runtime.loadSceneNow(SceneList::race);
         for (int frame = 0; frame < 60 * 600; ++frame) {
@@ -81,6 +92,35 @@ std::string integrityOf(const std::string& path) {
     return result;
 }
 
+// Each daily day of the file: its attempts, whether its best ride is there whole, and its coins.
+struct DailyTotals {
+    int days = 0;
+    int wholeDays = 0;
+    long long coins = 0;
+};
+
+DailyTotals dailyTotalsOf(const std::string& path) {
+    DailyTotals totals;
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(database,
+                           "SELECT d.attempts, r.score, r.daily, r.day = d.day FROM records_days d"
+                           " LEFT JOIN records_rides r ON r.id = d.best",
+                           -1, &rows, nullptr);
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            ++totals.days;
+            const bool whole = sqlite3_column_int(rows, 0) == 1 && sqlite3_column_type(rows, 1) != SQLITE_NULL &&
+                               sqlite3_column_int(rows, 2) == 1 && sqlite3_column_int(rows, 3) == 1;
+            if (whole) ++totals.wholeDays;
+            totals.coins += sqlite3_column_int64(rows, 1);
+        }
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close(database);
+    return totals;
+}
+
 TEST(KillDurability, SigkillDuringRidesNeverDamagesTheFileNorLosesOrRepeatsARide) {
     test_support::ScratchDirectory directory;
     const std::string path = directory.file("prefs.sqlite");
@@ -89,7 +129,12 @@ TEST(KillDurability, SigkillDuringRidesNeverDamagesTheFileNorLosesOrRepeatsARide
     int currency = 0;
     int lastFinalscore = 0;
     int ridesSeen = 0;
+    // The coins of the rides that were not daily ones: the rest must be the daily days' own.
+    long long otherCoins = 0;
+    int dailyDays = 0;
     for (int trial = 0; trial < trials(); ++trial) {
+        const bool daily = trial % 2 == 1;
+        const int currencyBefore = currency;
         SCOPED_TRACE("trial " + std::to_string(trial));
         int reports[2];
         ASSERT_EQ(pipe(reports), 0);
@@ -97,7 +142,7 @@ TEST(KillDurability, SigkillDuringRidesNeverDamagesTheFileNorLosesOrRepeatsARide
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(reports[0]);
-            rideUntilKilled(path, trial, reports[1]);
+            rideUntilKilled(path, trial, reports[1], daily);
         }
         close(reports[1]);
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
@@ -131,6 +176,12 @@ TEST(KillDurability, SigkillDuringRidesNeverDamagesTheFileNorLosesOrRepeatsARide
         if (stored != currency) {
             EXPECT_LE(stored - currency, lastFinalscore + 20) << "more than one ride was added";
         }
+        // A daily ride's record and its coins went in together, or neither did.
+        const DailyTotals totals = dailyTotalsOf(path);
+        EXPECT_EQ(totals.wholeDays, totals.days) << "a daily day with a half-written record";
+        if (!daily) otherCoins += stored - currencyBefore;
+        EXPECT_EQ(stored - otherCoins, totals.coins) << "the coins and the records disagree";
+        dailyDays = totals.days;
         currency = stored;
     }
     for (const auto& item : fs::directory_iterator(directory.path())) {
@@ -138,7 +189,7 @@ TEST(KillDurability, SigkillDuringRidesNeverDamagesTheFileNorLosesOrRepeatsARide
     }
     RecordProperty("rides", ridesSeen);
     std::cout << "kill trials: " << trials() << ", finished rides seen: " << ridesSeen << ", currency " << currency
-              << '\n';
+              << ", daily rides kept: " << dailyDays << '\n';
 }
 
 }  // namespace
