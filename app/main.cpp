@@ -6,13 +6,17 @@
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
+#ifndef __EMSCRIPTEN__
 #include "server/http/ServeCommand.h"
+#endif
 
 int main(int argc, char** argv) {
     using namespace motolane;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // The server has flags of its own, none of the game's.
+#ifndef __EMSCRIPTEN__
+    // The server has flags of its own, none of the game's; the browser build has no server.
     if (!args.empty() && args.front() == "serve") return ServeCommand::run({args.begin() + 1, args.end()});
+#endif
     auto parsed = CommandLine::parse(args);
     if (auto* error = std::get_if<CommandLine::Error>(&parsed)) {
         std::cerr << "motolane: " << error->message << '\n';

@@ -5,6 +5,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/records/MemoryRecordStore.h"
 #include "platform/web/WebPreferenceStore.h"
+#include "platform/web/WebRecordStore.h"
 
 namespace motolane {
 
@@ -20,8 +21,10 @@ std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptio
     return std::make_unique<WebPreferenceStore>(log);
 }
 
-std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs, Log) {
-    return std::make_unique<MemoryRecordStore>(&prefs);
+// Beside the preferences in the page's storage; a run under node starts from nothing.
+std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs, Log log) {
+    if (onPage() == 0) return std::make_unique<MemoryRecordStore>(&prefs);
+    return std::make_unique<WebRecordStore>(&prefs, log);
 }
 
 // Several lines a frame would drown the browser's console and slow the page.

@@ -168,8 +168,18 @@ test('the currency a ride earns survives a reload', async () => {
   const currency = ended.prefs.lastscore;
   assert.ok(currency > 0);
   assert.equal(await page.evaluate(() => localStorage.getItem('motolane:lastscore')), 'i:' + currency);
+  // The ride's record went into storage beside the preferences, with the coins it paid.
+  const records = async () => JSON.parse(await page.evaluate(() => localStorage.getItem('motolane-records')));
+  const first = await records();
+  assert.equal(first.rides.length, 1);
+  assert.equal(first.rides[0].mode, 'oneway');
+  assert.equal(first.rides[0].score, currency);
   await open(page, server.url + '?seed=4');
   assert.equal((await summary(page)).prefs.lastscore, currency);
+  // A second ride adds to the records read back at the start, not over them.
+  await tapToStart(page);
+  await waitForSummary(page, (s) => s.race.ended !== null && s.prefs.lastscore > currency, 90000);
+  assert.equal((await records()).rides.length, 2);
 });
 
 test('once visited, the page plays offline', async () => {
