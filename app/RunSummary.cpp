@@ -147,8 +147,11 @@ nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     std::map<std::string, int> byTag;
     for (GameObject* object : runtime.objects()) {
         if (race == nullptr) race = object->getComponent<GamePlayController>();
-        // The ads have a block of their own, so a ride reads the same with them on or off.
-        if (object->activeInHierarchy() && !object->compareTag(HouseAdOverlay::tag)) ++byTag[object->tag()];
+        // The ads have a block of their own, so a ride reads the same with them on or off;
+        // what only dresses the picture is no part of the ride.
+        if (object->activeInHierarchy() && !object->compareTag(HouseAdOverlay::tag) && !object->isPresentation()) {
+            ++byTag[object->tag()];
+        }
     }
     summary["texts"] = textsOf(race);
     const playerBIKEControl* bike = rideBike(race);

@@ -103,7 +103,7 @@ Frame sportFrame() {
             {{0.0f, 0.98f, -0.32f}, {0.0f, 1.42f, 0.08f}, {0.26f, 0.98f, 0.5f}, {0.2f, 0.78f, 0.06f}, {0.15f, 0.45f, -0.28f}}};
 }
 
-void sport(MeshBuilder& b, bool super) {
+void sport(MeshBuilder& b, MeshBuilder& r, bool super) {
     Frame f = sportFrame();
     if (super) {
         f.pose.shoulder = {0.0f, 1.34f, 0.16f};
@@ -123,10 +123,10 @@ void sport(MeshBuilder& b, bool super) {
         for (float side : {-1.0f, 1.0f}) b.box({side * 0.36f - 0.02f, 1.04f, -1.1f}, {side * 0.36f + 0.02f, 1.2f, -0.97f}, Palette::darkTrim);
     }
     // A race suit in the bike's colour for the superbike, leathers for the sport bike.
-    rider(b, f.pose, super ? Paint::body(0.9f) : jacket);
+    rider(r, f.pose, super ? Paint::body(0.9f) : jacket);
 }
 
-void cruiser(MeshBuilder& b) {
+void cruiser(MeshBuilder& b, MeshBuilder& r) {
     const Frame f{{0.0f, 0.95f, 0.66f}, 0.66f, -0.1f, -0.6f, 0.4f, -0.1f, 0.92f, 0.38f,
                   {{0.0f, 0.74f, -0.36f}, {0.0f, 1.3f, -0.42f}, {0.42f, 1.12f, 0.32f}, {0.2f, 0.75f, 0.28f}, {0.2f, 0.32f, 0.46f}}};
     common(b, f);
@@ -141,10 +141,10 @@ void cruiser(MeshBuilder& b) {
                      Paint::fixed(0.36f, 0.22f, 0.12f));
     }
     b.tube({-0.16f, 0.3f, 0.1f}, {-0.22f, 0.3f, -0.95f}, 0.06f, 0.066f, 7, Palette::chrome);
-    rider(b, f.pose, Paint::fixed(0.33f, 0.2f, 0.11f));
+    rider(r, f.pose, Paint::fixed(0.33f, 0.2f, 0.11f));
 }
 
-void dirt(MeshBuilder& b) {
+void dirt(MeshBuilder& b, MeshBuilder& r) {
     const Frame f{{0.0f, 1.05f, 0.55f}, 1.0f, 0.25f, -0.7f, 0.45f, -0.02f, 1.08f, 0.28f,
                   {{0.0f, 1.12f, -0.12f}, {0.0f, 1.55f, 0.12f}, {0.36f, 1.22f, 0.5f}, {0.2f, 0.9f, 0.2f}, {0.15f, 0.5f, -0.05f}}};
     common(b, f);
@@ -154,10 +154,10 @@ void dirt(MeshBuilder& b) {
     exhaust(b, 0.85f, 0.05f);
     // A tall rear fender with a number plate: narrow and high from behind.
     b.box({-0.13f, 1.02f, -1.1f}, {0.13f, 1.3f, -1.04f}, Paint::fixed(0.95f, 0.95f, 0.92f));
-    rider(b, f.pose, Paint::body(1.1f));
+    rider(r, f.pose, Paint::body(1.1f));
 }
 
-void scooter(MeshBuilder& b) {
+void scooter(MeshBuilder& b, MeshBuilder& r) {
     const Frame f{{0.0f, 0.95f, 0.62f}, 0.8f, -0.15f, -0.7f, 0.72f, 0.55f, 1.0f, 0.4f,
                   {{0.0f, 0.88f, -0.42f}, {0.0f, 1.4f, -0.3f}, {0.32f, 1.12f, 0.5f}, {0.17f, 0.76f, 0.12f}, {0.15f, 0.3f, 0.22f}}};
     common(b, f);
@@ -168,10 +168,10 @@ void scooter(MeshBuilder& b) {
     headlamp(b, {0.0f, 1.02f, 0.7f}, 0.07f);
     // A round top case behind the seat.
     b.sphere({0.0f, 1.0f, -0.85f}, {0.22f, 0.16f, 0.18f}, 3, 8, Paint::fixed(0.85f, 0.86f, 0.88f));
-    rider(b, f.pose, Paint::fixed(0.62f, 0.6f, 0.55f));
+    rider(r, f.pose, Paint::fixed(0.62f, 0.6f, 0.55f));
 }
 
-void chopper(MeshBuilder& b) {
+void chopper(MeshBuilder& b, MeshBuilder& r) {
     const Frame f{{0.0f, 1.05f, 0.48f}, 0.6f, -0.2f, -0.62f, 0.3f, -0.1f, 0.86f, 0.3f,
                   {{0.0f, 0.68f, -0.42f}, {0.0f, 1.24f, -0.52f}, {0.36f, 1.42f, 0.36f}, {0.2f, 0.7f, 0.36f}, {0.2f, 0.3f, 0.6f}}};
     common(b, f);
@@ -185,10 +185,10 @@ void chopper(MeshBuilder& b) {
     exhaust(b, 0.45f, 0.06f);
     // A tall sissy bar pad over the rear fender.
     b.box({-0.12f, 1.05f, -0.86f}, {0.12f, 1.35f, -0.8f}, seatBlack);
-    rider(b, f.pose, Paint::fixed(0.2f, 0.3f, 0.5f));
+    rider(r, f.pose, Paint::fixed(0.2f, 0.3f, 0.5f));
 }
 
-void tourer(MeshBuilder& b, bool police) {
+void tourer(MeshBuilder& b, MeshBuilder& r, bool police) {
     Frame f{{0.0f, 0.98f, 0.6f}, 0.84f, -0.05f, -0.6f, 0.45f, -0.05f, 1.02f, 0.4f,
             {{0.0f, 0.94f, -0.34f}, {0.0f, 1.5f, -0.22f}, {0.34f, 1.1f, 0.38f}, {0.2f, 0.76f, 0.14f}, {0.18f, 0.4f, -0.02f}}};
     common(b, f);
@@ -210,10 +210,10 @@ void tourer(MeshBuilder& b, bool police) {
         b.box({0.02f, 1.22f, -0.94f}, {0.23f, 1.32f, -0.86f}, Paint::glow(0.15f, 0.35f, 1.0f));
         b.box({-0.31f, 0.9f, 0.3f}, {0.31f, 0.96f, 0.72f}, policeBlue);
     }
-    rider(b, f.pose, police ? policeBlue : jacket);
+    rider(r, f.pose, police ? policeBlue : jacket);
 }
 
-void cafeRacer(MeshBuilder& b) {
+void cafeRacer(MeshBuilder& b, MeshBuilder& r) {
     const Frame f{{0.0f, 0.92f, 0.6f}, 0.84f, -0.15f, -0.55f, 0.46f, -0.12f, 1.0f, 0.32f,
                   {{0.0f, 0.96f, -0.36f}, {0.0f, 1.4f, 0.0f}, {0.3f, 0.9f, 0.56f}, {0.19f, 0.76f, 0.08f}, {0.15f, 0.44f, -0.26f}}};
     common(b, f);
@@ -225,7 +225,7 @@ void cafeRacer(MeshBuilder& b) {
         b.tube({side * 0.16f, 0.3f, 0.1f}, {side * 0.3f, 0.62f, -1.05f}, 0.045f, 0.09f, 7, Palette::chrome);
     }
     b.sphere({0.0f, 1.0f, -1.0f}, {0.15f, 0.12f, 0.08f}, 3, 8, Paint::body(1.05f));
-    rider(b, f.pose, Paint::fixed(0.55f, 0.38f, 0.2f));
+    rider(r, f.pose, Paint::fixed(0.55f, 0.38f, 0.2f));
 }
 
 }  // namespace
@@ -237,20 +237,25 @@ BikeMeshes::Style BikeMeshes::styleOf(int variant) {
     return order[static_cast<std::size_t>(variant)];
 }
 
-MeshData BikeMeshes::build(Style style) {
+MeshData BikeMeshes::build(Style style, Part part) {
     MeshBuilder b;
+    MeshBuilder riderOnly;
+    // The whole bike carries its rider; the parts split them, in the same frame.
+    MeshBuilder& r = part == Part::Whole ? b : riderOnly;
     switch (style) {
-        case Style::Sport: sport(b, false); break;
-        case Style::Superbike: sport(b, true); break;
-        case Style::Cruiser: cruiser(b); break;
-        case Style::Dirt: dirt(b); break;
-        case Style::Scooter: scooter(b); break;
-        case Style::Chopper: chopper(b); break;
-        case Style::Tourer: tourer(b, false); break;
-        case Style::Police: tourer(b, true); break;
-        case Style::CafeRacer: cafeRacer(b); break;
+        case Style::Sport: sport(b, r, false); break;
+        case Style::Superbike: sport(b, r, true); break;
+        case Style::Cruiser: cruiser(b, r); break;
+        case Style::Dirt: dirt(b, r); break;
+        case Style::Scooter: scooter(b, r); break;
+        case Style::Chopper: chopper(b, r); break;
+        case Style::Tourer: tourer(b, r, false); break;
+        case Style::Police: tourer(b, r, true); break;
+        case Style::CafeRacer: cafeRacer(b, r); break;
     }
-    return b.finish({-frameHalfWidth, 0.0f, -frameHalfLength}, {frameHalfWidth, frameHeight, frameHalfLength});
+    const MeshBuilder& kept = part == Part::Rider ? riderOnly : b;
+    return kept.finish({-frameHalfWidth, 0.0f, -frameHalfLength}, {frameHalfWidth, frameHeight, frameHalfLength});
 }
+
 
 }  // namespace motolane

@@ -13,7 +13,12 @@ class BikeMeshes {
 public:
     enum class Style { Sport, Cruiser, Dirt, Scooter, Chopper, Tourer, CafeRacer, Superbike, Police };
 
-    static MeshData build(Style style);
+    // The whole bike, or one of its two parts: the bike alone or its rider
+    // alone, each in the same frame, so the two drawn over the same bounds
+    // make the whole.
+    enum class Part { Whole, Bike, Rider };
+
+    static MeshData build(Style style, Part part = Part::Whole);
     // bike0 .. bike7 in garage order.
     static Style styleOf(int variant);
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render/FontSet.h"
+#include "render/HeldPicture.h"
 #include "render/SceneCollector.h"
 #include "render/SceneRenderer.h"
 #include "render/SceneTarget.h"
@@ -12,6 +13,7 @@
 namespace motolane {
 
 class Runtime;
+struct EnvironmentLook;
 
 // What one frame cost to draw.
 struct FrameStats {
@@ -58,7 +60,11 @@ private:
     float sceneScale_ = 1.0f;
     SpeedStreaks streaks_;
     UiRenderer ui_;
+    HeldPicture held_;
     FrameStats stats_;
+
+    void drawWorld(Runtime& runtime, const std::vector<CameraView>& cameras, const EnvironmentLook& look, GLuint output,
+                   int width, int height);
 };
 
 }  // namespace motolane

@@ -38,8 +38,16 @@ Entry vehicleEntry(std::array<float, 3> nominal) {
     return {[] { return make(false); }, nominal, vehicle, [] { return make(true); }};
 }
 
-std::function<MeshData()> bike(BikeMeshes::Style style) {
-    return [style] { return BikeMeshes::build(style); };
+std::function<MeshData()> bike(BikeMeshes::Style style, BikeMeshes::Part part = BikeMeshes::Part::Whole) {
+    return [style, part] { return BikeMeshes::build(style, part); };
+}
+
+// Each bike whole (the garage), and as its two parts (the ride, where a crash throws the rider off).
+void bikeKinds(std::map<std::string, Entry, std::less<>>& t, const std::string& name, BikeMeshes::Style style) {
+    constexpr std::array<float, 3> frame{0.96f, 1.95f, 2.24f};
+    t[name] = {bike(style), frame, vehicle};
+    t[name + std::string(MeshLibrary::bikeSuffix)] = {bike(style, BikeMeshes::Part::Bike), frame, vehicle};
+    t[name + std::string(MeshLibrary::riderSuffix)] = {bike(style, BikeMeshes::Part::Rider), frame, plain};
 }
 
 const std::map<std::string, Entry, std::less<>>& table() {
@@ -57,10 +65,8 @@ const std::map<std::string, Entry, std::less<>>& table() {
         t["tree"] = {SceneryMeshes::tree, {3.54f, 5.59f, 3.34f}, scenery};
         t["rock"] = {SceneryMeshes::rock, {2.07f, 1.25f, 1.94f}, scenery};
         t["streetlight"] = {SceneryMeshes::streetlight, {3.62f, 8.96f, 0.56f}, scenery};
-        for (int i = 0; i < 8; ++i) {
-            t["bike" + std::to_string(i)] = {bike(BikeMeshes::styleOf(i)), {0.96f, 1.95f, 2.24f}, vehicle};
-        }
-        t["bike_police"] = {bike(BikeMeshes::Style::Police), {0.96f, 1.95f, 2.24f}, vehicle};
+        for (int i = 0; i < 8; ++i) bikeKinds(t, "bike" + std::to_string(i), BikeMeshes::styleOf(i));
+        bikeKinds(t, "bike_police", BikeMeshes::Style::Police);
         t["wheel"] = {VehicleMeshes::wheel, {0.18f, 0.68f, 0.68f}, plain};
         t["car_sedan"] = vehicleEntry<VehicleMeshes::sedan>({2.32f, 1.45f, 4.7f});
         t["car_hatch"] = vehicleEntry<VehicleMeshes::hatch>({2.17f, 1.5f, 4.0f});

@@ -39,6 +39,9 @@ class MeshLibrary {
 public:
     // The far-away version of a kind is named with this suffix.
     static constexpr std::string_view farSuffix = "@far";
+    // A bike's two parts: "bike0_frame" without its rider, "bike0_rider" the rider alone.
+    static constexpr std::string_view bikeSuffix = "_frame";
+    static constexpr std::string_view riderSuffix = "_rider";
 
     // Every kind the library builds, in a fixed order (far versions not listed).
     static const std::vector<std::string>& kinds();

@@ -10,7 +10,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Light.h"
+#include "engine/core/PresentationScope.h"
 #include "game/rider/BikeCrashFall.h"
+#include "game/rider/RiderTumble.h"
 #include "game/rider/PickupEffects.h"
 #include "game/rider/car_light_control.h"
 #include "game/rider/playerBIKEControl.h"
@@ -48,6 +50,8 @@ constexpr std::array<BikeLook, BikeFactory::count> looks{{
 }};
 
 constexpr Colour tyre{0.08f, 0.08f, 0.09f, 1.0f};
+// The riders' hips sit about here in the bikes' shared frame, at the scene's size.
+constexpr Vec3 riderHip{0.0f, 1.85f, -0.68f};
 
 // The chassis squats when the throttle opens and dives when the brake bites.
 AnimationPlayer& pitchAnimation(GameObject& owner, Transform& chassis, const char* clip, float degrees) {
@@ -59,6 +63,18 @@ AnimationPlayer& pitchAnimation(GameObject& owner, Transform& chassis, const cha
     };
     player.setEnabled(false);
     return player;
+}
+
+void riderPart(GameObject& bike, GameObject& chassis, const BikeLook& look) {
+    PresentationScope dressing(bike.runtime());
+    // It turns about its hip when thrown: the object sits there, its mesh drawn
+    // over the same box as the bike's.
+    const Vec3 hip{0.0f, riderHip.y * look.height, riderHip.z};
+    GameObject& rider = bike.runtime().createObject("rider", &chassis);
+    rider.transform().setLocalPosition(hip);
+    SceneParts::renderer(rider, std::string(look.mesh) + "_rider", Vec3{0.0f, 1.95f * look.height, 0.0f} - hip,
+                         {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour);
+    rider.addComponent<RiderTumble>().bikeRoot = &bike.transform();
 }
 
 }  // namespace
@@ -86,8 +102,10 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     body.setTag(Tag::body);
     GameObject& chassis = runtime.createObject("chassis", &body);
     // The bike meshes share one frame; at twice its size the wheels sit at +-1.48.
-    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f * look.height, 0.0f},
+    // The rider is a part of its own, so a crash can throw it off.
+    SceneParts::renderer(chassis, std::string(look.mesh) + "_frame", {0.0f, 1.95f * look.height, 0.0f},
                          {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour);
+    riderPart(bike, chassis, look);
     parts.body = &pitchAnimation(body, chassis.transform(), "brake dive", 4.0f);
     GameObject& speedb = runtime.createObject(ObjectName::speedb, &chassis);
     pitchAnimation(speedb, chassis.transform(), "throttle squat", -3.0f);

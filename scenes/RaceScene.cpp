@@ -7,7 +7,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text3D.h"
+#include "engine/core/PresentationScope.h"
 #include "game/race/CloseCallPopUp.h"
+#include "game/race/RideEndPicture.h"
 #include "game/race/GamePlayController.h"
 #include "game/frontend/SettingKeys.h"
 #include "game/frontend/SteeringSettings.h"
@@ -55,6 +57,10 @@ GameObject& cameraRig(Runtime& runtime, GamePlayController& race, BIKECamera*& v
     views->OffectTypes.assign(RaceTuning::viewOffsets.begin(), RaceTuning::viewOffsets.end());
     views->camRotations.assign(RaceTuning::viewRotations.begin(), RaceTuning::viewRotations.end());
     selector.addComponent<ChaseFeel>().views = views;
+    PresentationScope dressing(runtime);
+    auto& ending = runtime.createObject("ride end picture").addComponent<RideEndPicture>();
+    ending.race = &race;
+    ending.lens = &lens;
     return follower;
 }
 

@@ -34,6 +34,12 @@ public:
     };
     std::optional<Shot> shot;
 
+    // How a ride's end holds its picture still: Keep draws the world and keeps
+    // a copy of the picture; Hold shows the kept copy instead of the world,
+    // which the rules go on moving and emptying behind it.
+    enum class Picture { Live, Keep, Hold };
+    Picture picture = Picture::Live;
+
     float effectiveAspect() const;
     Frustum frustum() const;
 

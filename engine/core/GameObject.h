@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/PresentationScope.h"
 #include "engine/core/StepMotion.h"
 #include "engine/core/Transform.h"
 
@@ -81,6 +82,8 @@ public:
     Handle<GameObject> handle() { return {this, token_}; }
     std::weak_ptr<int> token() const { return token_; }
     std::uint64_t id() const { return id_; }
+    // Made inside a PresentationScope (or under such an object): it only dresses the picture.
+    bool isPresentation() const { return id_ >= firstPresentationId; }
 
 private:
     friend class Runtime;

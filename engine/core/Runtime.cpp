@@ -137,7 +137,8 @@ void Runtime::loadSceneNow(int index) {
 GameObject& Runtime::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
-    object.id_ = nextObjectId_++;
+    const bool presentation = presentationDepth_ > 0 || (parent != nullptr && parent->isPresentation());
+    object.id_ = presentation ? nextPresentationId_++ : nextObjectId_++;
     object.slot_ = objects_.size() - 1;
     byName_.add(object, object.name());
     byTag_.add(object, object.tag());

@@ -58,6 +58,7 @@ public:
     std::size_t objectCount() const;
     // Objects made since the runtime started (a benchmark tells frames that spawn from the rest).
     std::uint64_t objectsMade() const { return nextObjectId_ - 1; }
+    bool buildingPresentation() const { return presentationDepth_ > 0; }
     // Every live object, in creation order (for summaries, renderers and tests).
     std::vector<GameObject*> objects() const;
 
@@ -171,6 +172,9 @@ private:
     bool registryDirty_ = false;
     std::uint64_t frameCount_ = 0;
     std::uint64_t nextObjectId_ = 1;
+    std::uint64_t nextPresentationId_ = firstPresentationId;
+    int presentationDepth_ = 0;
+    friend class PresentationScope;
 };
 
 }  // namespace motolane

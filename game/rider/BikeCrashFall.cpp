@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/rider/CrashClock.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
 
@@ -43,7 +44,7 @@ void BikeCrashFall::update() {
         crashedAt_ = runtime().time();
         for (Renderer* r : sparks) r->setEnabled(true);
     }
-    const float t = runtime().time() - crashedAt_;
+    const float t = CrashClock::seconds(runtime().time() - crashedAt_);
     fall(t);
     spark(t);
 }

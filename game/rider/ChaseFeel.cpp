@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/rider/BIKECamera.h"
+#include "game/rider/CrashClock.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
 
@@ -29,7 +30,7 @@ Vec3 ChaseFeel::shake() {
     const playerBIKEControl* bike = this->bike();
     if (bike == nullptr || !bike->gameover) return {};
     if (crashedAt_ < 0.0f) crashedAt_ = runtime().time();
-    const float t = runtime().time() - crashedAt_;
+    const float t = CrashClock::seconds(runtime().time() - crashedAt_);
     if (t >= shakeSeconds) return {};
     // A fading wobble from fixed frequencies: the same every ride, and no draw
     // from the game's random generator, whose sequence the rules depend on.

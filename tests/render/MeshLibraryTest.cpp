@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "engine/math/Vec3.h"
 #include "render/MeshLibrary.h"
@@ -19,6 +20,10 @@ bool anyVertex(const MeshData& mesh, bool (*test)(const MeshVertex&)) {
         if (test(v)) return true;
     }
     return false;
+}
+
+bool isBikePart(const std::string& kind) {
+    return kind.ends_with(MeshLibrary::bikeSuffix) || kind.ends_with(MeshLibrary::riderSuffix);
 }
 
 }  // namespace
@@ -43,7 +48,9 @@ TEST_P(EveryMeshKind, FillsTheUnitBoxWithWellFormedTriangles) {
         EXPECT_GE(lo[a], -0.5f - 1e-3f) << "axis " << a;
         EXPECT_LE(hi[a], 0.5f + 1e-3f) << "axis " << a;
         // Something reaches out to each face of the box, so the stretch is not
-        // wasted (bikes share one frame, so some leave a little room).
+        // wasted (bikes share one frame, so some leave a little room; a bike's
+        // two parts share the whole bike's box).
+        if (isBikePart(GetParam())) continue;
         EXPECT_LT(lo[a], -0.32f) << "axis " << a;
         EXPECT_GT(hi[a], 0.32f) << "axis " << a;
     }
@@ -78,6 +85,23 @@ TEST(MeshLibrary, KnowsEveryKindTheScenesName) {
     }
     EXPECT_FALSE(MeshLibrary::knows("sprite"));
     EXPECT_FALSE(MeshLibrary::knows("raindrops"));
+}
+
+// The ride draws each bike as two parts over the same box, so a crash can
+// throw the rider off: together they are the whole bike, vertex for vertex.
+TEST(MeshLibrary, ABikesTwoPartsMakeTheWholeBike) {
+    for (const char* kind : {"bike0", "bike1", "bike2", "bike3", "bike4", "bike5", "bike6", "bike7", "bike_police"}) {
+        const MeshData whole = MeshLibrary::build(kind);
+        const MeshData bike = MeshLibrary::build(std::string(kind) + std::string(MeshLibrary::bikeSuffix));
+        const MeshData rider = MeshLibrary::build(std::string(kind) + std::string(MeshLibrary::riderSuffix));
+        EXPECT_GT(rider.vertices.size(), 100u) << kind;
+        EXPECT_EQ(bike.vertices.size() + rider.vertices.size(), whole.vertices.size()) << kind;
+        EXPECT_EQ(bike.indices.size() + rider.indices.size(), whole.indices.size()) << kind;
+        // Drawn over the same box, a vertex of the rider sits where it sits in the whole bike.
+        const MeshVertex& last = rider.vertices.back();
+        const MeshVertex& same = whole.vertices.back();
+        for (int a = 0; a < 3; ++a) EXPECT_FLOAT_EQ(last.position[a], same.position[a]) << kind;
+    }
 }
 
 TEST(MeshLibrary, AnUnknownKindIsAPlainBox) {
