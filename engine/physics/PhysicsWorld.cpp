@@ -140,11 +140,13 @@ void PhysicsWorld::refreshBoxes() {
     // order of their memory: the walk over the scene's objects stays cheap.
     boxes_.resize(slots_.size());
     records_.resize(slots_.size());
+    touchedLists_ = 0;
     const std::uint32_t count = static_cast<std::uint32_t>(slots_.size());
     for (std::uint32_t index = 0; index < count; ++index) {
         if (slots_[index].collider != nullptr) {
             refreshSlot(index);
-        } else {
+        } else if (records_[index].serial != 0) {
+            touch(records_[index]);
             records_[index].serial = 0;
         }
     }
@@ -152,7 +154,10 @@ void PhysicsWorld::refreshBoxes() {
     refileEntries();
     freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
     releasedSlots_.clear();
-    sweep_.sort();
+    // A list none of whose records changed is still in order.
+    for (std::size_t list = 0; list < SweepAndPrune::ListCount; ++list) {
+        if (listTouched(list)) sweep_.lists()[list].sort();
+    }
 }
 
 namespace {
@@ -187,9 +192,11 @@ void PhysicsWorld::refreshSlot(std::uint32_t index) {
     slot.poseChanges = transform.poseChanges();
     slot.centre = centre;
     slot.size = size;
+    if (records_[index].serial != 0) touch(records_[index]);
     records_[index] = {box.boundsMin.z, box.boundsMax.z, box.boundsMin.x, box.boundsMax.x,
                        box.boundsMin.y, box.boundsMax.y, index, slot.body != nullptr ? slot.body->key_ : 0,
                        slot.serial,     collider.isTrigger, box.axisAligned};
+    touch(records_[index]);
 }
 
 Rigidbody* PhysicsWorld::resolveBody(std::uint32_t index) {
@@ -205,6 +212,8 @@ Rigidbody* PhysicsWorld::resolveBody(std::uint32_t index) {
 void PhysicsWorld::refileEntries() {
     refiled_.clear();
     for (std::size_t list = 0; list < SweepAndPrune::ListCount; ++list) {
+        // Its entries are the records as they stand.
+        if (!listTouched(list)) continue;
         std::vector<BroadPhaseEntry>& entries = sweep_.lists()[list].entries();
         std::size_t kept = 0;
         for (const BroadPhaseEntry& entry : entries) {

@@ -142,6 +142,9 @@ private:
     void moveBodies(float seconds);
     void refreshBoxes();
     void refreshSlot(std::uint32_t index);
+    // Marks the list a record is filed in as changed this step.
+    void touch(const BroadPhaseEntry& record) { touchedLists_ |= 1u << SweepAndPrune::listFor(record); }
+    bool listTouched(std::size_t list) const { return (touchedLists_ & (1u << list)) != 0; }
     Rigidbody* resolveBody(std::uint32_t index);
     void refileEntries();
     void findPairs();
@@ -184,6 +187,8 @@ private:
     std::vector<std::uint32_t> pending_;
     std::uint32_t nextSerial_ = 1;
     SweepAndPrune sweep_;
+    // The lists whose records changed, came or went in this step's refresh.
+    std::uint32_t touchedLists_ = 0;
     std::vector<BroadPhaseEntry> refiled_;
 
     std::vector<Rigidbody*> bodies_;

@@ -6,10 +6,6 @@
 
 namespace motolane {
 
-void SweepAndPrune::sort() {
-    for (SortedEntries& list : lists_) list.sort();
-}
-
 bool SweepAndPrune::rayMeetsWidened(const BroadPhaseEntry& entry, Vec3 origin, Vec3 unitDirection, float maxDistance,
                                     float slack) {
     if (!(entry.minX <= entry.maxX)) return false;

@@ -34,7 +34,6 @@ public:
 
     // Files an entry in the list it belongs to.
     void add(const BroadPhaseEntry& entry) { lists_[listFor(entry)].entries().push_back(entry); }
-    void sort();
 
     // Calls visit(entryA, entryB) for every pair whose bounds overlap and
     // whose body keys differ.
