@@ -100,6 +100,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (Behaviour* behaviour = ref.asBehaviour()) {
         contactHooks_ |= behaviour->contactHooks();
+        if ((behaviour->contactHooks() & TriggerStayHook) != 0) runtime_.physics().stayAnswererAdded();
         runtime_.registerBehaviour(*behaviour);
         if ((behaviour->frameHooks() & BecameInvisibleHook) != 0) visibilityListenerChanged(+1);
     }

@@ -278,7 +278,16 @@ void PhysicsWorld::compareWithLastStep() {
 }
 
 void PhysicsWorld::queue(ReportKind kind, const Contact& contact) {
-    reports_.push_back({kind, contact, slots_[contact.slotA].collider, slots_[contact.slotB].collider});
+    // Most stays are between a trigger and objects that ignore them: while no
+    // answering behaviour joins and no body changes hands, nobody hears them.
+    const bool unheard = kind == ReportKind::TriggerStay && !mayHearStays(contact.slotA) && !mayHearStays(contact.slotB);
+    reports_.push_back({kind, contact, slots_[contact.slotA].collider, slots_[contact.slotB].collider, unheard});
+}
+
+bool PhysicsWorld::mayHearStays(std::uint32_t slot) const {
+    const ColliderSlot& s = slots_[slot];
+    if ((s.object->contactHooks() & TriggerStayHook) != 0) return true;
+    return s.body != nullptr && (s.body->gameObject().contactHooks() & TriggerStayHook) != 0;
 }
 
 // ---- delivery --------------------------------------------------------------
@@ -297,7 +306,10 @@ void PhysicsWorld::deliverReports() {
     reports.swap(reports_);
     const bool outer = !reporting_;
     reporting_ = true;
+    const std::uint32_t answerers = stayAnswerersAdded_;
+    const std::uint32_t epoch = bodyEpoch_;
     for (const Report& report : reports) {
+        if (report.unheard && answerers == stayAnswerersAdded_ && epoch == bodyEpoch_) continue;
         const std::uint32_t serialA = lowSerial(report.contact.key);
         const std::uint32_t serialB = highSerial(report.contact.key);
         deliverToSide(report.kind, {report.contact.slotA, serialA, report.colliderB});

@@ -85,6 +85,8 @@ public:
     void removeBody(Rigidbody& body);
     // An object changed its parent: which body a collider belongs to may have changed.
     void hierarchyChanged() { bodiesChanged(); }
+    // A behaviour that answers trigger stays joined an object.
+    void stayAnswererAdded() { ++stayAnswerersAdded_; }
 
 private:
     // Which body a collider belongs to, valid while no body came or went and
@@ -130,6 +132,9 @@ private:
         // The colliders as report arguments: valid until removed, also when disabled.
         Collider* colliderA;
         Collider* colliderB;
+        // A stay none of whose four objects (each collider's and its body's)
+        // had a behaviour that answers stays when it was queued.
+        bool unheard;
     };
     // One side of a report: the collider whose objects hear it, and the other one.
     struct ReportSide {
@@ -150,6 +155,7 @@ private:
     void findPairs();
     void compareWithLastStep();
     void queue(ReportKind kind, const Contact& contact);
+    bool mayHearStays(std::uint32_t slot) const;
     void deliverReports();
     void deliverToSide(ReportKind kind, const ReportSide& side);
     void deliverToObject(GameObject& target, ReportKind kind, const ReportSide& side);
@@ -205,6 +211,7 @@ private:
     std::size_t standingContacts_ = 0;
     std::vector<Contact> pairs_;
     std::vector<Report> reports_;
+    std::uint32_t stayAnswerersAdded_ = 0;
     // While reports go out: the colliders taken off since, whose pointers no
     // report may hand on.
     bool reporting_ = false;

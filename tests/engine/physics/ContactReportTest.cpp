@@ -275,3 +275,40 @@ TEST_F(Contacts, AColliderDisabledByItsOwnHandlerStillReachesTheOtherSideOnce) {
     EXPECT_EQ(steps(5), Journal{});
     EXPECT_EQ(bike.transform().position(), (Vec3{0, 0, 2}));
 }
+
+namespace {
+
+// Puts a recorder on another object when its own object enters the gate.
+class ListenerOnEnter : public Behaviour {
+public:
+    ListenerOnEnter(Journal& journal, GameObject& gate, GameObject& listener)
+        : journal_(journal), gate_(gate), listener_(listener) {}
+    void onTriggerEnter(Collider& other) override {
+        if (&other.gameObject() == &gate_) listener_.addComponent<ContactRecorder>(journal_, listener_.name());
+    }
+
+private:
+    Journal& journal_;
+    GameObject& gate_;
+    GameObject& listener_;
+};
+
+}  // namespace
+
+TEST_F(Contacts, AStayNobodyListenedForIsHeardByAListenerAddedEarlierInTheSameStep) {
+    // Nobody answers the zone's stays until the bike enters the gate; the gate
+    // starts lower in z than the zone, so its enter goes out first.
+    GameObject& zone = runtime.createObject("zone");
+    zone.addComponent<BoxCollider>(Vec3{10, 2, 1}, Vec3::zero(), true);
+    GameObject& gate = runtime.createObject("gate");
+    gate.transform().setPosition({3, 0, 0});
+    gate.addComponent<BoxCollider>(Vec3{2, 2, 2}, Vec3::zero(), true);
+    GameObject& bike = runtime.createObject("bike");
+    bike.addComponent<BoxCollider>(Vec3{1, 1, 1});
+    body(bike, {50, 0, 0});
+    bike.addComponent<ListenerOnEnter>(journal, gate, zone);
+
+    EXPECT_EQ(steps(1), Journal{});
+    EXPECT_EQ(steps(1), Journal{"zone.triggerStay(bike)"});
+    EXPECT_EQ(steps(1), Journal{"zone.triggerStay(bike)"});
+}
