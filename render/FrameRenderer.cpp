@@ -24,6 +24,8 @@ Camera::Picture pictureOf(Runtime& runtime) {
 
 }  // namespace
 
+bool FrameRenderer::keepsPicture(Runtime& runtime) { return pictureOf(runtime) == Camera::Picture::Keep; }
+
 void FrameRenderer::setSceneScale(float scale) { sceneScale_ = std::clamp(scale, 0.1f, 1.0f); }
 
 void FrameRenderer::render(Runtime& runtime, int width, int height) {
@@ -35,7 +37,8 @@ void FrameRenderer::render(Runtime& runtime, int width, int height) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
     const auto cameras = SceneCollector::cameras(runtime, static_cast<float>(width) / static_cast<float>(height));
     const Camera::Picture picture = pictureOf(runtime);
-    if (picture != Camera::Picture::Hold || !held_.show(static_cast<GLuint>(output), width, height)) {
+    const bool held = picture == Camera::Picture::Hold && held_.show(static_cast<GLuint>(output), width, height);
+    if (!held) {
         drawWorld(runtime, cameras, look, static_cast<GLuint>(output), width, height);
         if (picture == Camera::Picture::Keep) held_.keep(static_cast<GLuint>(output), width, height);
     }

@@ -49,6 +49,8 @@ public:
     void setSceneScale(float scale);
     float sceneScale() const { return sceneScale_; }
     const FrameStats& stats() const { return stats_; }
+    // Whether a camera keeps copies of its pictures now, for a held picture to come.
+    static bool keepsPicture(Runtime& runtime);
 
 private:
     SceneCollector collector_;

@@ -90,6 +90,30 @@ void UiBatch::glyph(const Rect& screen, const GlyphQuad& g, const Colour& colour
     quad(screen, 0.0f, uv, colour, params);
 }
 
+void UiBatch::line(Vec2 from, Vec2 to, float width, const Colour& colour) {
+    const Vec2 d = to - from;
+    const float length = d.length();
+    if (length <= 0.0f || width <= 0.0f || colour.a <= 0.0f) return;
+    const Vec2 along = d / length;
+    const Vec2 across{-along.y, along.x};
+    const Vec2 centre = (from + to) * 0.5f;
+    // The shape in its own frame (x along the bar), with a pixel's margin for the smoothed edge.
+    const float hx = length * 0.5f + width * 0.5f;
+    const float hy = width * 0.5f;
+    const float mx = hx + 1.0f;
+    const float my = hy + 1.0f;
+    const float corners[6][2] = {{-mx, -my}, {mx, -my}, {mx, my}, {-mx, -my}, {mx, my}, {-mx, my}};
+    for (const auto& c : corners) {
+        const Vec2 at = centre + along * c[0] + across * c[1];
+        vertices_.push_back({{at.x, at.y},
+                             {c[0], c[1]},
+                             {hx, hy},
+                             {0.0f, 0.0f},
+                             {colour.r, colour.g, colour.b, colour.a},
+                             {hy, static_cast<float>(UiQuadMode::Panel), 0.0f, 0.0f}});
+    }
+}
+
 void UiBatch::end() {
     flush();
     glDisable(GL_SCISSOR_TEST);

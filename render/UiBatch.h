@@ -31,6 +31,9 @@ public:
     void rect(const Rect& screen, const Colour& colour, float radius, UiQuadMode mode = UiQuadMode::Panel,
               float extra = 0.0f);
     void glyph(const Rect& screen, const GlyphQuad& quad, const Colour& colour, float outline, float outlineOpacity);
+    // A bar from one point to another, `width` across, with rounded ends: a
+    // dial's marks and needle, at any angle.
+    void line(Vec2 from, Vec2 to, float width, const Colour& colour);
     void end();
 
     int drawCalls() const { return drawCalls_; }

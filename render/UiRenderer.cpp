@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dial.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -125,6 +126,8 @@ void UiRenderer::drawItem(const UiDrawItem& item) {
         drawSlider(*slider, item.screenRect, look);
     } else if (const auto* text = dynamic_cast<const Text*>(item.element)) {
         drawText(*text, item.screenRect, look);
+    } else if (const auto* dial = dynamic_cast<const Dial*>(item.element)) {
+        drawDial(*dial, item.screenRect, look);
     }
 }
 
@@ -166,6 +169,38 @@ void UiRenderer::drawSlider(const Slider& slider, const Rect& screen, const Look
     batch_.rect(handle, look.apply(slider.handleColour), knob, UiQuadMode::ButtonFace, 1.5f * look.scale);
 }
 
+void UiRenderer::drawDial(const Dial& dial, const Rect& screen, const Look& look) {
+    constexpr float degrees = 3.14159265f / 180.0f;
+    const Vec2 pivot = dial.pivotIn(screen);
+    const float r = dial.radiusIn(screen);
+    if (r <= 0.0f) return;
+    auto at = [&pivot](float angle, float radius) {
+        return pivot + Vec2{std::cos(angle * degrees), std::sin(angle * degrees)} * radius;
+    };
+    const float face = r + 6.0f * look.scale;
+    batch_.rect({{pivot.x - face, pivot.y - face}, {pivot.x + face, pivot.y + face}}, look.apply(dial.faceColour), face);
+    const int marks = dial.markEvery > 0.0f ? static_cast<int>(std::floor(dial.maxValue / dial.markEvery + 0.5f)) : 0;
+    const float labelPixels = 20.0f * look.scale;
+    for (int i = 0; i <= marks; ++i) {
+        const float value = dial.markEvery * static_cast<float>(i);
+        const float angle = dial.angleOf(value);
+        const bool labelled = dial.labelEvery > 0.0f && std::fmod(value + 0.01f, dial.labelEvery) < 0.1f;
+        const Colour colour = look.apply(value >= dial.redFrom ? dial.warningColour : dial.markColour);
+        const float inner = r - (labelled ? 14.0f : 8.0f) * look.scale;
+        batch_.line(at(angle, inner), at(angle, r), (labelled ? 3.5f : 2.0f) * look.scale, colour);
+        if (!labelled || !fonts_.ready()) continue;
+        const Vec2 centre = at(angle, inner - 16.0f * look.scale);
+        const Rect box{{centre.x - 30.0f, centre.y - labelPixels * 0.6f}, {centre.x + 30.0f, centre.y + labelPixels * 0.6f}};
+        drawString(std::to_string(static_cast<int>(value)), fonts_.regular(), labelPixels, box, TextAlignment::MiddleCentre,
+                   colour, false, false);
+    }
+    const float needle = dial.angleOf(dial.value);
+    batch_.line(at(needle, -10.0f * look.scale), at(needle, r - 4.0f * look.scale), 5.0f * look.scale,
+                look.apply(dial.needleColour));
+    const float hub = 8.0f * look.scale;
+    batch_.rect({{pivot.x - hub, pivot.y - hub}, {pivot.x + hub, pivot.y + hub}}, look.apply(dial.needleColour), hub);
+}
+
 void UiRenderer::drawText(const Text& text, const Rect& screen, const Look& look) {
     if (text.text.empty() || !fonts_.ready()) return;
     const float pixels = static_cast<float>(text.fontSize) * look.scale;
@@ -196,7 +231,7 @@ void UiRenderer::drawLabels(Runtime& runtime, int width, int height, const Camer
     for (GameObject* object : runtime.objects()) {
         if (!object->activeInHierarchy()) continue;
         for (const Text3D* label : object->getComponents<Text3D>()) {
-            if (!label->isActiveAndEnabled() || label->text.empty()) continue;
+            if (!label->isActiveAndEnabled() || label->text.empty() || label->colour.a <= 0.0f) continue;
             const Vec3 world = runtime.drawnPosition(*object);
             const auto clip = camera.viewProjection.transformHomogeneous(world);
             if (clip[3] <= camera.nearClip || clip[3] > camera.farClip) continue;

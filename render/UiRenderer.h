@@ -14,6 +14,7 @@ class Button;
 class Image;
 class Runtime;
 class Slider;
+class Dial;
 class Text;
 class UIElement;
 class UiEventSystem;
@@ -46,6 +47,7 @@ private:
     void drawImage(const Image& image, const Rect& screen, const Look& look);
     void drawButton(const Button& button, const Rect& screen, const Look& look);
     void drawSlider(const Slider& slider, const Rect& screen, const Look& look);
+    void drawDial(const Dial& dial, const Rect& screen, const Look& look);
     void drawText(const Text& text, const Rect& screen, const Look& look);
     void drawLabels(Runtime& runtime, int width, int height, const CameraView& camera);
     void drawString(const std::string& text, const FontFace& face, float pixels, const Rect& box, TextAlignment alignment,

@@ -12,6 +12,7 @@
 #include "engine/ui/Light.h"
 #include "engine/core/PresentationScope.h"
 #include "game/rider/BikeCrashFall.h"
+#include "game/rider/EngineVoice.h"
 #include "game/rider/RiderTumble.h"
 #include "game/rider/PickupEffects.h"
 #include "game/rider/car_light_control.h"
@@ -148,8 +149,21 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     control.particleParent = &effect;
     // With a boost the bike would rear up a little.
     control.Back_RotationTarget = Quat::fromEuler(-8.0f, 0.0f, 0.0f);
+    voices(bike, bank, index, parts);
     bike.setActive(false);
     return parts;
+}
+
+void BikeFactory::voices(GameObject& bike, const SoundBank& bank, int index, RiderParts& parts) {
+    Runtime& runtime = bike.runtime();
+    PresentationScope dressing(runtime);
+    GameObject& voice = runtime.createObject("engine voice", &bike);
+    auto& climbing = voice.addComponent<EngineVoice>();
+    climbing.voice = &voice.addComponent<AudioSource>(AudioSource::Settings{bank.clip("engine"), 0.12f, 0.7f, true, true});
+    climbing.bike = bike.getComponent<playerBIKEControl>();
+    if (index != RiderBike::police) return;
+    GameObject& siren = runtime.createObject("siren", &bike);
+    parts.siren = &siren.addComponent<AudioSource>(AudioSource::Settings{bank.clip("siren"), 0.55f, 1.0f, true, false});
 }
 
 GameObject& BikeFactory::showroomModel(Runtime& runtime, GameObject& parent, int index) {
@@ -194,9 +208,10 @@ void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index, RiderP
     headlight.addComponent<car_light_control>();
     if (index != RiderBike::police) return;
     // The police bike's light bar flashes red and blue.
-    GameObject& red = SceneParts::prop(chassis, "police red", "lamp", {-0.35f, 3.1f, -1.2f}, {0.35f, 0.25f, 0.25f},
+    // On the bar over the top box, behind the rider, where the chase camera sees it.
+    GameObject& red = SceneParts::prop(chassis, "police red", "lamp", {-0.34f, 2.72f, -1.8f}, {0.6f, 0.34f, 0.3f},
                                        {1.0f, 0.1f, 0.1f, 1.0f});
-    GameObject& blue = SceneParts::prop(chassis, "police blue", "lamp", {0.35f, 3.1f, -1.2f}, {0.35f, 0.25f, 0.25f},
+    GameObject& blue = SceneParts::prop(chassis, "police blue", "lamp", {0.34f, 2.72f, -1.8f}, {0.6f, 0.34f, 0.3f},
                                         {0.15f, 0.3f, 1.0f, 1.0f});
     auto& flasher = bike.addComponent<AnimationPlayer>("police lights", 0.5f, true);
     flasher.animate = [&red, &blue](AnimationPlayer& p) {

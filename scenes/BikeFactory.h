@@ -28,6 +28,8 @@ private:
     static RiderParts bike(Runtime& runtime, const SoundBank& sounds, int index);
     static void lamps(GameObject& bike, GameObject& chassis, int index, RiderParts& parts);
     static void sounds(GameObject& bike, const SoundBank& sounds, RiderParts& parts);
+    // What only the ear gets: the engine's climbing voice, and the police bike's siren.
+    static void voices(GameObject& bike, const SoundBank& sounds, int index, RiderParts& parts);
     // The crash's fall and its sparks: renderers of the bike itself, so a
     // crash adds no objects to the scene.
     static void crashSparks(GameObject& bike);

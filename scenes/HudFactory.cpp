@@ -3,16 +3,23 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/PresentationScope.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dial.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/FailAds.h"
 #include "game/ads/PauseAds.h"
 #include "game/ads/RewardedVideoAds.h"
+#include "game/race/CloseCallBanner.h"
 #include "game/race/GamePlayController.h"
+#include "game/race/SpeedDial.h"
+#include "game/race/RideResultPanel.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/carcontroller.h"
+#include "game/rider/HornRestIcon.h"
+#include "game/rider/PoliceSiren.h"
 #include "game/rider/carhorn.h"
 #include "game/rider/SteeringPad.h"
 #include "game/rider/speeddown.h"
@@ -56,6 +63,8 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
         race.canvas.push_back(&controls(ui, canvas, i, views, rider, places));
     }
     race.speede = race.canvas[static_cast<std::size_t>(layout == 0 ? 0 : 1)]->findChild(ButtonName::throttle);
+    moments(ui, hud, race, rider, places);
+    if (rider.siren != nullptr) siren(runtime, race, rider);
     // Built in drawing order: hints under banners, the pause and result panels on top.
     GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true, places);
     GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane", "hornhint", false, places);
@@ -116,7 +125,9 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
     race.closecall = &ui.label(top.gameObject(), "close calls", at({1.0f, 0.5f}, {-16.0f, -12.0f}, {200.0f, 34.0f}),
                                "0", 30, TextAlignment::MiddleRight);
 
-    Text& speed = ui.label(hud, "speed", places.rect(HudSlot::speed), "40KM", 52);
+    speedDial(hud, places);
+    // At the dial's centre, under its needle's pivot.
+    Text& speed = ui.label(hud, "speed", places.rect(HudSlot::speed), "40KM", 30);
     speed.gameObject().setTag(Tag::spe);
     race.SpeedText = &speed;
     // The column's rows, from its top: each caption over its number.
@@ -136,6 +147,76 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
     return hud;
 }
 
+void HudFactory::siren(Runtime& runtime, GamePlayController& race, const RiderParts& rider) {
+    PresentationScope dressing(runtime);
+    auto& siren = runtime.createObject("police siren").addComponent<PoliceSiren>();
+    siren.siren = rider.siren;
+    for (GameObject* controls : race.canvas) {
+        if (GameObject* horn = controls->findChild(ButtonName::horn)) siren.horns.push_back(horn->getComponent<Button>());
+    }
+}
+
+void HudFactory::speedDial(GameObject& hud, const HudLayout& places) {
+    PresentationScope dressing(hud.runtime());
+    GameObject& object = hud.runtime().createObject("speed dial", &hud);
+    auto& dial = object.addComponent<Dial>();
+    dial.rect = places.rect(HudSlot::speedDial);
+    object.addComponent<SpeedDial>().dial = &dial;
+}
+
+void HudFactory::moments(UiBuilder& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
+                         const HudLayout& places) {
+    PresentationScope dressing(hud.runtime());
+    GameObject& popUp = ui.group(hud, "close call pop-up", places.rect(HudSlot::popUp));
+    auto& banner = popUp.addComponent<CloseCallBanner>();
+    banner.race = &race;
+    banner.label = &ui.label(popUp, "close call words", RectLayout::stretched(), "", CloseCallBanner::smallestFont,
+                             TextAlignment::MiddleCentre, {1.0f, 0.85f, 0.2f, 1.0f});
+    // Over the words, away from the bike below them.
+    banner.row = &ui.label(popUp, "close calls in a row", at({0.5f, 1.0f}, {0.0f, 30.0f}, {400.0f, 30.0f}), "", 24);
+    banner.label->gameObject().setActive(false);
+    banner.row->gameObject().setActive(false);
+
+    GameObject& icons = ui.group(hud, "power icons", places.rect(HudSlot::powerIcons));
+    auto& timers = icons.addComponent<PowerTimers>();
+    timers.bike = rider.bike;
+    timers.magnet = powerChip(ui, icons, "magnet chip", "MAGNET", -94.0f, {0.85f, 0.2f, 0.25f, 0.85f});
+    timers.boost = powerChip(ui, icons, "boost chip", "BOOST", 94.0f, {0.15f, 0.45f, 0.95f, 0.85f});
+}
+
+PowerTimers::Chip HudFactory::powerChip(UiBuilder& ui, GameObject& row, const char* name, const char* words, float x,
+                                        Colour colour) {
+    constexpr Vec2 size{172.0f, 60.0f};
+    PowerTimers::Chip chip;
+    Image& panel = ui.panel(row, name, at({0.5f, 0.5f}, {x, 0.0f}, size), colour);
+    panel.raycastTarget = false;
+    chip.chip = &panel.gameObject();
+    chip.name = words;
+    chip.label = &ui.label(panel.gameObject(), std::string(name) + " time", at({0.5f, 1.0f}, {0.0f, -6.0f}, {164.0f, 40.0f}),
+                           words, 22);
+    chip.barWidth = size.x - 16.0f;
+    chip.bar = &ui.panel(panel.gameObject(), std::string(name) + " bar", at({0.0f, 0.0f}, {8.0f, 6.0f}, {chip.barWidth, 6.0f}),
+                         {1.0f, 1.0f, 1.0f, 0.9f});
+    chip.bar->raycastTarget = false;
+    panel.gameObject().setActive(false);
+    return chip;
+}
+
+void HudFactory::hornRest(UiBuilder& ui, Button& horn, const RiderParts& rider) {
+    PresentationScope dressing(horn.runtime());
+    // The caption moves up to make room for the rest under it.
+    if (GameObject* caption = horn.gameObject().findChild(std::string(ButtonName::horn) + " caption")) {
+        if (auto* text = caption->getComponent<Text>()) text->rect = at({0.5f, 1.0f}, {0.0f, -4.0f}, {130.0f, 40.0f});
+    }
+    auto& rest = horn.gameObject().addComponent<HornRestIcon>();
+    rest.bike = rider.bike;
+    rest.label = &ui.label(horn.gameObject(), "horn rest", at({0.5f, 0.0f}, {0.0f, 12.0f}, {130.0f, 28.0f}), "READY", 20);
+    rest.barWidth = 120.0f;
+    rest.bar = &ui.panel(horn.gameObject(), "horn rest bar", at({0.0f, 0.0f}, {10.0f, 6.0f}, {rest.barWidth, 6.0f}),
+                         {1.0f, 1.0f, 1.0f, 0.0f});
+    rest.bar->raycastTarget = false;
+}
+
 GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views,
                                   const RiderParts& rider, const HudLayout& places) {
     GameObject& group = ui.group(canvas, layout == 0 ? "controls 0" : "controls 1");
@@ -148,6 +229,7 @@ GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, 
     brake.gameObject().addComponent<speeddown>().handOver(rider);
     Button& horn = ui.button(group, ButtonName::horn, places.rect(HudSlot::horn), "HORN", see(UiBuilder::accent));
     horn.gameObject().addComponent<carhorn>().handOver(rider);
+    hornRest(ui, horn, rider);
     ui.button(group, ButtonName::view, places.rect(HudSlot::viewButton), "VIEW", UiBuilder::neutral,
               [&views](const std::string&) { views.ChangeCamera(); });
     group.setActive(false);
@@ -173,7 +255,8 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     Image& panel = ui.panel(canvas, "result panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.55f});
     GameObject& box =
         ui.panel(panel.gameObject(), "result box", places.rect(HudSlot::resultBox), UiBuilder::panelColour).gameObject();
-    race.resultTitle = &ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
+    Text& title = ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
+    race.resultTitle = &title;
     Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
                           TextAlignment::MiddleCentre, UiBuilder::accent);
     // Hidden until a ride beats the best, so a ride that only equals it shows no marker.
@@ -187,9 +270,10 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     ui.label(box, "distance caption", at({0.5f, 0.5f}, {150.0f, 80.0f}, {260.0f, 30.0f}), "DISTANCE", 20,
              TextAlignment::MiddleCentre, UiBuilder::accent);
     race.totaldistance = &ui.label(box, "ride distance", at({0.5f, 0.5f}, {150.0f, 45.0f}, {260.0f, 44.0f}), "0m", 36);
-    ui.label(box, "coins caption", at({0.5f, 0.5f}, {0.0f, -5.0f}, {500.0f, 30.0f}), "COINS", 20,
+    ui.label(box, "coins caption", at({0.5f, 0.5f}, {150.0f, -5.0f}, {260.0f, 30.0f}), "BANK", 20,
              TextAlignment::MiddleCentre, UiBuilder::accent);
-    race.finalScores = &ui.label(box, "coins", at({0.5f, 0.5f}, {0.0f, -45.0f}, {500.0f, 56.0f}), "0", 48);
+    race.finalScores = &ui.label(box, "coins", at({0.5f, 0.5f}, {150.0f, -45.0f}, {260.0f, 56.0f}), "0", 44);
+    earnings(ui, box, race, title);
     ui.button(box, "restart", at({0.5f, 0.0f}, {-200.0f, 40.0f}, {180.0f, 70.0f}), "RETRY", UiBuilder::go, toRace(race));
     ui.button(box, "garage", at({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 70.0f}), "GARAGE", UiBuilder::neutral,
               toRace(race));
@@ -200,11 +284,27 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     return panel.gameObject();
 }
 
+void HudFactory::earnings(UiBuilder& ui, GameObject& box, GamePlayController& race, Text& title) {
+    PresentationScope dressing(box.runtime());
+    auto& panel = box.parent()->addComponent<RideResultPanel>();
+    panel.race = &race;
+    panel.title = &title;
+    panel.rulesBank = race.finalScores;
+    ui.label(box, "this ride caption", at({0.5f, 0.5f}, {-150.0f, -5.0f}, {260.0f, 30.0f}), "THIS RIDE", 20,
+             TextAlignment::MiddleCentre, UiBuilder::accent);
+    panel.earned = &ui.label(box, "this ride", at({0.5f, 0.5f}, {-150.0f, -45.0f}, {260.0f, 56.0f}), "+0", 44,
+                             TextAlignment::MiddleCentre, UiBuilder::go);
+    // Over the rules' bank label, which keeps its text but is drawn clear.
+    panel.bank = &ui.label(box, "bank", at({0.5f, 0.5f}, {150.0f, -45.0f}, {260.0f, 56.0f}), "0", 44);
+    panel.doubled = &ui.label(box, "doubled", at({0.5f, 0.5f}, {0.0f, -78.0f}, {500.0f, 26.0f}), "", 22,
+                              TextAlignment::MiddleCentre, UiBuilder::accent);
+}
+
 void HudFactory::rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel) {
     // On the panel itself, so it reads the ride's credit as the panel opens.
     auto& rewarded = panel.addComponent<RewardedVideoAds>();
     rewarded.forDoubleReward = true;
-    Button& button = ui.button(box, "double reward", at({0.5f, 0.5f}, {0.0f, -108.0f}, {380.0f, 50.0f}),
+    Button& button = ui.button(box, "double reward", at({0.5f, 0.5f}, {0.0f, -118.0f}, {380.0f, 50.0f}),
                                "WATCH: DOUBLE REWARD", UiBuilder::accent);
     button.onClick(rewarded, [&rewarded](const std::string&) { rewarded.ShowRewardedAdForDoubleReward(); });
     rewarded.rewardButton = &button;

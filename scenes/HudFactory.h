@@ -2,13 +2,18 @@
 
 #include <vector>
 
+#include "engine/camera/Colour.h"
+#include "game/race/PowerTimers.h"
+
 namespace motolane {
 
 class BIKECamera;
+class Button;
 class GameObject;
 class GamePlayController;
 class HudLayout;
 class Runtime;
+class Text;
 class UiBuilder;
 struct RiderParts;
 
@@ -37,6 +42,17 @@ private:
     static GameObject& resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
                                    const HudLayout& places);
     static void rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel);
+    // What the ride's moments show: the speedometer, the close-call pop-up,
+    // the magnet's and boost's timers, the horn's rest and the police siren.
+    static void speedDial(GameObject& hud, const HudLayout& places);
+    static void moments(UiBuilder& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
+                        const HudLayout& places);
+    static PowerTimers::Chip powerChip(UiBuilder& ui, GameObject& row, const char* name, const char* words, float x,
+                                       Colour colour);
+    static void hornRest(UiBuilder& ui, Button& horn, const RiderParts& rider);
+    static void siren(Runtime& runtime, GamePlayController& race, const RiderParts& rider);
+    // What the ride earned beside the bank, counting up, and the title for how it ended.
+    static void earnings(UiBuilder& ui, GameObject& box, GamePlayController& race, Text& title);
     static GameObject& banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown,
                               const HudLayout& places);
     // Hints 0 and 1 are cards at one side, 2 the heavy-traffic chip, 3 the card it opens.

@@ -31,7 +31,7 @@ RectLayout HudLayout::rightHanded(HudSlot slot) {
         case HudSlot::viewButton: return at(topRight, {-m - 80.0f - 16.0f, -8.0f}, {120.0f, 72.0f});
         case HudSlot::rideStats: return at(topLeft, {20.0f, underBar}, {220.0f, 104.0f});
         case HudSlot::timer: return at(topRight, {-20.0f, underBar}, {220.0f, 40.0f});
-        case HudSlot::speed: return at(bottomCentre, {0.0f, 24.0f}, {320.0f, 64.0f});
+        case HudSlot::speed: return at(bottomCentre, {0.0f, 10.0f}, {260.0f, 44.0f});
         case HudSlot::gas: return at(bottomRight, {-m, m}, {gasSide, gasSide});
         case HudSlot::brake: return at(bottomRight, {-m - gasSide - gap, m}, {brakeSide, brakeSide});
         case HudSlot::horn: return at(bottomRight, {-m, m + gasSide + gap}, {gasSide, 80.0f});
@@ -42,9 +42,9 @@ RectLayout HudLayout::rightHanded(HudSlot slot) {
         case HudSlot::secondHintCard: return at(topLeft, {m, underBar - 112.0f - cardSize.y - 12.0f}, cardSize);
         case HudSlot::infoCard: return at(topRight, {-m, underBar - 132.0f}, cardSize);
         case HudSlot::crashBanner: return RectLayout::anchored(centre, {0.0f, 150.0f}, {560.0f, 100.0f});
-        case HudSlot::speedDial: return at(bottomCentre, {0.0f, m}, {240.0f, 130.0f});
+        case HudSlot::speedDial: return at(bottomCentre, {0.0f, 4.0f}, {300.0f, 170.0f});
         case HudSlot::powerIcons: return at(topCentre, {0.0f, underBar}, {360.0f, 72.0f});
-        case HudSlot::popUp: return RectLayout::anchored(centre, {0.0f, 60.0f}, {480.0f, 80.0f});
+        case HudSlot::popUp: return RectLayout::anchored(centre, {0.0f, 110.0f}, {480.0f, 80.0f});
         case HudSlot::lightBar: {
             RectLayout strip = RectLayout::stretched();
             strip.anchorMin = {0.0f, 1.0f};

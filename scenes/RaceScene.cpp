@@ -8,7 +8,6 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text3D.h"
 #include "engine/core/PresentationScope.h"
-#include "game/race/CloseCallPopUp.h"
 #include "game/race/RideEndPicture.h"
 #include "game/race/GamePlayController.h"
 #include "game/frontend/SettingKeys.h"
@@ -64,13 +63,13 @@ GameObject& cameraRig(Runtime& runtime, GamePlayController& race, BIKECamera*& v
     return follower;
 }
 
-void closeCallLabel(Runtime& runtime, GamePlayController& race, BIKECamera& views) {
+void closeCallLabel(Runtime& runtime, GamePlayController& race) {
     // Its own top-level object: the pop-up puts it over the bike every frame.
     GameObject& label = runtime.createObject("close call label");
     auto& text = label.addComponent<Text3D>();
-    text.colour = {1.0f, 0.85f, 0.2f, 1.0f};
+    // Drawn clear: the HUD's pop-up says it, away from the bike and the panels.
+    text.colour = {1.0f, 0.85f, 0.2f, 0.0f};
     text.size = RaceTuning::closeCallTextSize;
-    label.addComponent<CloseCallPopUp>().views = &views;
     label.setActive(false);
     race.closeCalltext = &label;
 }
@@ -129,7 +128,7 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     BIKECamera* views = nullptr;
     cameraRig(runtime, race, views);
     race.bikeScript = views;
-    closeCallLabel(runtime, race, *views);
+    closeCallLabel(runtime, race);
     // The controls get the parts of the bike the controller's start will show.
     PreferenceStore* prefs = runtime.services().prefs;
     const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;

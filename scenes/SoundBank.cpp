@@ -113,19 +113,36 @@ std::vector<float> brake() {
     return out;
 }
 
+// The hit, the bike landing on the road a moment later, and the long scrape
+// of its slide: heavy at the bottom, so it is felt as much as heard.
 std::vector<float> crash() {
     Noise noise(31);
     BandPass crunch;
+    BandPass scrape;
     const double rings[] = {523.0, 787.0, 1231.0, 1877.0};
-    auto out = render(1.2, [&](double t, std::size_t) {
+    auto out = render(1.6, [&](double t, std::size_t) {
         const double thump = std::sin(2.0 * pi * (70.0 - 30.0 * t) * t) * std::exp(-t * 7.0);
+        const double boom = std::sin(2.0 * pi * 42.0 * t) * std::exp(-t * 4.0);
+        const double landed = t > 0.22 ? std::sin(2.0 * pi * 58.0 * (t - 0.22)) * std::exp(-(t - 0.22) * 9.0) : 0.0;
         const double debris = crunch.process(noise.next(), 900.0 + 1500.0 * std::exp(-t * 3.0), 1.2) * std::exp(-t * 3.5);
         double metal = 0.0;
         for (double f : rings) metal += std::sin(2.0 * pi * f * t) * std::exp(-t * (2.0 + f / 800.0));
         const double rattle = noise.next() * std::exp(-t * 9.0);
-        return thump * 1.2 + debris * 1.5 + metal * 0.25 + rattle * 0.5;
+        const double slide = t > 0.22 ? scrape.process(noise.next(), 2600.0 - 900.0 * t, 3.0) * envelope(t - 0.22, 0.05, 1.38, 1.5) : 0.0;
+        return thump * 1.2 + boom * 1.4 + landed * 0.9 + debris * 1.5 + metal * 0.25 + rattle * 0.5 + slide * 0.8;
     });
-    normalise(out, 0.9);
+    normalise(out, 0.95);
+    return out;
+}
+
+// A two-second wail up and down; its phase comes back whole at the end, so it loops without a click.
+std::vector<float> siren() {
+    auto out = render(2.0, [](double t, std::size_t) {
+        const double cycles = 950.0 * t + 400.0 * (1.0 - std::cos(pi * t)) / pi;
+        const double phase = 2.0 * pi * cycles;
+        return std::sin(phase) + 0.3 * std::sin(3.0 * phase) + 0.12 * std::sin(5.0 * phase);
+    });
+    normalise(out, 0.6);
     return out;
 }
 
@@ -234,9 +251,10 @@ std::vector<float> music() {
 // every length before it makes any sound (the clip checks the two agree).
 const std::vector<std::pair<std::string, double>>& SoundBank::lengths() {
     static const std::vector<std::pair<std::string, double>> all{
-        {"engine", 1.0},     {"horn", 0.8},       {"brake", 0.5},   {"crash", 1.2},  {"wall", 0.3},
+        {"engine", 1.0},     {"horn", 0.8},       {"brake", 0.5},   {"crash", 1.6},  {"wall", 0.3},
         {"closecall0", 0.5}, {"closecall1", 0.45}, {"closecall2", 0.6}, {"click", 0.05}, {"newbest", 1.2},
-        {"music", 8.0},      {"coin", 0.35},      {"boost", 0.5},   {"magnet", 0.5}};
+        {"music", 8.0},      {"coin", 0.35},      {"boost", 0.5},   {"magnet", 0.5},
+        {"siren", 2.0}};
     return all;
 }
 
@@ -266,6 +284,7 @@ std::vector<float> SoundBank::synthesise(std::string_view name) {
     if (name == "music") return music();
     if (name == "coin") return notes(0.35, {{0.0, midi(88)}, {0.06, midi(95)}}, 12.0);
     if (name == "boost") return whoosh();
+    if (name == "siren") return siren();
     if (name == "magnet") return notes(0.5, {{0.0, midi(67)}, {0.1, midi(74)}, {0.2, midi(79)}}, 7.0);
     return {};
 }

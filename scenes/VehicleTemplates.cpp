@@ -131,8 +131,9 @@ void VehicleTemplates::sensors(GameObject& vehicle, const Kind& kind) {
 Sprite& VehicleTemplates::lampFace(GameObject& lamp, Vec3 offset) {
     auto& sprite = lamp.addComponent<Sprite>();
     sprite.mesh = "lamp";
-    sprite.colour = {1.0f, 0.62f, 0.05f, 1.0f};
-    sprite.localBounds = {offset, {0.7f, 0.6f, 0.6f}};
+    // Large and bright enough to read at the far end of the horn's ray.
+    sprite.colour = {1.0f, 0.68f, 0.08f, 1.0f};
+    sprite.localBounds = {offset, {1.3f, 1.15f, 1.15f}};
     sprite.setShown(false);
     return sprite;
 }

@@ -1,5 +1,6 @@
 #include "game/rider/PickupEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/race/PreferenceKeys.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
@@ -27,11 +30,30 @@ void PickupEffects::awake() {
     Handle<PickupEffects> self = handleTo(*this);
     gameState(*this).bike.switchOnMagnetPower.listen(self, [self] {
         ++self->magnets_;
+        self->noteMagnetEnd();
         self->play(self->magnetsound);
     });
     gameState(*this).bike.switchOFFMagnetPower.listen(self, [self] {
         if (self->magnets_ > 0) --self->magnets_;
     });
+}
+
+// The bike ends the magnet after the same sum, read at the same moment.
+void PickupEffects::noteMagnetEnd() {
+    const auto* bike = gameObject().getComponent<playerBIKEControl>();
+    PreferenceStore* prefs = runtime().services().prefs;
+    const int extra = prefs != nullptr ? prefs->getInt(PreferenceKeys::magnetCount, 0) : 0;
+    const double lasts = static_cast<double>((bike != nullptr ? bike->magnetPowerTime : 0.0f) + static_cast<float>(extra));
+    magnetEnds_ = std::max(magnetEnds_, runtime().preciseTime() + lasts);
+}
+
+float PickupEffects::magnetSecondsLeft() const {
+    return magnets_ > 0 ? static_cast<float>(std::max(0.0, magnetEnds_ - runtime().preciseTime())) : 0.0f;
+}
+
+float PickupEffects::boostSecondsLeft() const {
+    if (gameState(*this).bike.isDoubleSpeed <= 1.0f) return 0.0f;
+    return static_cast<float>(std::max(0.0, boostEnds_ - runtime().preciseTime()));
 }
 
 void PickupEffects::onTriggerEnter(Collider& other) {

@@ -39,8 +39,12 @@ public:
     void onTriggerEnter(Collider& other) override;
 
     int magnetsRunning() const { return magnets_; }
+    // What is left of the running magnet and boost, 0 when none runs.
+    float magnetSecondsLeft() const;
+    float boostSecondsLeft() const;
 
 private:
+    void noteMagnetEnd();
     void collectCoin(GameObject& coin);
     void startBoost();
     void endBoost();
@@ -56,6 +60,7 @@ private:
     std::vector<GameObject*> coins_;
     int magnets_ = 0;
     double boostEnds_ = 0.0;
+    double magnetEnds_ = 0.0;
 };
 
 }  // namespace motolane

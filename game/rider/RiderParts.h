@@ -18,6 +18,7 @@ struct RiderParts {
     GameObject* brakelights = nullptr;     // "brakelights"
     AudioSource* horn = nullptr;           // "horn"
     GameObject* hornlights = nullptr;      // "hornlights"
+    AudioSource* siren = nullptr;          // the police bike's siren; none on the others
 };
 
 }  // namespace motolane

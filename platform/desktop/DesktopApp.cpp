@@ -76,8 +76,13 @@ DesktopApp::Outcome screenshot(Runtime& runtime, const DesktopOptions& options, 
     input.setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     const auto frames = static_cast<long long>(std::llround(options.screenshotSeconds / options.fixedFrameTime));
     double played = 0.0;
-    for (long long i = 0; i < frames; ++i) step(runtime, controls, options, options.fixedFrameTime, played);
     target.bind();
+    for (long long i = 0; i < frames; ++i) {
+        step(runtime, controls, options, options.fixedFrameTime, played);
+        // A ride's end holds the last picture drawn before its result: draw
+        // now and then while one is kept, as a window would every frame.
+        if (i % 6 == 0 && FrameRenderer::keepsPicture(runtime)) renderer.render(runtime, options.width, options.height);
+    }
     renderer.setSceneScale(options.screenshotSceneScale);
     renderer.render(runtime, options.width, options.height);
     const auto pixels = target.readPixels();

@@ -1,17 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/ads/HouseAdScreen.h"
+#include "engine/ads/HouseAds.h"
 #include "engine/camera/Renderer.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dial.h"
+#include "engine/ui/Image.h"
 #include "game/race/GamePlayController.h"
+#include "game/rider/PickupEffects.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/GameState.h"
+#include "game/traffic/raycasttrest.h"
+#include "scenes/HouseAdCards.h"
 #include "game/traffic/trafficCar.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
@@ -48,10 +59,26 @@ struct Moment {
     std::function<void(Runtime&)> dress;
     int width = 1280;
     int height = 720;
+    bool withAds = false;
+    // Reads the ride as the picture was taken.
+    std::function<void(Runtime&)> inspect;
 };
 
-struct Ride : motolane::testing::HeadlessRace {
-    explicit Ride(const Moment& moment) { start(moment.mode, moment.location); }
+// The house ads and a device on line, for the double reward's video; a base
+// of their own, so they outlive the runtime that was handed them.
+struct AdServices {
+    HeadlessDeviceServices device;
+    HouseAds ads{HouseAdCards::all()};
+};
+
+struct Ride : AdServices, motolane::testing::HeadlessRace {
+    explicit Ride(const Moment& moment) {
+        if (moment.withAds) {
+            runtime.services().device = &device;
+            ads.attach(runtime);
+        }
+        start(moment.mode, moment.location);
+    }
 };
 
 double momentOf(const Moment& moment) {
@@ -59,7 +86,7 @@ double momentOf(const Moment& moment) {
     Ride ride(moment);
     auto direct = moment.direct;
     double played = 0.0;
-    for (int frame = 0; frame < 60 * 40; ++frame) {
+    for (int frame = 0; frame < 60 * 90; ++frame) {
         direct(ride.runtime, ride.input, played);
         ride.runtime.tick(1.0 / 60.0);
         played += 1.0 / 60.0;
@@ -84,6 +111,7 @@ PngFile::Image shoot(const Moment& moment, const std::filesystem::path& director
         if (moment.dress && played >= at) moment.dress(ride.runtime);
     };
     EXPECT_EQ(DesktopApp::run(ride.runtime, options).exitCode, 0) << moment.file;
+    if (moment.inspect) moment.inspect(ride.runtime);
     return PngFile::read(*options.screenshotPath);
 }
 
@@ -110,6 +138,129 @@ Moment crash(double after) {
     m.direct = vehicleAhead(3, {0.0f, 0.0f, 40.0f}, 0.0f);
     m.happened = crashed;
     m.after = after;
+    return m;
+}
+
+float shownSpeed(Runtime& runtime) { return gameState(runtime).race.speed; }
+
+// Throttle held from 0.3 s until the shown speed reaches `speed`, then let go.
+Direction speedUpTo(float speed) {
+    return [speed, pressed = false, released = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
+        if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
+        if (pressed && !released && shownSpeed(runtime) >= speed) released = input.releaseControl("throttle");
+    };
+}
+
+Moment dialAt(float speed) {
+    Moment m;
+    m.file = "dial-" + std::to_string(static_cast<int>(speed)) + ".png";
+    m.mode = "timetrail";
+    m.direct = speed > 40.0f ? speedUpTo(speed) : Direction([](Runtime&, ScriptedInput&, double) {});
+    m.happened = [speed](Runtime& runtime) { return runtime.time() > 1.5f && shownSpeed(runtime) >= speed - 0.5f; };
+    m.after = 0.05;
+    return m;
+}
+
+Moment closeCall() {
+    Moment m;
+    m.file = "closecall.png";
+    m.direct = vehicleAhead(2, {-5.5f, 0.0f, 40.0f}, 15.0f);
+    m.happened = [](Runtime& runtime) { return raceOf(runtime)->closeCalltext->activeSelf(); };
+    m.after = 0.2;
+    return m;
+}
+
+const raycasttrest* hornDriver(Runtime& runtime) {
+    return raceOf(runtime)->playerObj->getComponentInChildren<raycasttrest>();
+}
+
+// A car ahead in the bike's lane, honked at 1.5 s until it decides to move.
+Moment hornResting() {
+    Moment m;
+    m.file = "horn-resting.png";
+    m.mode = "timetrail";
+    m.direct = [ahead = vehicleAhead(1, {0.0f, 0.0f, 70.0f}, -1.0f), honked = false](Runtime& runtime, ScriptedInput& input,
+                                                                                     double played) mutable {
+        ahead(runtime, input, played);
+        if (!honked && played >= 1.1) honked = input.pressControl("horn");
+        if (honked && played >= 1.4) input.releaseControl("horn");
+    };
+    m.happened = [](Runtime& runtime) { return hornDriver(runtime)->statecheckerBoss; };
+    m.after = 0.5;
+    return m;
+}
+
+Moment hornReady() {
+    Moment m = hornResting();
+    m.file = "horn-ready.png";
+    m.direct = speedUpTo(80.0f);
+    m.happened = nullptr;
+    m.after = 3.0;
+    return m;
+}
+
+Moment pickup(const char* file, int which, std::function<bool(const PickupEffects&)> running) {
+    Moment m;
+    m.file = file;
+    m.mode = "timetrail";
+    m.direct = [which, pressed = false, done = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
+        if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
+        if (done || played < 1.0) return;
+        done = true;
+        GamePlayController& race = *raceOf(runtime);
+        runtime.instantiate(race.powerPickups[static_cast<std::size_t>(which)],
+                            race.playerObj->transform().position() + Vec3{0.0f, 5.0f, 30.0f}, Quat::identity());
+    };
+    m.happened = [running](Runtime& runtime) { return running(*raceOf(runtime)->playerObj->getComponent<PickupEffects>()); };
+    m.after = 0.8;
+    return m;
+}
+
+Moment resultAfterCrash() {
+    Moment m = crash(4.5);
+    m.file = "result-crash.png";
+    return m;
+}
+
+Moment resultAfterTimeUp() {
+    Moment m;
+    m.file = "result-timeup.png";
+    m.mode = "timetrail100";
+    m.direct = speedUpTo(120.0f);
+    m.happened = [](Runtime& runtime) { return raceOf(runtime)->ending() != nullptr; };
+    m.after = 5.0;
+    return m;
+}
+
+// The double reward's video watched to its end from the crash's result panel.
+Moment resultAfterDoubleReward() {
+    Moment m = crash(0.0);
+    m.file = "result-double.png";
+    m.withAds = true;
+    m.direct = [crashInto = m.direct, clicked = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
+        crashInto(runtime, input, played);
+        if (!clicked && raceOf(runtime)->menues[1]->activeSelf() && played > 1.0) clicked = input.clickControl("double reward");
+    };
+    m.after = 3.5 + HouseAdScreen::rewardedSeconds + 2.5;
+    return m;
+}
+
+// The police ride in the rain with the headlight on and the siren sounding.
+Moment policeAtNight() {
+    Moment m;
+    m.file = "police-night.png";
+    m.mode = "policemode";
+    m.location = "water";
+    m.direct = [pressed = false, keyed = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
+        if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
+        if (!keyed && played >= 1.0) {
+            input.tapKey(Key::Q);
+            input.tapKey(Key::P);
+            keyed = true;
+        }
+        (void)runtime;
+    };
+    m.after = 3.2;
     return m;
 }
 
@@ -175,6 +326,110 @@ TEST_F(RideMomentsScreenshotTest, TheRiderIsApartFromTheBikeASecondAfterTheCrash
     EXPECT_LT(rider.bottom, bike.bottom);
 }
 
+namespace {
+
+// The needle's pixels (its orange, inside the dial's face) and where they lie on average.
+struct Needle {
+    std::size_t pixels = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+Needle needleIn(const PngFile::Image& image, double pivotX, double pivotY, double radius) {
+    Needle n;
+    for (int y = 0; y < static_cast<int>(image.height); ++y) {
+        for (int x = 0; x < static_cast<int>(image.width); ++x) {
+            const double d = std::hypot(x - pivotX, y - pivotY);
+            if (d < 14.0 || d > radius) continue;
+            const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 4];
+            if (p[0] < 200 || p[1] < 100 || p[1] > 190 || p[2] > 90) continue;
+            ++n.pixels;
+            n.x += x;
+            n.y += y;
+        }
+    }
+    if (n.pixels > 0) {
+        n.x /= static_cast<double>(n.pixels);
+        n.y /= static_cast<double>(n.pixels);
+    }
+    return n;
+}
+
+Box boxOf(const Rect& screen, int height) {
+    Box b;
+    b.left = static_cast<int>(screen.min.x);
+    b.right = static_cast<int>(screen.max.x);
+    b.top = height - static_cast<int>(screen.max.y);
+    b.bottom = height - static_cast<int>(screen.min.y);
+    return b;
+}
+
+// The HUD's panels and buttons on screen, leaving out full-screen backdrops and the pop-up itself.
+std::vector<std::pair<std::string, Box>> panelsOf(Runtime& runtime, int width, int height) {
+    std::vector<std::pair<std::string, Box>> out;
+    for (GameObject* o : runtime.objects()) {
+        if (!o->activeInHierarchy() || o->name().find("close call") != std::string::npos) continue;
+        const UIElement* element = o->getComponent<Image>();
+        if (element == nullptr) element = o->getComponent<Button>();
+        if (element == nullptr || !element->isActiveAndEnabled()) continue;
+        const Rect r = element->screenRect();
+        if (r.width() >= 0.9f * static_cast<float>(width)) continue;
+        out.emplace_back(o->name(), boxOf(r, height));
+    }
+    return out;
+}
+
+}  // namespace
+
+// The needle stands left of the pivot at 40 and right of it at 150.
+TEST_F(RideMomentsScreenshotTest, TheDialsNeedleMovesBetween40And150) {
+    Rect dialRect;
+    Moment slow = dialAt(40.0f);
+    slow.inspect = [&dialRect](Runtime& runtime) {
+        dialRect = runtime.find("speed dial")->getComponent<Dial>()->screenRect();
+    };
+    const PngFile::Image at40 = shoot(slow, directory);
+    const PngFile::Image at150 = shoot(dialAt(150.0f), directory);
+    const Dial dial;
+    const Vec2 pivot = dial.pivotIn(dialRect);
+    const double pivotY = static_cast<double>(at40.height) - pivot.y;
+    const double radius = dial.radiusIn(dialRect);
+    const Needle n40 = needleIn(at40, pivot.x, pivotY, radius);
+    const Needle n150 = needleIn(at150, pivot.x, pivotY, radius);
+    ASSERT_GT(n40.pixels, 40u);
+    ASSERT_GT(n150.pixels, 40u);
+    EXPECT_LT(n40.x, pivot.x - 15.0) << "at 40 it points left";
+    EXPECT_GT(n150.x, pivot.x + 5.0) << "at 150 it points up and to the right";
+    EXPECT_LT(n150.y, n40.y) << "and higher";
+}
+
+// The pop-up's own pixels meet neither the bike's nor any panel or button of the HUD.
+TEST_F(RideMomentsScreenshotTest, TheCloseCallPopUpStaysClearOfTheBikeAndThePanels) {
+    std::vector<std::pair<std::string, Box>> panels;
+    Moment shown = closeCall();
+    shown.inspect = [&panels, &shown](Runtime& runtime) { panels = panelsOf(runtime, shown.width, shown.height); };
+    const PngFile::Image all = shoot(shown, directory);
+    Moment noPopUp = closeCall();
+    noPopUp.file = "no-popup.png";
+    noPopUp.dress = [](Runtime& runtime) {
+        if (GameObject* p = runtime.find("close call pop-up")) p->setActive(false);
+    };
+    Moment noBike = closeCall();
+    noBike.file = "no-bike.png";
+    noBike.dress = [](Runtime& runtime) {
+        hiding("chassis")(runtime);
+        hiding("rider")(runtime);
+    };
+    const Box popUp = differing(all, shoot(noPopUp, directory));
+    const Box bike = differing(all, shoot(noBike, directory));
+    ASSERT_GT(popUp.pixels, 200u);
+    ASSERT_GT(bike.pixels, 30u);
+    EXPECT_FALSE(popUp.overlaps(bike)) << "pop-up " << popUp.top << "-" << popUp.bottom << ", bike " << bike.top << "-"
+                                       << bike.bottom;
+    ASSERT_FALSE(panels.empty());
+    for (const auto& [name, box] : panels) EXPECT_FALSE(popUp.overlaps(box)) << name;
+}
+
 // The pictures of docs/: set MOTOLANE_DOCS_PICTURES to the folder to write them to.
 TEST(RideMomentsPictures, TheMomentsAsTheReadmeShowsThem) {
     const char* docs = std::getenv("MOTOLANE_DOCS_PICTURES");
@@ -183,4 +438,15 @@ TEST(RideMomentsPictures, TheMomentsAsTheReadmeShowsThem) {
     motolane::testing::keepMesaDriversLoaded();
     const std::filesystem::path directory(docs);
     for (double after : {0.1, 0.5, 1.0, 2.0}) shoot(crash(after), directory);
+    shoot(dialAt(40.0f), directory);
+    shoot(dialAt(150.0f), directory);
+    shoot(closeCall(), directory);
+    shoot(hornResting(), directory);
+    shoot(hornReady(), directory);
+    shoot(pickup("magnet.png", 0, [](const PickupEffects& p) { return p.magnetSecondsLeft() > 0.0f; }), directory);
+    shoot(pickup("boost.png", 1, [](const PickupEffects& p) { return p.boostSecondsLeft() > 0.0f; }), directory);
+    shoot(resultAfterCrash(), directory);
+    shoot(resultAfterTimeUp(), directory);
+    shoot(resultAfterDoubleReward(), directory);
+    shoot(policeAtNight(), directory);
 }

@@ -13,6 +13,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdsPreferences.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
@@ -146,6 +147,53 @@ TEST(RaceAds, DoubleRewardAddsTheRidesCreditOnceAndARestartMidVideoPaysNothing) 
     EXPECT_EQ(game.currency(), beforeVideo) << "the card ended with the scene, unpaid";
     EXPECT_FALSE(game.ads.screen().fullScreenBusy());
     EXPECT_EQ(game.session.state.ads.rewardsGranted, 1);
+}
+
+std::string textOf(Launch& game, const char* name) { return game.runtime->find(name)->getComponent<Text>()->text; }
+
+// The result panel says how the ride ended and what it earned beside the
+// bank, counting both up; a paid double reward shows and the bank counts on.
+// The rules' own bank label keeps the bank as they wrote it.
+TEST(RaceAds, TheResultPanelSaysHowTheRideEndedAndCountsUpWhatItEarned) {
+    Launch game(true);
+    game.ride("single");
+    for (int i = 0; i < 90 * 60 && !game.race().menues[1]->activeSelf(); ++i) game.runtime->tick(1.0 / 60.0);
+    ASSERT_TRUE(game.race().menues[1]->activeSelf());
+    const int credit = game.currency();
+    ASSERT_GT(credit, 20);
+    EXPECT_EQ(textOf(game, "result title"), "CRASHED");
+    game.runFor(0.2);
+    const int counting = std::stoi(textOf(game, "this ride").substr(1));
+    EXPECT_GT(counting, 0);
+    EXPECT_LT(counting, credit) << "it counts up";
+    game.runFor(2.0);
+    EXPECT_EQ(textOf(game, "this ride"), "+" + std::to_string(credit));
+    EXPECT_EQ(textOf(game, "bank"), std::to_string(credit));
+    EXPECT_EQ(textOf(game, "doubled"), "");
+    game.button("double reward").click();
+    game.runFor(HouseAdScreen::rewardedSeconds + 3.0);
+    ASSERT_EQ(game.currency(), 2 * credit);
+    EXPECT_EQ(textOf(game, "doubled"), "DOUBLE REWARD +" + std::to_string(credit));
+    EXPECT_EQ(textOf(game, "bank"), std::to_string(2 * credit));
+    EXPECT_EQ(game.race().finalScores->text, std::to_string(credit));
+    EXPECT_EQ(game.race().finalScores->colour.a, 0.0f) << "drawn clear under the counting bank";
+}
+
+TEST(RaceAds, TheResultTitleIsTimeUpWhenTheTimeRanOutAndRideOverOtherwise) {
+    {
+        Launch game(true);
+        game.ride("timetrail100");
+        game.rideToTheResult();
+        EXPECT_STREQ(game.race().ending(), "timeover");
+        EXPECT_EQ(textOf(game, "result title"), "TIME UP");
+    }
+    Launch game(true);
+    game.ride("timetrail");
+    game.runFor(3.0);
+    game.race().btnnamemenu("over");
+    game.runFor(0.5);
+    EXPECT_EQ(textOf(game, "result title"), "RIDE OVER");
+    EXPECT_EQ(textOf(game, "this ride"), "+0") << "nothing was recorded";
 }
 
 TEST(RaceAds, WithAdsOffASeededRideIsTheSameAsWithThemOn) {

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/Renderer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
+#include "game/race/CloseCallBanner.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Key.h"
+#include "game/race/PowerTimers.h"
 #include "game/rider/BIKECamera.h"
+#include "game/rider/EngineVoice.h"
+#include "game/rider/PoliceSiren.h"
+#include "game/traffic/raycasttrest.h"
 #include "game/rider/BikeCrashFall.h"
 #include "game/rider/PickupEffects.h"
 #include "game/traffic/trafficCar.h"
@@ -166,7 +176,10 @@ TEST_F(RideFeelTest, BothPowerUpsCanBeDrawn) {
 
 namespace motolane {
 
-TEST_F(RideFeelTest, ACloseCallPopsUpLargeOverTheBikeForASecond) {
+// The rules' label shows "+N" and is drawn clear; the HUD says CLOSE CALL
+// with the points, springing up past its size and gone after a little more
+// than a second, and counts close calls that follow each other.
+TEST_F(RideFeelTest, ACloseCallPopsUpInTheHudAndCountsTheRowForShow) {
     ride("single");
     runFor(0.5);
     state().race.closecal = 50;
@@ -175,12 +188,37 @@ TEST_F(RideFeelTest, ACloseCallPopsUpLargeOverTheBikeForASecond) {
     GameObject* label = race().closeCalltext;
     ASSERT_TRUE(label->activeSelf());
     EXPECT_EQ(label->getComponent<Text3D>()->text, "+50");
-    EXPECT_GT(label->transform().localScale().y, 1.0f) << "it springs up past full size";
-    const Vec3 bike = runtime->drawnPosition(bikeObject());
-    EXPECT_NEAR(label->transform().position().x, bike.x, 0.01f);
-    EXPECT_GT(label->transform().position().y, bike.y + 5.0f);
-    runFor(0.9);
-    EXPECT_FALSE(label->activeSelf());
+    EXPECT_EQ(label->getComponent<Text3D>()->colour.a, 0.0f);
+    auto* words = runtime->find("close call words")->getComponent<Text>();
+    ASSERT_TRUE(words->isActiveAndEnabled());
+    EXPECT_EQ(words->text, "CLOSE CALL +50");
+    EXPECT_GT(words->fontSize, CloseCallBanner::fontFor(50)) << "it springs up past full size";
+    EXPECT_EQ(runtime->find("close calls in a row")->getComponent<Text>()->text, "");
+    runFor(1.1);
+    EXPECT_FALSE(words->isActiveAndEnabled());
+    const int score = race().score;
+    state().race.closecal = 300;
+    race().btnnamemenu("closecall");
+    runFor(0.5);
+    EXPECT_EQ(words->text, "CLOSE CALL +300");
+    EXPECT_EQ(runtime->find("close calls in a row")->getComponent<Text>()->text, "2 IN A ROW");
+    EXPECT_EQ(race().score, score + 300) << "the rules' score takes the award and nothing more";
+    runFor(5.0);
+    state().race.closecal = 10;
+    race().btnnamemenu("closecall");
+    runFor(0.3);
+    EXPECT_EQ(runtime->find("close calls in a row")->getComponent<Text>()->text, "") << "the row ended";
+}
+
+// The award's size: one step per doubling from 10 points, within its bounds.
+TEST(CloseCallBanner, LargerForBiggerAwards) {
+    struct Case {
+        int award;
+        int font;
+    };
+    for (const Case& c : {Case{0, 30}, Case{10, 30}, Case{20, 38}, Case{50, 49}, Case{200, 65}, Case{400, 72}}) {
+        EXPECT_EQ(CloseCallBanner::fontFor(c.award), c.font) << c.award;
+    }
 }
 
 TEST_F(RideFeelTest, ThePictureWidensWithSpeedAndShakesAtACrash) {
@@ -206,6 +244,130 @@ TEST_F(RideFeelTest, ThePictureWidensWithSpeedAndShakesAtACrash) {
     const Vec3 still = runtime->drawnPosition(bikeObject()) + RaceTuning::viewOffsets[0];
     EXPECT_LT(distance(shot().position, still), 0.01f) << "the shake has died away";
     EXPECT_NEAR(shot().fieldOfView, 60.0f, 0.5f);
+}
+
+
+namespace {
+
+Text& hudText(Runtime& runtime, const char* name) { return *runtime.find(name)->getComponent<Text>(); }
+
+}  // namespace
+
+// The HORN button says READY, or the seconds left while the lane-change
+// driver rests after a honk moved a car; the icon and the rules agree frame by frame.
+TEST_F(RideFeelTest, TheHornIconFollowsTheHornsRest) {
+    ride("timetrail");
+    runFor(1.0);
+    Text& rest = hudText(*runtime, "horn rest");
+    EXPECT_EQ(rest.text, "READY");
+    placeAhead(race().trafficCars[1], {0.0f, 0.0f, 70.0f});
+    ASSERT_TRUE(input->pressControl("horn"));
+    const raycasttrest* driver = bikeObject().getComponentInChildren<raycasttrest>();
+    bool rested = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        if (frame == 18) input->releaseControl("horn");
+        tick();
+        rested = rested || driver->statecheckerBoss;
+        ASSERT_EQ(rest.text == "READY", !driver->statecheckerBoss) << "frame " << frame << ": " << rest.text;
+        if (driver->statecheckerBoss) {
+            const int left = std::stoi(rest.text);
+            ASSERT_GE(left, 1);
+            ASSERT_LE(left, 10);
+        }
+    }
+    EXPECT_TRUE(rested) << "the honk never moved the car";
+}
+
+// The police bike's siren sounds on P or on a half-second hold of HORN, and
+// stops the same way; a short honk leaves it as it is.
+TEST_F(RideFeelTest, ThePoliceSirenSwitchesOnPOrALongHornPress) {
+    ride("policemode");
+    runFor(1.0);
+    auto* siren = runtime->find("police siren")->getComponent<PoliceSiren>();
+    ASSERT_NE(siren->siren, nullptr);
+    EXPECT_FALSE(siren->sounding());
+    input->tapKey(Key::P);
+    tick();
+    EXPECT_TRUE(siren->sounding());
+    EXPECT_TRUE(siren->siren->isPlaying());
+    ASSERT_TRUE(input->pressControl("horn"));
+    runFor(0.6);
+    EXPECT_FALSE(siren->sounding());
+    runFor(1.0);
+    EXPECT_FALSE(siren->sounding()) << "one switch per hold";
+    input->releaseControl("horn");
+    tick();
+    ASSERT_TRUE(input->pressControl("horn"));
+    runFor(0.3);
+    input->releaseControl("horn");
+    runFor(0.5);
+    EXPECT_FALSE(siren->sounding());
+    EXPECT_FALSE(siren->siren->isPlaying());
+    relaunch();
+    ride("single");
+    runFor(0.5);
+    EXPECT_EQ(runtime->find("police siren"), nullptr) << "only the police bike has one";
+}
+
+// The chips under the top bar show while a magnet or a boost runs, with the time left.
+TEST_F(RideFeelTest, TheMagnetAndBoostChipsShowTheTimeLeft) {
+    ride("single");
+    runFor(0.5);
+    GameObject* icons = runtime->find("power icons");
+    GameObject* magnet = icons->findChild("magnet chip");
+    GameObject* boost = icons->findChild("boost chip");
+    EXPECT_FALSE(magnet->activeSelf());
+    placeAhead(race().powerPickups[0], {0.0f, 5.0f, 15.0f});
+    runFor(0.5);
+    ASSERT_TRUE(magnet->activeSelf());
+    const float left = bikeObject().getComponent<PickupEffects>()->magnetSecondsLeft();
+    EXPECT_GT(left, 0.0f);
+    EXPECT_EQ(hudText(*runtime, "magnet chip time").text, PowerTimers::textFor("MAGNET", left));
+    placeAhead(race().powerPickups[1], {0.0f, 5.0f, 15.0f});
+    runFor(0.5);
+    ASSERT_TRUE(boost->activeSelf());
+    EXPECT_EQ(hudText(*runtime, "boost chip time").text.substr(0, 6), "BOOST ");
+    runFor(PickupEffects::boostSeconds);
+    EXPECT_FALSE(boost->activeSelf());
+    runFor(3.0);
+    EXPECT_FALSE(magnet->activeSelf());
+}
+
+// The engine's second voice climbs with the shown speed and falls silent at a crash.
+TEST_F(RideFeelTest, TheEngineVoiceClimbsWithSpeed) {
+    ride("single");
+    runFor(0.5);
+    auto* voice = bikeObject().findChild("engine voice")->getComponent<AudioSource>();
+    const float idle = voice->pitch();
+    ASSERT_TRUE(input->pressControl("throttle"));
+    runFor(3.0);
+    EXPECT_GT(voice->pitch(), idle + 0.2f);
+    EXPECT_FLOAT_EQ(voice->pitch(), EngineVoice::pitchFor(state().race.speed));
+    GameObject& car = placeAhead(race().trafficCars[1], {0.0f, 0.0f, 25.0f});
+    car.getComponent<trafficCar>()->speed = 0.0f;
+    runFor(1.0);
+    ASSERT_TRUE(bike().gameover);
+    EXPECT_FALSE(voice->isPlaying());
+}
+
+// From the crash the race camera keeps its pictures, and holds the last once
+// the result panel is up; a ride that goes on draws live.
+TEST_F(RideFeelTest, TheRidesEndHoldsItsPictureBehindTheResult) {
+    ride("single");
+    runFor(1.0);
+    const auto* lens = runtime->find("Camera")->getComponent<Camera>();
+    EXPECT_EQ(lens->picture, Camera::Picture::Live);
+    GameObject& car = placeAhead(race().trafficCars[1], {0.0f, 0.0f, 25.0f});
+    car.getComponent<trafficCar>()->speed = 0.0f;
+    runFor(1.0);
+    ASSERT_TRUE(bike().gameover);
+    EXPECT_EQ(lens->picture, Camera::Picture::Keep);
+    // Meanwhile the rider lies on the road well ahead of where the bike stopped.
+    const GameObject* rider = bike().carBody->gameObject().findChild("chassis")->findChild("rider");
+    EXPECT_GT(rider->transform().position().z - bikeObject().transform().position().z, 4.0f);
+    runFor(3.0);
+    ASSERT_TRUE(race().menues[1]->activeSelf());
+    EXPECT_EQ(lens->picture, Camera::Picture::Hold);
 }
 
 }  // namespace motolane

@@ -51,15 +51,16 @@ TEST_P(SoundBankClips, IsAudibleAndAsLongAsDesigned) {
 
 INSTANTIATE_TEST_SUITE_P(EveryClip, SoundBankClips,
                          ::testing::Values(ClipCase{"engine", 1.0}, ClipCase{"horn", 0.8}, ClipCase{"brake", 0.5},
-                                           ClipCase{"crash", 1.2}, ClipCase{"wall", 0.3}, ClipCase{"closecall0", 0.5},
+                                           ClipCase{"crash", 1.6}, ClipCase{"wall", 0.3}, ClipCase{"closecall0", 0.5},
                                            ClipCase{"closecall1", 0.45}, ClipCase{"closecall2", 0.6},
                                            ClipCase{"click", 0.05}, ClipCase{"newbest", 1.2}, ClipCase{"music", 8.0},
-                                           ClipCase{"coin", 0.35}, ClipCase{"boost", 0.5}, ClipCase{"magnet", 0.5}),
+                                           ClipCase{"coin", 0.35}, ClipCase{"boost", 0.5}, ClipCase{"magnet", 0.5},
+                                           ClipCase{"siren", 2.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundBank, NamesEveryClipItMakesAndNothingElse) {
     const SoundBank bank;
-    EXPECT_EQ(SoundBank::names().size(), 14u);
+    EXPECT_EQ(SoundBank::names().size(), 15u);
     for (const std::string& name : SoundBank::names()) EXPECT_NE(bank.clip(name), nullptr) << name;
     EXPECT_EQ(bank.clip("Engine"), nullptr);
     EXPECT_EQ(bank.clip(""), nullptr);

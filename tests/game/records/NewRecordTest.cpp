@@ -43,7 +43,8 @@ TEST(NewRecord, TheResultPanelSaysSoWhenTheRideEntersTheTen) {
     ASSERT_NE(full, nullptr);
     ASSERT_TRUE(race.session.state.records.lastKept.has_value());
     EXPECT_EQ(race.session.state.records.lastKept->rank, 0);
-    EXPECT_EQ(full->resultTitle->text, "RIDE OVER");
+    // No record: the title says how the ride ended.
+    EXPECT_EQ(full->resultTitle->text, "CRASHED");
     // The ride paid its coins through the store, once.
     EXPECT_EQ(race.prefs.getInt(PreferenceKeys::lastscore), race.session.state.records.lastKept->coins);
 
