@@ -10,7 +10,11 @@ namespace motolane {
 
 void RideSetup::apply(const RunOptions& options, PreferenceStore& prefs, GameState& state) {
     RideChoice::menuStart(prefs, state.race);
-    if (options.bike) prefs.setInt(PreferenceKeys::carno, *options.bike);
+    if (options.bike) {
+        prefs.setInt(PreferenceKeys::carno, *options.bike);
+        // A headless run rides the bike it names; a player's start rides it only if bought.
+        if (options.command == RunOptions::Command::Sim) state.race.lentCarno = *options.bike;
+    }
     if (options.density) {
         state.race.trafficdensity = *options.density;
     } else if (options.command == RunOptions::Command::Play) {

@@ -12,6 +12,7 @@
 #include "game/race/GamePlayController.h"
 #include "game/frontend/SettingKeys.h"
 #include "game/frontend/SteeringSettings.h"
+#include "game/race/OwnedBike.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/ChaseFeel.h"
@@ -131,7 +132,9 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     closeCallLabel(runtime, race);
     // The controls get the parts of the bike the controller's start will show.
     PreferenceStore* prefs = runtime.services().prefs;
-    const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
+    RaceRecord& record = gameState(runtime).race;
+    record.ridingCarno = prefs != nullptr ? OwnedBike::toRide(*prefs, gameState(runtime)) : 0;
+    const int carno = record.ridingCarno;
     const int shown = GamePlayController::bikeFor(carno);
     const RiderParts rider = shown >= 0 ? bikes[static_cast<std::size_t>(shown)] : RiderParts{};
     const HudLayout places(prefs != nullptr && prefs->getString(SettingKeys::leftHanded) == SettingKeys::on);

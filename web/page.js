@@ -22,14 +22,17 @@
   }
 
   // ?mode=twoway&location=snow&bike=2 rides straight away, as `motolane play
-  // --mode twoway --location snow --bike 2` does.
+  // --mode twoway --location snow --bike 2` does. An address is anyone's link,
+  // so it may choose the ride and nothing else: no flag that writes progress
+  // (--pref, --prefs) or files, and no value that could pass for a flag.
+  const rideChoiceKeys = ['mode', 'location', 'bike', 'density', 'scene', 'seed'];
   function argumentsFromAddress() {
     const query = new URLSearchParams(window.location.search);
     const words = [];
-    for (const [key, value] of query) {
-      if (!/^[a-z-]+$/.test(key)) continue;
-      words.push('--' + key);
-      if (value !== '') words.push(value);
+    for (const key of rideChoiceKeys) {
+      const value = query.get(key);
+      if (value === null || !/^[A-Za-z0-9][A-Za-z0-9._]{0,31}$/.test(value)) continue;
+      words.push('--' + key, value);
     }
     return words.length > 0 ? ['play'].concat(words) : [];
   }

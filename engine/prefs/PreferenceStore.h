@@ -16,6 +16,10 @@ struct PreferenceEntry {
     friend bool operator==(const PreferenceEntry&, const PreferenceEntry&) = default;
 };
 
+// What a purchase came to. Waiting: the file is busy; the purchase is kept and
+// made (or found short) as soon as the file lets it, and reads show it only then.
+enum class Purchase { Bought, AlreadyOwned, TooFewCoins, Waiting };
+
 // The key-value store that keeps the player's progress. Each key holds either a
 // whole number or a string. Reading a key as the other kind gives what the
 // value says exactly (the string "3" reads as 3, the number 9 as "9"), else
@@ -35,6 +39,11 @@ public:
     // within [low, high] instead of overflowing. A store shared with other
     // processes makes the step atomic; this one suits a store of one process.
     virtual int addInt(std::string_view key, int amount, int low = INT_MIN, int high = INT_MAX);
+    // Sets `item` to 1 and takes `price` from the whole number `coins`, only if
+    // `item` is not 1 yet and `coins` holds more than `price`: all of it in one
+    // step or none, so two copies of the game can never spend the same coins.
+    // This one suits a store of one process; shared stores override it.
+    virtual Purchase buy(std::string_view item, std::string_view coins, int price);
 };
 
 }  // namespace motolane

@@ -183,15 +183,12 @@ bool mainmenu::handleUnlocks(const std::string& name) {
     return false;
 }
 
-bool mainmenu::unlock(const std::string& key, int price) {
+// One step of the store: another copy of the game buying at the same moment
+// cannot spend the same coins, and a kill leaves the purchase whole or not made.
+Purchase mainmenu::unlock(const std::string& key, int price) {
     PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr) return false;
-    const int coins = prefs->getInt(PreferenceKeys::lastscore);
-    if (coins <= price) return false;
-    prefs->setInt(key, 1);
-    // In one step of the store, so another copy of the game writing meanwhile loses nothing.
-    Currency::pay(*prefs, price);
-    return true;
+    if (prefs == nullptr) return Purchase::TooFewCoins;
+    return Currency::buy(*prefs, key, price);
 }
 
 void mainmenu::unlockLocation(int k) {
@@ -199,9 +196,11 @@ void mainmenu::unlockLocation(int k) {
     PreferenceStore* prefs = runtime().services().prefs;
     // Paid once: a second tap, even in the same frame, charges nothing.
     if (prefs == nullptr || prefs->getInt(key) == 1) return;
-    if (unlock(key, locationPrices[k - 1])) {
+    // A purchase kept for a busy file shows once it lands (refreshLocks).
+    const Purchase purchase = unlock(key, locationPrices[k - 1]);
+    if (purchase == Purchase::Bought) {
         setShown(location_Lock, k - 1, false);
-    } else {
+    } else if (purchase == Purchase::TooFewCoins) {
         show(notice, true);
     }
 }
@@ -211,8 +210,8 @@ void mainmenu::unlockBike(int n) {
     PreferenceStore* prefs = runtime().services().prefs;
     if (prefs == nullptr || prefs->getInt(key) == 1) return;
     if (n <= 6) clickSound();
-    const bool bought = unlock(key, bikePrices[n - 2]);
-    if (!bought || n >= 10) show(notice, true);
+    const Purchase purchase = unlock(key, bikePrices[n - 2]);
+    if (purchase == Purchase::TooFewCoins || n >= 10) show(notice, true);
 }
 
 bool mainmenu::handlePanels(const std::string& name) {

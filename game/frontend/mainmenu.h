@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace motolane {
 
@@ -67,7 +68,7 @@ private:
     bool chooseLocation(const std::string& name);
     void unlockLocation(int k);
     void unlockBike(int n);
-    bool unlock(const std::string& key, int price);
+    Purchase unlock(const std::string& key, int price);
     void setSound(bool on);
     void setMusic(bool on);
     // "carno" back to 0, and the garage with it.

@@ -17,4 +17,8 @@ int Currency::pay(PreferenceStore& prefs, int price) {
     return prefs.addInt(PreferenceKeys::lastscore, taken, 0, INT_MAX);
 }
 
+Purchase Currency::buy(PreferenceStore& prefs, std::string_view item, int price) {
+    return prefs.buy(item, PreferenceKeys::lastscore, price);
+}
+
 }  // namespace motolane

@@ -1,8 +1,10 @@
 #pragma once
 
-namespace motolane {
+#include <string_view>
 
-class PreferenceStore;
+#include "engine/prefs/PreferenceStore.h"
+
+namespace motolane {
 
 // The currency, preference "lastscore": every finished ride adds its score and
 // every unlock takes its price. Both are one step in the store, so another copy
@@ -14,6 +16,9 @@ public:
     static int add(PreferenceStore& prefs, int amount);
     // A price never takes the currency below 0; returns the new currency.
     static int pay(PreferenceStore& prefs, int price);
+    // Unlocks `item` for `price` if it is not yet unlocked and the currency
+    // holds more than the price, in one step of the store.
+    static Purchase buy(PreferenceStore& prefs, std::string_view item, int price);
 };
 
 }  // namespace motolane

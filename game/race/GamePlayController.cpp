@@ -93,8 +93,8 @@ int GamePlayController::layoutFor(int carno) {
 }
 
 void GamePlayController::chooseBike() {
-    PreferenceStore* prefs = runtime().services().prefs;
-    const int carno = prefs != nullptr ? prefs->getInt(PreferenceKeys::carno) : 0;
+    // The scene chose it from the garage's choice and what the player owns.
+    const int carno = record().ridingCarno;
     const int bike = bikeFor(carno);
     if (bike < 0) return;
     activate(canvas, layoutFor(carno));

@@ -37,6 +37,10 @@ struct RaceRecord {
     bool garagetrigger = false;
     bool mainmenu = false;
     bool backmenum = false;
+    // The "carno" the ride in progress started on (OwnedBike), and a bike
+    // `sim --bike` lends for its rides whether bought or not.
+    int ridingCarno = 0;
+    std::optional<int> lentCarno;
     // Used by the race controller alone.
     float distanceTravelled = 0.0f;
     float trafficdensit = 0.0f;

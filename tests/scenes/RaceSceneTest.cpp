@@ -130,6 +130,24 @@ TEST_F(RaceSceneTest, ARestartedRideStartsAtDistanceZeroWithTheFirstSpeedLimits)
     EXPECT_EQ(race().distanceText->text, "0 m");
 }
 
+// RETRY reads the shared "carno" again, and rides only a bike this player owns.
+TEST_F(RaceSceneTest, RetryReadsTheBikeChoiceAgainAndKeepsToOwnedBikes) {
+    prefs.setInt(PreferenceKeys::bike(4), 1);
+    RideChoice::menuStart(prefs, state.race);
+    RideChoice::modeButton("single", prefs, state.race);
+    prefs.setInt(PreferenceKeys::carno, 3);
+    runtime->loadSceneNow(SceneList::race);
+    runFor(0.1);
+    ASSERT_TRUE(race().playercar[3]->activeSelf());
+    for (const auto& [otherCopysChoice, ridden] : {std::pair{6, 0}, std::pair{3, 3}, std::pair{0, 0}}) {
+        prefs.setInt(PreferenceKeys::carno, otherCopysChoice);
+        race().btnnamemenu("restart");
+        runFor(0.1);
+        EXPECT_TRUE(race().playercar[static_cast<std::size_t>(ridden)]->activeSelf()) << otherCopysChoice;
+        EXPECT_EQ(state.race.ridingCarno, ridden) << otherCopysChoice;
+    }
+}
+
 // The magnet's events last the session; each race's bikes listen to them.
 TEST_F(RaceSceneTest, RestartedRidesLeaveTheMagnetEventsOnlyTheListenersOfTheBikesOnTheRoad) {
     ride("single");
@@ -236,6 +254,7 @@ TEST_F(RaceSceneTest, TheControlsActOnTheBikeTheRideShows) {
     prefs.setInt(PreferenceKeys::carno, 0);
     RideChoice::menuStart(prefs, state.race);
     RideChoice::modeButton("single", prefs, state.race);
+    prefs.setInt(PreferenceKeys::bike(4), 1);
     prefs.setInt(PreferenceKeys::carno, 3);
     runtime->loadSceneNow(SceneList::race);
     runFor(0.5);

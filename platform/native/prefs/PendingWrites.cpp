@@ -36,7 +36,8 @@ PendingWrites::PendingWrites(std::string path) : path_(std::move(path)) {}
 PendingWrites::~PendingWrites() { stopAndTakeAll(); }
 
 void PendingWrites::add(PreferenceWrite write) {
-    if (write.kind != PreferenceWrite::Kind::AddInt) {
+    const bool set = write.kind == PreferenceWrite::Kind::SetInt || write.kind == PreferenceWrite::Kind::SetString;
+    if (set) {
         // A set makes every earlier pending change of its key moot, except
         // those already inside the thread's transaction.
         const auto first = writes_.begin() + static_cast<std::ptrdiff_t>(inFlight_);
@@ -68,6 +69,9 @@ std::optional<PendingWrites::Value> PendingWrites::fold(std::string_view key, st
                                                       write.high);
                 break;
             }
+            case PreferenceWrite::Kind::Buy:
+                // Shown only once it has landed and its checks have passed.
+                break;
         }
     }
     return value;

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <climits>
+
+#include "engine/prefs/PreferenceStore.h"
 #include "platform/native/prefs/StoredValueColumns.h"
 
 namespace motolane {
@@ -111,12 +114,38 @@ int PreferenceTable::step(const PreferenceWrite& write, int* result) {
             if (result != nullptr) *result = sum;
             return upsertInt(write.key, sum);
         }
+        case PreferenceWrite::Kind::Buy:
+            return buy(write, result);
     }
     return SQLITE_MISUSE;
 }
 
+// Checks and writes inside the caller's transaction, so no other writer can
+// come between the check of the coins and their payment.
+int PreferenceTable::buy(const PreferenceWrite& write, int* result) {
+    const auto outcome = [result](Purchase purchase) {
+        if (result != nullptr) *result = static_cast<int>(purchase);
+        return SQLITE_OK;
+    };
+    std::optional<StoredValue> owned;
+    if (const int resultCode = read(write.key, owned); resultCode != SQLITE_OK) return resultCode;
+    if (owned && owned->asInt() == 1) return outcome(Purchase::AlreadyOwned);
+    std::optional<StoredValue> balance;
+    if (const int resultCode = read(write.text, balance); resultCode != SQLITE_OK) return resultCode;
+    const int coins = balance ? balance->asInt().value_or(0) : 0;
+    if (coins <= write.number) return outcome(Purchase::TooFewCoins);
+    if (const int resultCode = upsertInt(write.key, 1); resultCode != SQLITE_OK) return resultCode;
+    const int taken = write.number == INT_MIN ? INT_MAX : -write.number;
+    if (const int resultCode = upsertInt(write.text, PreferenceWrite::saturatedAdd(coins, taken, 0, INT_MAX));
+        resultCode != SQLITE_OK) {
+        return resultCode;
+    }
+    return outcome(Purchase::Bought);
+}
+
 int PreferenceTable::apply(const PreferenceWrite& write, int* result) {
-    if (write.kind != PreferenceWrite::Kind::AddInt) return step(write, result);
+    const bool single = write.kind == PreferenceWrite::Kind::SetInt || write.kind == PreferenceWrite::Kind::SetString;
+    if (single) return step(write, result);
     return transaction(std::span(&write, 1), result, {});
 }
 

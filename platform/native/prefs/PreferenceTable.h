@@ -26,8 +26,9 @@ public:
 
     // Fills `value` when the key has a row; SQLITE_OK either way unless reading failed.
     int read(std::string_view key, std::optional<StoredValue>& value);
-    // One write on its own: a set is one statement, an add one immediate
-    // transaction. `result` receives the value the key holds afterwards.
+    // One write on its own: a set is one statement, an add or a purchase one
+    // immediate transaction. `result` receives the value the key holds
+    // afterwards, or for a purchase its Purchase.
     int apply(const PreferenceWrite& write, int* result = nullptr);
     // Every write in one immediate transaction: all land or none. The commit
     // runs through `commit` when given, so the caller can hold a lock around it.
@@ -46,6 +47,7 @@ private:
 
     void prepare(const char* sql, Statement& statement);
     int step(const PreferenceWrite& write, int* result);
+    int buy(const PreferenceWrite& write, int* result);
     int transaction(std::span<const PreferenceWrite> writes, int* lastResult, const std::function<int()>& commit);
     int upsertInt(std::string_view key, int value);
     int upsertString(std::string_view key, std::string_view value);

@@ -470,6 +470,23 @@ int SqlitePreferenceStore::addInt(std::string_view key, int amount, int low, int
     return submit({PreferenceWrite::Kind::AddInt, std::string(key), amount, {}, low, high});
 }
 
+Purchase SqlitePreferenceStore::buy(std::string_view item, std::string_view coins, int price) {
+    if (!table_) return fallback_.buy(item, coins, price);
+    PreferenceWrite write{PreferenceWrite::Kind::Buy, std::string(item), price, std::string(coins), INT_MIN, INT_MAX};
+    std::lock_guard lock(pending_->mutex());
+    if (pending_->empty()) {
+        int outcome = 0;
+        const int resultCode = table_->apply(write, &outcome);
+        if (resultCode == SQLITE_OK) {
+            failureReported_ = false;
+            return static_cast<Purchase>(outcome);
+        }
+        reportFailure("save the purchase of \"" + write.key + "\"", resultCode);
+    }
+    pending_->add(std::move(write));
+    return Purchase::Waiting;
+}
+
 // Straight into the file when nothing waits before it; otherwise, or when the
 // file is busy, behind the writes that wait, so the order of writes holds.
 int SqlitePreferenceStore::submit(PreferenceWrite write) {

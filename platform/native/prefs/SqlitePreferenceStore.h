@@ -47,6 +47,7 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     std::vector<PreferenceEntry> entries() override;
     int addInt(std::string_view key, int amount, int low = INT_MIN, int high = INT_MAX) override;
+    Purchase buy(std::string_view item, std::string_view coins, int price) override;
 
     // The absolute path of the file.
     const std::string& path() const { return path_; }

@@ -1,5 +1,7 @@
 #include "tests/game/race/RaceFixture.h"
 
+#include <optional>
+
 #include "engine/services/NumberFormat.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/rider/carcontroller.h"
@@ -32,12 +34,14 @@ TEST_F(RaceStart, BikeAndLayoutFollowTheChosenBikeNumber) {
         int bike;
         bool countdownShown;
     };
-    // The countdown shows in every time trial and in no other ride.
+    // The countdown shows in every time trial and in no other ride. Every bike
+    // is bought here; a choice that names no bike rides bike 0.
     for (Case c : {Case{0, false, 0, 0, false}, Case{0, true, 0, 0, true}, Case{8, true, 0, 0, true},
                    Case{3, true, 1, 3, true}, Case{3, false, 1, 3, false}, Case{-1, false, 1, 7, false},
                    Case{7, true, 1, 7, true}, Case{9, true, 1, 8, true}, Case{9, false, 1, 8, false},
-                   Case{10, false, -1, -1, true}}) {
+                   Case{10, false, 0, 0, false}}) {
         relaunch();
+        for (int n = 2; n <= 8; ++n) prefs.setInt(PreferenceKeys::bike(n), 1);
         prefs.setInt(PreferenceKeys::carno, c.carno);
         record().timetrail100 = c.timeTrial;
         startRace();
@@ -45,6 +49,27 @@ TEST_F(RaceStart, BikeAndLayoutFollowTheChosenBikeNumber) {
         EXPECT_EQ(activeIndex(race->playercar), c.bike) << "carno " << c.carno;
         EXPECT_EQ(runtime->findWithTag("timermodetxt") != nullptr, c.countdownShown) << "carno " << c.carno;
         EXPECT_EQ(race->playerObj, c.bike >= 0 ? race->playercar[static_cast<std::size_t>(c.bike)] : nullptr);
+    }
+}
+
+// "carno" is shared by every copy of the game on the file: a bike another
+// copy's garage left there rides only if this player bought it, at RETRY too.
+TEST_F(RaceStart, ARideStartsOnlyOnAnOwnedOrLentBike) {
+    struct Case {
+        int carno;
+        bool bought;
+        std::optional<int> lent;
+        int bike;
+    };
+    for (Case c : {Case{6, false, {}, 0}, Case{6, true, {}, 6}, Case{-1, false, {}, 0}, Case{-1, true, {}, 7},
+                   Case{9, false, {}, 8}, Case{6, false, 6, 6}, Case{6, false, 3, 0}}) {
+        relaunch();
+        if (c.bought) prefs.setInt(PreferenceKeys::bike(GamePlayController::bikeFor(c.carno) + 1), 1);
+        state().race.lentCarno = c.lent;
+        prefs.setInt(PreferenceKeys::carno, c.carno);
+        startRace();
+        EXPECT_EQ(activeIndex(race->playercar), c.bike) << "carno " << c.carno;
+        EXPECT_EQ(record().ridingCarno, c.bike == 0 ? 0 : c.carno) << "carno " << c.carno;
     }
 }
 
