@@ -173,4 +173,8 @@ nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     return summary;
 }
 
+std::string RunSummary::text(const nlohmann::json& summary, int indent) {
+    return summary.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace motolane

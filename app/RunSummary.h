@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace motolane {
@@ -12,6 +14,10 @@ class RunSummary {
 public:
     // With steps, the traffic's largest sideways step between two frames so far.
     static nlohmann::json of(Runtime& runtime, const LateralSteps* steps = nullptr);
+    // The summary as text. A stored string need not be valid UTF-8 (a hand
+    // edit, a lone surrogate from the page's storage): such bytes show as
+    // U+FFFD instead of failing the whole summary.
+    static std::string text(const nlohmann::json& summary, int indent = -1);
 };
 
 }  // namespace motolane

@@ -52,7 +52,7 @@ int SimCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
-    std::cout << (options.json ? summary.dump() : summary.dump(2)) << std::endl;
+    std::cout << RunSummary::text(summary, options.json ? -1 : 2) << std::endl;
     return 0;
 }
 
@@ -77,7 +77,7 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
         steps.observe(runtime);
         if (stop(session.logWriteProblem())) return {};
         if (every != nullptr && everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
-            *every << RunSummary::of(runtime, &steps).dump() << '\n';
+            *every << RunSummary::text(RunSummary::of(runtime, &steps)) << '\n';
         }
     }
     if (stop(session.logWriteProblem())) return {};

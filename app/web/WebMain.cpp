@@ -95,7 +95,7 @@ extern "C" {
 // The live game's state, as `motolane sim` prints it.
 EMSCRIPTEN_KEEPALIVE const char* motolane_summary() {
     if (!theGame()) return give("{}");
-    return give(RunSummary::of(theGame()->runtime()).dump());
+    return give(RunSummary::text(RunSummary::of(theGame()->runtime())));
 }
 
 // A headless ride with `motolane sim`'s flags (for example

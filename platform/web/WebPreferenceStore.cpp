@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/prefs/EscapedText.h"
 #include "engine/services/Log.h"
 #include "engine/services/NumberParse.h"
 
@@ -11,32 +12,40 @@ namespace motolane {
 
 namespace {
 
-// Whether localStorage can be used at all: reading it throws where the
-// browser blocks it, and it is missing outside a browser.
-EM_JS(int, webStorageUsable, (), {
+// Every string crosses between here and JavaScript escaped (EscapedText): a
+// stored value may hold NUL or a lone surrogate, which UTF8ToString and
+// stringToUTF8 would cut short or merge with what follows.
+
+// 0: no storage (blocked, or not a browser); 1: usable; 2: readable but full.
+EM_JS(int, webStorageState, (), {
     try {
         if (typeof localStorage === "undefined" || localStorage === null) return 0;
-        const probe = "__motolane_probe__";
-        localStorage.setItem(probe, "1");
-        localStorage.removeItem(probe);
-        return 1;
+        localStorage.getItem("__motolane_probe__");
     } catch (e) {
         return 0;
     }
+    try {
+        localStorage.setItem("__motolane_probe__", "1");
+        localStorage.removeItem("__motolane_probe__");
+        return 1;
+    } catch (e) {
+        return 2;
+    }
 });
 
-// Every stored item under the prefix as "key\nvalue\n" pairs, the prefix left off.
+// Every stored item under the prefix as "key\nvalue\n" pairs, escaped, the prefix left off.
 EM_JS(char*, webStorageDump, (const char* prefixText), {
+    const escape = (s) => s.replace(new RegExp("[^ -$&-~]", "g"),
+                                    (c) => "%" + ("000" + c.charCodeAt(0).toString(16).toUpperCase()).slice(-4));
     const prefix = UTF8ToString(prefixText);
     let out = "";
     try {
         for (let i = 0; i < localStorage.length; ++i) {
             const key = localStorage.key(i);
             if (key === null || !key.startsWith(prefix)) continue;
-            const name = key.substring(prefix.length);
             const value = localStorage.getItem(key);
-            if (name.indexOf("\n") >= 0 || value === null || value.indexOf("\n") >= 0) continue;
-            out += name + "\n" + value + "\n";
+            if (value === null) continue;
+            out += escape(key.substring(prefix.length)) + "\n" + escape(value) + "\n";
         }
     } catch (e) {
     }
@@ -46,14 +55,63 @@ EM_JS(char*, webStorageDump, (const char* prefixText), {
     return buffer;
 });
 
-// 1 when the item was stored, 0 when storage refused it (full, or gone).
-EM_JS(int, webStorageSet, (const char* keyText, const char* valueText), {
+// One item, escaped after a "+", or "-" when there is none.
+EM_JS(char*, webStorageGet, (const char* keyText), {
+    const escape = (s) => s.replace(new RegExp("[^ -$&-~]", "g"),
+                                    (c) => "%" + ("000" + c.charCodeAt(0).toString(16).toUpperCase()).slice(-4));
+    const unescape = (s) => s.replace(new RegExp("%([0-9A-Fa-f]{4})", "g"),
+                                      (m, hex) => String.fromCharCode(parseInt(hex, 16)));
+    let out = "-";
     try {
-        localStorage.setItem(UTF8ToString(keyText), UTF8ToString(valueText));
+        const value = localStorage.getItem(unescape(UTF8ToString(keyText)));
+        if (value !== null) out = "+" + escape(value);
+    } catch (e) {
+    }
+    const size = lengthBytesUTF8(out) + 1;
+    const buffer = _malloc(size);
+    stringToUTF8(out, buffer, size);
+    return buffer;
+});
+
+// 1 when the item was stored, 0 when storage refused it (full, or gone). With
+// a `keep` key, the item's present value is copied there first.
+EM_JS(int, webStorageSet, (const char* keyText, const char* valueText, const char* keepText), {
+    const unescape = (s) => s.replace(new RegExp("%([0-9A-Fa-f]{4})", "g"),
+                                      (m, hex) => String.fromCharCode(parseInt(hex, 16)));
+    try {
+        const key = unescape(UTF8ToString(keyText));
+        const keep = UTF8ToString(keepText);
+        if (keep !== "") {
+            const present = localStorage.getItem(key);
+            if (present !== null) localStorage.setItem(unescape(keep), present);
+        }
+        localStorage.setItem(key, unescape(UTF8ToString(valueText)));
         return 1;
     } catch (e) {
         return 0;
     }
+});
+
+// A purchase: the note of its items ("key\nvalue\n" pairs, escaped) is the one
+// write that makes it; its items follow and the note goes. 0 when storage
+// refused the note, so nothing changed.
+EM_JS(int, webStoragePurchase, (const char* noteKeyText, const char* noteText), {
+    const unescape = (s) => s.replace(new RegExp("%([0-9A-Fa-f]{4})", "g"),
+                                      (m, hex) => String.fromCharCode(parseInt(hex, 16)));
+    const noteKey = unescape(UTF8ToString(noteKeyText));
+    const note = UTF8ToString(noteText);
+    try {
+        localStorage.setItem(noteKey, note);
+    } catch (e) {
+        return 0;
+    }
+    try {
+        const parts = note.split("\n");
+        for (let i = 0; i + 1 < parts.length; i += 2) localStorage.setItem(unescape(parts[i]), unescape(parts[i + 1]));
+        localStorage.removeItem(noteKey);
+    } catch (e) {
+    }
+    return 1;
 });
 
 // The page shows the notice, if it has a place for one.
@@ -63,6 +121,12 @@ EM_JS(void, webStorageNotice, (const char* messageText), {
         Module["onStorageNotice"](message);
     }
 });
+
+std::string taken(char* text) {
+    std::string result(text);
+    std::free(text);
+    return result;
+}
 
 std::string tagged(int value) { return "i:" + std::to_string(value); }
 std::string tagged(std::string_view value) { return "s:" + std::string(value); }
@@ -74,37 +138,93 @@ bool wholeNumber(std::string_view text, int& out) {
     return static_cast<double>(out) == value;
 }
 
-}  // namespace
-
-WebPreferenceStore::WebPreferenceStore(Log log, std::string prefix) : log_(log), prefix_(std::move(prefix)) {
-    if (webStorageUsable() == 0) {
-        fallBackToMemory("this browser gives the page no storage");
-        return;
-    }
-    load();
-}
-
-void WebPreferenceStore::load() {
-    char* dump = webStorageDump(prefix_.c_str());
-    const std::string text(dump);
-    std::free(dump);
+// Walks "key\nvalue\n" pairs.
+template <typename Visit>
+void forEachPair(std::string_view text, Visit visit) {
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t keyEnd = text.find('\n', at);
+        if (keyEnd == std::string_view::npos) return;
         const std::size_t valueEnd = text.find('\n', keyEnd + 1);
-        if (keyEnd == std::string::npos || valueEnd == std::string::npos) break;
-        const std::string key = text.substr(at, keyEnd - at);
-        const std::string_view value(text.data() + keyEnd + 1, valueEnd - keyEnd - 1);
+        if (valueEnd == std::string_view::npos) return;
+        visit(text.substr(at, keyEnd - at), text.substr(keyEnd + 1, valueEnd - keyEnd - 1));
         at = valueEnd + 1;
-        int number = 0;
-        if (value.starts_with("i:") && wholeNumber(value.substr(2), number)) {
-            copy_.setInt(key, number);
-        } else if (value.starts_with("s:")) {
-            copy_.setString(key, value.substr(2));
-        }
-        // Anything else under our prefix is not ours to read; it stays as it is.
     }
 }
+
+constexpr std::string_view kPurchaseNote = "~purchase";
+
+}  // namespace
+
+WebPreferenceStore::WebPreferenceStore(Log log, std::string prefix) : log_(log), prefix_(std::move(prefix)) {
+    const int state = webStorageState();
+    if (state == 0) {
+        available_ = false;
+        persistent_ = false;
+        notice("this browser gives the page no storage");
+        return;
+    }
+    finishPurchase();
+    load();
+    if (state == 2) {
+        persistent_ = false;
+        notice("the browser's storage is full");
+    }
+}
+
+// A purchase whose note was written but not all of its items: its items now.
+void WebPreferenceStore::finishPurchase() {
+    const std::string noteKey = EscapedText::escape(prefix_ + std::string(kPurchaseNote));
+    const std::string stored = taken(webStorageGet(noteKey.c_str()));
+    if (!stored.starts_with("+")) return;
+    const std::string note = EscapedText::unescape(stored.substr(1));
+    webStoragePurchase(noteKey.c_str(), note.c_str());
+    log_.line("finished a purchase that was saved as a note but not yet in its items");
+}
+
+void WebPreferenceStore::load() {
+    const std::string dump = taken(webStorageDump(prefix_.c_str()));
+    forEachPair(dump, [this](std::string_view escapedKey, std::string_view escapedValue) {
+        const std::string key = EscapedText::unescape(escapedKey);
+        if (key == kPurchaseNote) return;
+        if (!absorb(key, EscapedText::unescape(escapedValue))) unreadable_.insert(key);
+    });
+    if (!unreadable_.empty()) {
+        log_.line(std::to_string(unreadable_.size()) + " stored values under \"" + prefix_ +
+                  "\" are not the game's to read; each is copied under \"" + keptKey("") +
+                  "\" before the game writes its key");
+    }
+}
+
+bool WebPreferenceStore::absorb(const std::string& key, std::string_view stored) {
+    int number = 0;
+    if (stored.starts_with("i:") && wholeNumber(stored.substr(2), number)) {
+        copy_.setInt(key, number);
+        return true;
+    }
+    if (stored.starts_with("s:")) {
+        copy_.setString(key, stored.substr(2));
+        return true;
+    }
+    return false;
+}
+
+void WebPreferenceStore::refresh(std::string_view key) {
+    if (!available_) return;
+    const std::string fullKey = EscapedText::escape(prefix_ + std::string(key));
+    const std::string stored = taken(webStorageGet(fullKey.c_str()));
+    if (!stored.starts_with("+")) return;
+    const std::string name(key);
+    if (!absorb(name, EscapedText::unescape(std::string_view(stored).substr(1)))) unreadable_.insert(name);
+}
+
+void WebPreferenceStore::keepAside(const std::string& key) {
+    const std::string present = taken(webStorageGet(EscapedText::escape(prefix_ + key).c_str()));
+    if (present.starts_with("+")) webStorageSet(EscapedText::escape(keptKey(key)).c_str(), present.c_str() + 1, "");
+    unreadable_.erase(key);
+}
+
+std::string WebPreferenceStore::keptKey(std::string_view key) const { return prefix_ + "kept:" + std::string(key); }
 
 int WebPreferenceStore::getInt(std::string_view key, int defaultValue) { return copy_.getInt(key, defaultValue); }
 
@@ -122,16 +242,56 @@ void WebPreferenceStore::setString(std::string_view key, std::string_view value)
     write(key, tagged(value));
 }
 
-void WebPreferenceStore::write(std::string_view key, const std::string& value) {
-    if (!persistent_) return;
-    const std::string fullKey = prefix_ + std::string(key);
-    if (webStorageSet(fullKey.c_str(), value.c_str()) == 0) fallBackToMemory("the browser's storage is full");
+int WebPreferenceStore::addInt(std::string_view key, int amount, int low, int high) {
+    refresh(key);
+    return PreferenceStore::addInt(key, amount, low, high);
 }
 
-void WebPreferenceStore::fallBackToMemory(const std::string& why) {
-    persistent_ = false;
-    const std::string message = "Progress is not being saved: " + why + ". The game plays on, but this visit's "
-                                "progress ends with the page.";
+Purchase WebPreferenceStore::buy(std::string_view item, std::string_view coins, int price) {
+    refresh(item);
+    refresh(coins);
+    MemoryPreferenceStore checked = copy_;
+    const Purchase outcome = checked.buy(item, coins, price);
+    if (outcome != Purchase::Bought) return outcome;
+    const int left = checked.getInt(coins);
+    if (available_) {
+        std::string note;
+        for (const auto& [key, value] :
+             {std::pair{std::string(item), tagged(1)}, std::pair{std::string(coins), tagged(left)}}) {
+            if (unreadable_.contains(key)) keepAside(key);
+            note += EscapedText::escape(prefix_ + key) + "\n" + EscapedText::escape(value) + "\n";
+        }
+        const std::string noteKey = EscapedText::escape(prefix_ + std::string(kPurchaseNote));
+        if (webStoragePurchase(noteKey.c_str(), note.c_str()) == 0) {
+            persistent_ = false;
+            notice("the browser's storage is full");
+        }
+    }
+    copy_.setInt(item, 1);
+    copy_.setInt(coins, left);
+    return outcome;
+}
+
+void WebPreferenceStore::write(std::string_view key, const std::string& value) {
+    if (!available_) return;
+    const std::string escapedKey = EscapedText::escape(prefix_ + std::string(key));
+    const auto unreadable = unreadable_.find(key);
+    const std::string keep = unreadable != unreadable_.end() ? EscapedText::escape(keptKey(key)) : std::string();
+    if (webStorageSet(escapedKey.c_str(), EscapedText::escape(value).c_str(), keep.c_str()) == 0) {
+        persistent_ = false;
+        notice("the browser's storage is full");
+        return;
+    }
+    if (unreadable != unreadable_.end()) unreadable_.erase(unreadable);
+}
+
+void WebPreferenceStore::notice(const std::string& why) {
+    if (noticeGiven_) return;
+    noticeGiven_ = true;
+    const std::string message = available_ ? "Progress may not be saved: " + why + ". The game plays on with what is "
+                                                                                   "stored; what it cannot write ends with the page."
+                                           : "Progress is not being saved: " + why + ". The game plays on, but this visit's "
+                                                                                     "progress ends with the page.";
     log_.line(message);
     webStorageNotice(message.c_str());
 }

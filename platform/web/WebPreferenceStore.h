@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,17 @@ namespace motolane {
 // a copy loaded at start. Keys live under a prefix of their own
 // ("motolane:" by default), each value tagged with its kind ("i:120",
 // "s:text") so a whole number and a string stay apart as in the other stores.
+// Any string is stored as it is, NUL and lone surrogates included. A value
+// under the prefix that the game cannot read is copied under "<prefix>kept:"
+// before the game first overwrites it.
 //
-// Without storage (blocked, private mode, not a browser) or when a write is
-// refused (full), the game plays on with the copy in memory and says so once:
-// a log line and the page's notice.
+// A purchase is one storage write: a note of both of its values, which the
+// next start finishes if the tab died before both were written.
+//
+// Without storage (blocked, private mode, not a browser) the game plays on
+// with the copy in memory; with storage full (of other sites' items, say) it
+// still reads what is stored and goes on trying to write. Either way it says
+// so once: a log line and the page's notice.
 class WebPreferenceStore : public PreferenceStore {
 public:
     static constexpr std::string_view defaultPrefix = "motolane:";
@@ -31,19 +39,31 @@ public:
     std::string getString(std::string_view key) override;
     void setString(std::string_view key, std::string_view value) override;
     std::vector<PreferenceEntry> entries() override;
+    int addInt(std::string_view key, int amount, int low = INT_MIN, int high = INT_MAX) override;
+    Purchase buy(std::string_view item, std::string_view coins, int price) override;
 
-    // False once the game keeps its progress in memory only.
+    // False once a write did not reach storage (or there is none).
     bool persistent() const { return persistent_; }
 
 private:
     void load();
+    void finishPurchase();
+    // Takes a stored value into the copy; false when it is not the game's to read.
+    bool absorb(const std::string& key, std::string_view stored);
+    // Reads the key again from storage: another tab of the page may have written it.
+    void refresh(std::string_view key);
     void write(std::string_view key, const std::string& tagged);
-    void fallBackToMemory(const std::string& why);
+    std::string keptKey(std::string_view key) const;
+    void keepAside(const std::string& key);
+    void notice(const std::string& why);
 
     Log log_;
     std::string prefix_;
     MemoryPreferenceStore copy_;
+    std::set<std::string, std::less<>> unreadable_;
+    bool available_ = true;
     bool persistent_ = true;
+    bool noticeGiven_ = false;
 };
 
 }  // namespace motolane

@@ -11,6 +11,10 @@ namespace test_support {
 class ScratchDirectory {
 public:
     explicit ScratchDirectory(const std::string& prefix = "motolane-");
+    ScratchDirectory(const std::string& prefix, const std::filesystem::path& parent);
+    // /dev/shm where the machine has one, else the temp dir: for tests of many
+    // short-lived files that are about locking, not about the disk's syncs.
+    static std::filesystem::path memoryFolder();
     ~ScratchDirectory();
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;

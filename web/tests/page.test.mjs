@@ -206,3 +206,116 @@ test('the page\'s headless ride gives the same JSON as motolane sim', async () =
   assert.match(bad.error, /--seconds/);
   assert.deepEqual(errors, []);
 });
+
+// The stored items of the game's own prefix, as the page's storage holds them.
+async function storedProgress(page) {
+  return page.evaluate(() => {
+    const out = {};
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (key.startsWith('motolane')) out[key] = localStorage.getItem(key);
+    }
+    return out;
+  });
+}
+
+// Clears the origin's storage and stores these items before the next load.
+async function storeBeforeLoad(page, items) {
+  await open(page, server.url + '?mode=freeride&seed=3');
+  await page.evaluate((all) => {
+    localStorage.clear();
+    for (const [key, value] of Object.entries(all)) localStorage.setItem(key, value);
+  }, items);
+}
+
+test('an address cannot write saved progress: only the ride choice passes', async () => {
+  const { page, errors } = phone;
+  const hostile = [
+    '?pref=lastscore%3D0',
+    '?pref=lastscore%3D2000000000&pref=Car8%3D1',
+    '?scene=mainmenu&pref=promoAddress2%3Dhttps://evil.example/login',
+    '?mode=--pref&location=lastscore%3D0',
+    '?bike=--pref%20lastscore%3D0&prefs=/tmp/elsewhere.db&log=/tmp/x.log',
+  ];
+  for (const query of hostile) {
+    await storeBeforeLoad(page, { 'motolane:lastscore': 'i:5000', 'motolane:promoAddress2': 's:https://example.org/' });
+    await open(page, server.url + query);
+    await tapToStart(page);
+    const started = await waitForSummary(page, (s) => s.frames > 5, 15000);
+    assert.equal(started.prefs.lastscore, 5000, query);
+    const stored = await storedProgress(page);
+    assert.equal(stored['motolane:lastscore'], 'i:5000', query);
+    assert.equal(stored['motolane:promoAddress2'], 's:https://example.org/', query);
+    assert.equal(stored['motolane:Car8'], undefined, query);
+  }
+  assert.deepEqual(errors, []);
+});
+
+test('stored values with NUL or a lone surrogate read whole, and what cannot be read is kept aside', async () => {
+  const { page, errors } = phone;
+  await storeBeforeLoad(page, {
+    'motolane:a': 's:before\u0000after',
+    'motolane:b': 's:x\uD800',
+    'motolane:c\uDC00': 's:lone key',
+    'motolane:carno': '3',
+    'motolane:lastscore': 'i:5000',
+    'motolane:mode': 's:snow',
+  });
+  await open(page, server.url + '?mode=freeride&seed=3');
+  const s = await summary(page);
+  assert.equal(s.prefs.a, 'before\u0000after');
+  assert.match(s.prefs.b, /^x\uFFFD+$/, 'the summary shows the lone surrogate as U+FFFD; the store holds it');
+  assert.equal(s.prefs.lastscore, 5000);
+  await tapToStart(page);
+  await waitForSummary(page, (x) => x.frames > 5);
+  const stored = await storedProgress(page);
+  // The start writes "carno": the untagged value it found is copied first.
+  assert.equal(stored['motolane:carno'], 'i:0');
+  assert.equal(stored['motolane:kept:carno'], '3');
+  assert.equal(stored['motolane:a'], 's:before\u0000after');
+  assert.equal(stored['motolane:b'], 's:x\uD800');
+  assert.equal(stored['motolane:c\uDC00'], 's:lone key');
+  assert.equal(stored['motolane:lastscore'], 'i:5000');
+  assert.deepEqual(errors, []);
+});
+
+test('a purchase noted but not finished when the tab closed is finished at the next start', async () => {
+  const { page } = phone;
+  await storeBeforeLoad(page, {
+    'motolane:lastscore': 'i:9000',
+    'motolane:~purchase': 'motolane:Car2\ni:1\nmotolane:lastscore\ni:4000\n',
+  });
+  await open(page, server.url + '?mode=freeride&seed=3');
+  const s = await summary(page);
+  assert.equal(s.prefs.lastscore, 4000);
+  assert.equal(s.prefs.Car2, 1);
+  const stored = await storedProgress(page);
+  assert.equal(stored['motolane:~purchase'], undefined);
+  assert.equal(stored['motolane:Car2'], 'i:1');
+});
+
+test('with storage full of other items the player still has their coins, and the notice says storage is full', async () => {
+  const { page, errors } = phone;
+  await storeBeforeLoad(page, { 'motolane:lastscore': 'i:5000', 'motolane:Car3': 'i:1' });
+  await page.evaluate(() => {
+    // Fills the origin's quota with another site's kind of items, down to the last few bytes.
+    for (let size = 1 << 20, n = 0; size >= 1; size = Math.floor(size / 2)) {
+      try {
+        for (;;) localStorage.setItem('other:' + n++, 'x'.repeat(size));
+      } catch (e) {
+      }
+    }
+  });
+  try {
+    await open(page, server.url + '?mode=freeride&seed=3');
+    const s = await summary(page);
+    assert.equal(s.prefs.lastscore, 5000);
+    assert.equal(s.prefs.Car3, 1);
+    await page.waitForSelector('#notice:not([hidden])');
+    assert.match(await page.textContent('#notice'), /storage is full/);
+    assert.doesNotMatch(await page.textContent('#notice'), /no storage/);
+  } finally {
+    await page.evaluate(() => localStorage.clear());
+  }
+  assert.deepEqual(errors, []);
+});

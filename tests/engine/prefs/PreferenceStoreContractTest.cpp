@@ -116,5 +116,23 @@ TYPED_TEST(PreferenceStoreContract, AddingHoldsTheSumWithinItsBoundsAndReturnsIt
     EXPECT_EQ(store.getInt("carno"), 3);
 }
 
+// The game asks for more coins than the price; an item already unlocked, or
+// unlocked by hand with another value than 1, is bought (and paid) at most once.
+TYPED_TEST(PreferenceStoreContract, APurchaseUnlocksAndPaysOnceOrNeither) {
+    PreferenceStore& store = *this->store;
+    store.setInt("lastscore", 20000);
+    EXPECT_EQ(store.buy("loc2", "lastscore", 20000), Purchase::TooFewCoins);
+    EXPECT_EQ(store.getInt("loc2"), 0);
+    EXPECT_EQ(store.buy("loc2", "lastscore", 15000), Purchase::Bought);
+    EXPECT_EQ(store.buy("loc2", "lastscore", 15000), Purchase::AlreadyOwned);
+    EXPECT_EQ(store.getInt("lastscore"), 5000);
+    store.setInt("Car3", 2);
+    EXPECT_EQ(store.buy("Car3", "lastscore", 100), Purchase::Bought);
+    EXPECT_EQ(store.getInt("Car3"), 1);
+    EXPECT_EQ(store.getInt("lastscore"), 4900);
+    store.setString("lastscore", "lots");
+    EXPECT_EQ(store.buy("Car4", "lastscore", 1), Purchase::TooFewCoins) << "coins that do not read count as none";
+}
+
 }  // namespace
 }  // namespace motolane

@@ -141,6 +141,38 @@ TEST_F(SharedPreferencesFile, WritesMeetingABusyFileAreKeptReadBackAndLandOnceIt
     EXPECT_EQ(countLinesContaining("could not save \"finalscore\""), 1);
 }
 
+// A purchase is one transaction: its outcome comes from the file as it is at
+// that moment, and one made while another process holds the lock is kept,
+// made once the file is free, and shown only then.
+TEST_F(SharedPreferencesFile, APurchaseIsOneStepAndOneMeetingABusyFileShowsOnlyOnceMade) {
+    SqlitePreferenceStore store(path, Log(&log));
+    store.setInt("lastscore", 16000);
+    EXPECT_EQ(store.buy("loc1", "lastscore", 7500), Purchase::Bought);
+    EXPECT_EQ(store.buy("loc1", "lastscore", 7500), Purchase::AlreadyOwned);
+    EXPECT_EQ(store.buy("loc2", "lastscore", 8500), Purchase::TooFewCoins) << "it takes more than the price";
+    EXPECT_EQ(store.getInt("lastscore"), 8500);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(store.buy("Car2", "lastscore", 5000), Purchase::Waiting);
+    EXPECT_EQ(store.getInt("Car2"), 0) << "not shown before it is made";
+    EXPECT_EQ(store.getInt("lastscore"), 8500);
+    // The other writer spends coins meanwhile: the purchase is checked against what is left.
+    sqlite3_exec(other, "UPDATE preferences SET value = 4000 WHERE key = 'lastscore'; COMMIT", nullptr, nullptr,
+                 nullptr);
+    ASSERT_TRUE(waitUntilSaved(store));
+    EXPECT_EQ(store.getInt("Car2"), 0);
+    EXPECT_EQ(store.getInt("lastscore"), 4000);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(store.buy("Car2", "lastscore", 3000), Purchase::Waiting);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(waitUntilSaved(store));
+    EXPECT_EQ(store.getInt("Car2"), 1);
+    EXPECT_EQ(store.getInt("lastscore"), 1000);
+}
+
 TEST_F(SharedPreferencesFile, WritesStillWaitingAtCloseAreSavedThen) {
     sqlite3* other = nullptr;
     std::thread release;
