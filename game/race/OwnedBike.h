@@ -4,7 +4,7 @@
 
 namespace motolane {
 
-struct GameState;
+class GameState;
 
 // Which bike a ride starts on. "carno" is one key shared by every copy of the
 // game on the file, so another copy browsing its garage may have left a bike
