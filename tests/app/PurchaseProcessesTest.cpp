@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/services/CapturingLogSink.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
+#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "game/frontend/mainmenu.h"
 #include "game/race/Currency.h"
