@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/services/NumberParse.h"
+#include "engine/services/TokenQuote.h"
 #include "game/records/DailyDate.h"
 #include "game/records/DailyRide.h"
 #include "game/RulesVersion.h"
@@ -34,7 +35,9 @@ bool readsAsWhole(const std::string& text, long long& out) {
 
 // Every validator's failure reads "needs <what>, got '<text>'"; the parse error
 // puts the flag in front of it (see messageOf).
-std::string needs(const std::string& what, const std::string& text) { return "needs " + what + ", got '" + text + "'"; }
+std::string needs(const std::string& what, const std::string& text) {
+    return "needs " + what + ", got '" + TokenQuote::of(text) + "'";
+}
 
 CLI::Validator wholeNumber(long long low, long long high, const std::string& what) {
     return CLI::Validator(
@@ -221,9 +224,9 @@ std::string messageOf(const CLI::ParseError& error, const CLI::App& app, const s
         const std::vector<std::string> extras = app.remaining(true);
         const std::string first = extras.empty() ? std::string() : extras.front();
         if (!args.empty() && first == args.front() && !first.starts_with("-")) {
-            return "unknown command '" + first + "'" + kTryHelp;
+            return "unknown command '" + TokenQuote::of(first) + "'" + kTryHelp;
         }
-        return "unknown flag '" + first + "'" + kTryHelp;
+        return "unknown flag '" + TokenQuote::of(first) + "'" + kTryHelp;
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) return flagOf(what) + " needs a value";
     if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
@@ -267,7 +270,8 @@ std::variant<RunOptions, Error> CommandLine::parse(const std::vector<std::string
         options.command = RunOptions::Command::Help;
         return options;
     } catch (const CLI::ParseError& error) {
-        return Error{messageOf(error, app, args)};
+        // CLI11's own messages may hold a whole token too.
+        return Error{TokenQuote::message(messageOf(error, app, args))};
     }
     if (commands.help->parsed()) options.command = RunOptions::Command::Help;
     if (commands.play->parsed()) options.command = RunOptions::Command::Play;

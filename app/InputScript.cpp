@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/services/NumberParse.h"
+#include "engine/services/TokenQuote.h"
 
 namespace motolane {
 
@@ -25,6 +26,8 @@ constexpr double kStrongestTilt = 8.0;
 // Screens are at most 7680 pixels wide: a longer drag moves nothing further.
 constexpr double kLongestDrag = 10000.0;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A script is a few lines of text; anything far larger is not one (/dev/zero, say).
+constexpr std::size_t kLargestScript = 1024 * 1024;
 
 // A word starting with '#' starts a comment, at the start of a line or after an event.
 std::string withoutComment(const std::string& line) {
@@ -62,14 +65,14 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
     auto fail = [number](const std::string& why) { return "line " + std::to_string(number) + ": " + why; };
     Event event;
     event.line = number;
-    if (!toDouble(first, event.at) || event.at < 0) return fail("'" + first + "' is not a time in seconds");
-    if (event.at > kLatestEvent) return fail("'" + first + "' is later than the longest run (86400 s)");
+    if (!toDouble(first, event.at) || event.at < 0) return fail("'" + TokenQuote::of(first) + "' is not a time in seconds");
+    if (event.at > kLatestEvent) return fail("'" + TokenQuote::of(first) + "' is later than the longest run (86400 s)");
     std::string actionWord;
     if (!(words >> actionWord)) return fail("an action must follow the time");
     auto action = actionNamed(actionWord);
-    if (!action) return fail("unknown action '" + actionWord + "' (tilt, press, release, click, tap, drag, key)");
+    if (!action) return fail("unknown action '" + TokenQuote::of(actionWord) + "' (tilt, press, release, click, tap, drag, key)");
     event.action = *action;
-    if (!(words >> event.argument)) return fail(actionWord + " needs an argument");
+    if (!(words >> event.argument)) return fail(TokenQuote::of(actionWord) + " needs an argument");
     if (event.action == Action::Drag) {
         std::string dy;
         double x = 0;
@@ -84,15 +87,16 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
     std::string extra;
     // Control names may have spaces ("double reward"): a click or a tap takes the rest of the line.
     while ((event.action == Action::Click || event.action == Action::Tap) && words >> extra) event.argument += " " + extra;
-    if (words >> extra) return fail("unexpected '" + extra + "' after the argument");
+    if (words >> extra) return fail("unexpected '" + TokenQuote::of(extra) + "' after the argument");
     if (event.action == Action::Tilt) {
         double x = 0;
-        if (!toDouble(event.argument, x)) return fail("tilt needs a number, got '" + event.argument + "'");
-        if (std::abs(x) > kStrongestTilt) return fail("tilt needs a number from -8 to 8, got '" + event.argument + "'");
+        if (!toDouble(event.argument, x)) return fail("tilt needs a number, got '" + TokenQuote::of(event.argument) + "'");
+        if (std::abs(x) > kStrongestTilt) return fail("tilt needs a number from -8 to 8, got '" + TokenQuote::of(event.argument) + "'");
         event.value = static_cast<float>(x);
     }
     if ((event.action == Action::Press || event.action == Action::Release) && !isHeldControl(event.argument)) {
-        return fail(actionWord + " needs throttle, brake, horn, steerleft or steerright, got '" + event.argument + "'");
+        return fail(TokenQuote::of(actionWord) + " needs throttle, brake, horn, steerleft or steerright, got '" +
+                    TokenQuote::of(event.argument) + "'");
     }
     out.push_back(std::move(event));
     return std::nullopt;
@@ -119,10 +123,12 @@ std::variant<InputScript, InputScript::Error> InputScript::load(const std::strin
     if (std::filesystem::is_directory(path, error)) return Error{"it is a folder, not a file"};
     std::ifstream file(path, std::ios::binary);
     if (!file) return Error{std::string("cannot be read (") + std::strerror(errno) + ")"};
-    std::ostringstream text;
-    text << file.rdbuf();
+    std::string text(kLargestScript + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (file.bad()) return Error{"cannot be read"};
-    return parse(text.str());
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kLargestScript) return Error{"is larger than 1 MB, which no script is"};
+    return parse(text);
 }
 
 std::vector<InputScript::Event> InputScript::takeDue(double seconds) {

@@ -3,6 +3,7 @@
 #include "app/InputScript.h"
 #include "engine/input/Key.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/services/TokenQuote.h"
 
 namespace motolane {
 
@@ -15,7 +16,7 @@ std::optional<std::string> ScriptPlayer::performDue(InputScript& script, double 
         if (input.hasHiddenControl(event.argument)) {
             script.waitFor(event);
         } else if (!problem) {
-            problem = "line " + std::to_string(event.line) + ": no control named '" + event.argument + "'";
+            problem = "line " + std::to_string(event.line) + ": no control named '" + TokenQuote::of(event.argument) + "'";
         }
     };
     for (const InputScript::Event& event : script.takeDue(seconds)) {

@@ -73,6 +73,19 @@ TEST_F(BadInput, IsRefusedWithOneLineAndExitCode2) {
          "script " + (dir / "drag.txt").string() + ": line 1: drag needs dx and dy from -10000 to 10000 pixels"},
         {"--seconds 1 --script " + file("late.txt", "1e300 release horn\n"),
          "script " + (dir / "late.txt").string() + ": line 1: '1e300' is later than the longest run (86400 s)"},
+        // Scripts are a few lines: nothing larger is read in, and what an error
+        // quotes is at most 80 characters with its control bytes escaped.
+        {"--seconds 1 --script /dev/zero", "script /dev/zero: is larger than 1 MB, which no script is"},
+        {"--seconds 1 --script " + file("big.txt", std::string(1024 * 1024 + 1, '\n')),
+         "script " + (dir / "big.txt").string() + ": is larger than 1 MB, which no script is"},
+        {"--seconds 1 --script " + file("long.txt", "1 press " + std::string(500000, 'x') + "\n"),
+         "script " + (dir / "long.txt").string() + ": line 1: press needs throttle, brake, horn, steerleft or "
+                                                  "steerright, got '" + std::string(80, 'x') + "...'"},
+        {"--seconds 1 --script " + file("escape.txt", "1 press \x1b[31mred\x07" "x\n"),
+         "script " + (dir / "escape.txt").string() + ": line 1: press needs throttle, brake, horn, steerleft or "
+                                                    "steerright, got '\\x1b[31mred\\x07x'"},
+        {"--seconds 1 --mode " + std::string(200, 'a'),
+         "--mode needs one of oneway|twoway|timetrial|freeride|police, got '" + std::string(80, 'a') + "...'"},
     };
     for (const Case& c : cases) {
         const Outcome run = motolane(sim(c.flags));
