@@ -131,6 +131,11 @@ const NullAudioService::Voice* NullAudioService::find(VoiceId voice) const {
 
 void NullAudioService::record(Event::Kind kind, VoiceId id, const Voice& voice, const AudioClipRef& clip,
                               float volume) {
+    // A day's ride makes millions of sounds: the oldest half goes once the
+    // journal holds twice the history kept, so each sound costs O(1) on average.
+    if (events_.size() >= 2 * historyKept) {
+        events_.erase(events_.begin(), events_.end() - static_cast<std::ptrdiff_t>(historyKept));
+    }
     events_.push_back(
         Event{kind, id, clip != nullptr ? clip->name() : std::string{}, volume, voice.pitch, voice.looping});
 }

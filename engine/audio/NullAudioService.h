@@ -42,6 +42,10 @@ public:
     // Lets seconds of listening pass; negative or non-finite values are ignored.
     void advance(double seconds);
 
+    // The journal keeps at least the last `historyKept` events (and at most
+    // twice as many), so a window game without a sound device, which plays
+    // on this service, does not grow with every sound of a long ride.
+    static constexpr std::size_t historyKept = 4096;
     const std::vector<Event>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
     // Names of every clip started, by play() or as a one-shot, in order.

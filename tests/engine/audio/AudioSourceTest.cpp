@@ -281,3 +281,17 @@ TEST(NullAudioServiceClock, StaleVoicesAreIgnored) {
     EXPECT_FALSE(audio.isPlaying(voice));
     EXPECT_TRUE(audio.events().empty());
 }
+
+// A long ride on the silent service: the journal stays bounded and keeps the latest sounds.
+TEST(NullAudioServiceClock, TheJournalKeepsABoundedRecentHistory) {
+    NullAudioService audio;
+    const VoiceId voice = audio.createVoice();
+    const auto horn = AudioClip::silent("horn", 0.5);
+    const auto coin = AudioClip::silent("coin", 0.1);
+    for (int i = 0; i < 100000; ++i) audio.playOneShot(voice, horn, 1.0f);
+    audio.playOneShot(voice, coin, 0.5f);
+    EXPECT_GE(audio.events().size(), NullAudioService::historyKept);
+    EXPECT_LE(audio.events().size(), 2 * NullAudioService::historyKept);
+    EXPECT_EQ(audio.events().back().clip, "coin");
+    EXPECT_EQ(audio.events()[audio.events().size() - 2].clip, "horn");
+}
