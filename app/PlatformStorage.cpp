@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "platform/native/prefs/SqlitePreferenceStore.h"
-#include "engine/services/StreamLogSink.h"
+#include "engine/services/BoundedLogSink.h"
 #include "game/records/MemoryRecordStore.h"
 #include "platform/native/records/SqliteRecordStore.h"
 
@@ -31,7 +31,7 @@ std::unique_ptr<LogSink> PlatformStorage::windowLog() {
     const std::filesystem::path dir = std::filesystem::path(SqlitePreferenceStore::defaultPath()).parent_path();
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
-    return std::make_unique<StreamLogSink>((dir / "motolane.log").string());
+    return std::make_unique<BoundedLogSink>((dir / "motolane.log").string());
 }
 
 }  // namespace motolane
