@@ -11,6 +11,7 @@
 
 #include "engine/services/NumberParse.h"
 #include "engine/services/TokenQuote.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -41,7 +42,8 @@ std::string withoutComment(const std::string& line) {
 
 // The touch pad's halves are held like the pedals, in rides steered by touch.
 bool isHeldControl(const std::string& name) {
-    return name == "throttle" || name == "brake" || name == "horn" || name == "steerleft" || name == "steerright";
+    return name == ButtonName::throttle || name == ButtonName::brake || name == ButtonName::horn ||
+           name == ButtonName::steerleft || name == ButtonName::steerright;
 }
 
 std::optional<InputScript::Action> actionNamed(const std::string& word) {

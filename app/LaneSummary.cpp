@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/raycasttrest.h"
 
 namespace motolane {
@@ -19,7 +20,7 @@ nlohmann::json LaneSummary::of(Runtime& runtime) {
     out["m_left"] = flags.m_left;
     out["leftback"] = flags.leftback;
     out["dontcros"] = flags.dontcros;
-    GameObject* holder = runtime.findWithTag("hornLR");
+    GameObject* holder = runtime.findWithTag(Tag::hornLR);
     const auto* driver = holder != nullptr ? holder->getComponent<raycasttrest>() : nullptr;
     if (driver == nullptr) {
         out["driver"] = nullptr;

@@ -5,12 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
 void LateralSteps::observe(Runtime& runtime) {
     seen_.clear();
-    runtime.findAllWithTag("trafficCar", vehicles_);
+    runtime.findAllWithTag(Tag::trafficCar, vehicles_);
     for (GameObject* vehicle : vehicles_) {
         const float x = vehicle->transform().position().x;
         const auto last = std::find_if(lastX_.begin(), lastX_.end(), [&](const auto& e) { return e.first == vehicle->id(); });

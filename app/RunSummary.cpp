@@ -15,8 +15,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
+#include "game/race/RaceGeometry.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/raycasttrest.h"
 
 namespace motolane {
@@ -96,8 +98,8 @@ nlohmann::json indicatorOf(const GameObject& vehicle, const char* name) {
 
 // The lane a world x stands on exactly, as the lane decision reads it: 1 to 4, or none.
 nlohmann::json laneOf(const std::string& xText) {
-    for (std::size_t i = 0; i < raycasttrest::laneTexts.size(); ++i) {
-        if (xText == raycasttrest::laneTexts[i]) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < RaceGeometry::laneTexts.size(); ++i) {
+        if (xText == RaceGeometry::laneTexts[i]) return static_cast<int>(i) + 1;
     }
     return nullptr;
 }
@@ -111,8 +113,8 @@ nlohmann::json vehicleOf(const GameObject& vehicle) {
             {"lane", laneOf(xText)},
             {"z", p.z},
             {"oncoming", vehicle.transform().forward().z < 0.0f},
-            {"yellowl", indicatorOf(vehicle, "yellowl")},
-            {"yellowr", indicatorOf(vehicle, "yellowr")}};
+            {"yellowl", indicatorOf(vehicle, ObjectName::yellowl)},
+            {"yellowr", indicatorOf(vehicle, ObjectName::yellowr)}};
 }
 
 // Live vehicles by direction (oncoming ones are turned to face the rider), and each one.
@@ -120,7 +122,7 @@ nlohmann::json trafficOf(Runtime& runtime, const LateralSteps* steps) {
     int sameDirection = 0;
     int oncoming = 0;
     nlohmann::json vehicles = nlohmann::json::array();
-    for (GameObject* vehicle : runtime.findAllWithTag("trafficCar")) {
+    for (GameObject* vehicle : runtime.findAllWithTag(Tag::trafficCar)) {
         ++(vehicle->transform().forward().z < 0.0f ? oncoming : sameDirection);
         vehicles.push_back(vehicleOf(*vehicle));
     }

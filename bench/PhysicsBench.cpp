@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/race/RaceGeometry.h"
 
 #if MOTOLANE_HAVE_BULLET
 #include <btBulletCollisionCommon.h>
@@ -19,7 +20,7 @@ using namespace motolane;
 
 namespace {
 
-constexpr float lanes[] = {-18.94f, -9.34f, 3.24f, 12.47f};
+constexpr auto lanes = RaceGeometry::lanes;
 constexpr float step = Runtime::physicsStep;
 
 // A road of `colliders` boxes laid out along z: coins and props without a body

@@ -99,7 +99,7 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     collider.size = RaceTuning::bikeColliderSize;
     bike.addComponent<AudioSource>();
 
-    GameObject& body = runtime.createObject("body", &bike);
+    GameObject& body = runtime.createObject(Tag::body, &bike);
     body.setTag(Tag::body);
     GameObject& chassis = runtime.createObject("chassis", &body);
     // The bike meshes share one frame; at twice its size the wheels sit at +-1.48.
@@ -176,7 +176,8 @@ GameObject& BikeFactory::showroomModel(Runtime& runtime, GameObject& parent, int
                                 {0.36f, 1.36f, 1.36f}, tyre);
     }
     SceneParts::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f}, {1.0f, 0.97f, 0.85f, 1.0f});
-    SceneParts::prop(chassis, "brakelights", "lamp", {0.0f, 1.5f, -2.35f}, {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
+    SceneParts::prop(chassis, ObjectName::brakelights, "lamp", {0.0f, 1.5f, -2.35f}, {0.7f, 0.25f, 0.1f},
+                     {1.0f, 0.08f, 0.05f, 1.0f});
     return model;
 }
 

@@ -66,10 +66,10 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
     moments(ui, hud, race, rider, places);
     if (rider.siren != nullptr) siren(runtime, race, rider);
     // Built in drawing order: hints under banners, the pause and result panels on top.
-    GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic", "brakehint", true, places);
-    GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane", "hornhint", false, places);
-    GameObject& notice = hint(ui, canvas, race, 2, "heavy traffic notice", "Heavy traffic ahead", "smashinfo", false, places);
-    GameObject& info = hint(ui, canvas, race, 3, "heavy traffic info", "Dense traffic: pass close for big points", "smash", false, places);
+    GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic", ButtonName::brakehint, true, places);
+    GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane", ButtonName::hornhint, false, places);
+    GameObject& notice = hint(ui, canvas, race, 2, "heavy traffic notice", "Heavy traffic ahead", ButtonName::smashinfo, false, places);
+    GameObject& info = hint(ui, canvas, race, 3, "heavy traffic info", "Dense traffic: pass close for big points", ButtonName::smash, false, places);
     GameObject& crashBanner = banner(ui, canvas, "crash banner", "CRASHED!", false, places);
     GameObject& result = resultPanel(ui, canvas, race, places);
     GameObject& pause = pausePanel(ui, canvas, race);
@@ -143,7 +143,7 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
                            UiBuilder::accent);
     timer.gameObject().setTag(Tag::timermodetxt);
     race.TIMERtxt = &timer;
-    ui.button(hud, "pause", places.rect(HudSlot::pauseButton), "II", UiBuilder::neutral, toRace(race));
+    ui.button(hud, ButtonName::pause, places.rect(HudSlot::pauseButton), "II", UiBuilder::neutral, toRace(race));
     return hud;
 }
 
@@ -241,10 +241,10 @@ GameObject& HudFactory::pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayCo
     GameObject& box = ui.panel(panel.gameObject(), "pause box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 420.0f}),
                                UiBuilder::panelColour).gameObject();
     ui.label(box, "paused", at({0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 60.0f}), "PAUSED", 48);
-    ui.button(box, "resume", at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 70.0f}), "RESUME", UiBuilder::go, toRace(race));
-    ui.button(box, "restart", at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 70.0f}), "RESTART", UiBuilder::neutral,
+    ui.button(box, ButtonName::resume, at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 70.0f}), "RESUME", UiBuilder::go, toRace(race));
+    ui.button(box, ButtonName::restart, at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 70.0f}), "RESTART", UiBuilder::neutral,
               toRace(race));
-    ui.button(box, "menu", at({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    ui.button(box, ButtonName::menu, at({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
     panel.gameObject().addComponent<PauseAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();
@@ -274,10 +274,10 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
              TextAlignment::MiddleCentre, UiBuilder::accent);
     race.finalScores = &ui.label(box, "coins", at({0.5f, 0.5f}, {150.0f, -45.0f}, {260.0f, 56.0f}), "0", 44);
     earnings(ui, box, race, title);
-    ui.button(box, "restart", at({0.5f, 0.0f}, {-200.0f, 40.0f}, {180.0f, 70.0f}), "RETRY", UiBuilder::go, toRace(race));
-    ui.button(box, "garage", at({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 70.0f}), "GARAGE", UiBuilder::neutral,
+    ui.button(box, ButtonName::restart, at({0.5f, 0.0f}, {-200.0f, 40.0f}, {180.0f, 70.0f}), "RETRY", UiBuilder::go, toRace(race));
+    ui.button(box, ButtonName::garage, at({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 70.0f}), "GARAGE", UiBuilder::neutral,
               toRace(race));
-    ui.button(box, "menu", at({0.5f, 0.0f}, {200.0f, 40.0f}, {180.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    ui.button(box, ButtonName::menu, at({0.5f, 0.0f}, {200.0f, 40.0f}, {180.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
     rewardedVideo(ui, box, panel.gameObject());
     panel.gameObject().addComponent<FailAds>();
     panel.gameObject().setActive(false);

@@ -10,9 +10,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/DotMoving.h"
+#include "game/frontend/MenuLists.h"
 #include "game/frontend/RecordsScreen.h"
 #include "game/frontend/mainmenu.h"
 #include "game/race/RideChoice.h"
+#include "game/state/SceneNames.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/GarageFactory.h"
 #include "scenes/LocationPanelFactory.h"
@@ -70,8 +72,23 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     const DeviceServices* device = runtime.services().device;
     *marks.controls = &SettingsDialog::build(w, canvas, device != nullptr && device->ownWindow());
     MenuAds::hooks(garage, quit);
-    menu.menues = {&homePanel, &garage, &modes,         &locations, &load,          &stage,         &freeRide,    &noCoins,
-                   &settings,  marks.soundOn, marks.musicOn, marks.musicBadge, &quit, marks.soundOff, marks.musicOff};
+    menu.menues.assign(MenuPanel::count, nullptr);
+    auto at = [&menu](int panel) -> GameObject*& { return menu.menues[static_cast<std::size_t>(panel)]; };
+    at(MenuPanel::home) = &homePanel;
+    at(MenuPanel::garagePanel) = &garage;
+    at(MenuPanel::modePanel) = &modes;
+    at(MenuPanel::locationPanel) = &locations;
+    at(MenuPanel::loading) = &load;
+    at(MenuPanel::stage) = &stage;
+    at(MenuPanel::freeRidePanel) = &freeRide;
+    at(MenuPanel::notice) = &noCoins;
+    at(MenuPanel::settingsPanel) = &settings;
+    at(MenuPanel::soundOnMark) = marks.soundOn;
+    at(MenuPanel::musicOnMark) = marks.musicOn;
+    at(MenuPanel::musicOnMark2) = marks.musicBadge;
+    at(MenuPanel::quitPanel) = &quit;
+    at(MenuPanel::soundOffMark) = marks.soundOff;
+    at(MenuPanel::musicOffMark) = marks.musicOff;
     for (GameObject* panel : {&garage, &modes, &locations, &load, &stage, &freeRide, &noCoins, &settings, &quit}) {
         panel->setActive(false);
     }
@@ -85,7 +102,7 @@ GameObject& MenuScene::home(MenuWidgets& w, GameObject& canvas) {
              TextAlignment::MiddleCentre, W::gold);
     ui.label(home, "game tagline", W::at({0.5f, 1.0f}, {0.0f, -212.0f}, {1000.0f, 40.0f}),
              "RIDE THE ENDLESS TRAFFIC", 26, TextAlignment::MiddleCentre, W::muted);
-    w.button(home, "garage", W::centred({0.0f, -40.0f}, {420.0f, 110.0f}), "PLAY", W::play, 52);
+    w.button(home, ButtonName::garage, W::centred({0.0f, -40.0f}, {420.0f, 110.0f}), "PLAY", W::play, 52);
     w.button(home, "setting", W::centred({-330.0f, -200.0f}, {260.0f, 76.0f}), "SETTINGS", W::subtle, 26);
     w.button(home, "more", W::centred({0.0f, -200.0f}, {260.0f, 76.0f}), "MORE GAMES", W::subtle, 26);
     w.button(home, "rate", W::centred({330.0f, -200.0f}, {260.0f, 76.0f}), "RATE US", W::subtle, 26);
@@ -123,11 +140,11 @@ GameObject& MenuScene::modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& m
         const char* emblem;
     };
     const Mode modes[] = {
-        {"single", "ONE WAY", "All traffic rides your way", {0.16f, 0.50f, 0.86f, 1.0f}, "\u2191 \u2191"},
-        {"twoway", "TWO WAY", "Oncoming lanes, double danger", {0.86f, 0.36f, 0.16f, 1.0f}, "\u2191 \u2193"},
-        {"timetrail100", "TIME TRIAL", "Score all you can in a minute", {0.62f, 0.24f, 0.78f, 1.0f}, "1:00"},
-        {"timetrail", "FREE RIDE", "No crash ends it, ride freely", {0.14f, 0.64f, 0.42f, 1.0f}, "\u25B6"},
-        {"policemode", "POLICE", "The police bike in the city", {0.18f, 0.22f, 0.70f, 1.0f}, "\u2605"},
+        {ButtonName::single, "ONE WAY", "All traffic rides your way", {0.16f, 0.50f, 0.86f, 1.0f}, "\u2191 \u2191"},
+        {ButtonName::twoway, "TWO WAY", "Oncoming lanes, double danger", {0.86f, 0.36f, 0.16f, 1.0f}, "\u2191 \u2193"},
+        {ButtonName::timetrail100, "TIME TRIAL", "Score all you can in a minute", {0.62f, 0.24f, 0.78f, 1.0f}, "1:00"},
+        {ButtonName::timetrail, "FREE RIDE", "No crash ends it, ride freely", {0.14f, 0.64f, 0.42f, 1.0f}, "\u25B6"},
+        {ButtonName::policemode, "POLICE", "The police bike in the city", {0.18f, 0.22f, 0.70f, 1.0f}, "\u2605"},
     };
     for (int i = 0; i < 5; ++i) {
         const Mode& m = modes[i];
@@ -136,7 +153,7 @@ GameObject& MenuScene::modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& m
         menu.modes.push_back(&card);
         w.ui().label(card.gameObject(), std::string(m.name) + " emblem", W::at({0.5f, 1.0f}, {0.0f, -30.0f}, {200.0f, 90.0f}),
                      m.emblem, 64);
-        if (std::string(m.name) == "policemode") menu.policemode = card.gameObject().findChild("policemode caption")->getComponent<Text>();
+        if (std::string(m.name) == ButtonName::policemode) menu.policemode = card.gameObject().findChild("policemode caption")->getComponent<Text>();
     }
     UiBuilder& ui = w.ui();
     ui.label(panel, "traffic caption", W::centred({-330.0f, -180.0f}, {200.0f, 40.0f}), "TRAFFIC", 24,
@@ -160,7 +177,7 @@ GameObject& MenuScene::freeRidePanel(MenuWidgets& w, GameObject& canvas) {
                  "No countdown and no crash to end it: ride as long as you like, and leave through the pause menu. "
                  "Traffic comes as the slider set it.",
                  28, TextAlignment::MiddleCentre, W::muted);
-    w.button(panel, "timetrailok", W::centred({0.0f, -120.0f}, {360.0f, 96.0f}), "RIDE", W::play, 44);
+    w.button(panel, ButtonName::timetrailok, W::centred({0.0f, -120.0f}, {360.0f, 96.0f}), "RIDE", W::play, 44);
     w.button(panel, "freerride", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 64.0f}), "BACK", W::subtle, 26);
     return panel;
 }

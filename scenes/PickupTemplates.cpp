@@ -74,11 +74,11 @@ GameObject& PickupTemplates::coinGroup(Runtime& runtime, int coins, float spacin
 }
 
 std::vector<Template> PickupTemplates::powerUps() {
-    const Template magnet{"Magnet", [](Runtime& rt) -> GameObject& {
-                              return powerUp(rt, "Magnet", "magnet", {0.9f, 0.12f, 0.1f, 1.0f});
+    const Template magnet{ObjectName::Magnet, [](Runtime& rt) -> GameObject& {
+                              return powerUp(rt, ObjectName::Magnet, "magnet", {0.9f, 0.12f, 0.1f, 1.0f});
                           }};
-    const Template boost{"InstantNitrous", [](Runtime& rt) -> GameObject& {
-                             return powerUp(rt, "InstantNitrous", "nitrous", {0.2f, 0.5f, 1.0f, 1.0f});
+    const Template boost{ObjectName::InstantNitrous, [](Runtime& rt) -> GameObject& {
+                             return powerUp(rt, ObjectName::InstantNitrous, "nitrous", {0.2f, 0.5f, 1.0f, 1.0f});
                          }};
     // The spawner never draws the list's last entry, so a spare one closes it
     // and both power-ups can appear.

@@ -90,7 +90,7 @@ void resetSpots(Runtime& runtime, const std::vector<GameObject*>& bikes) {
 }  // namespace
 
 GameObject& RaceScene::placeholder(Runtime& runtime) {
-    GameObject& empty = runtime.createObject("empty");
+    GameObject& empty = runtime.createObject(Tag::empty);
     empty.setTag(Tag::empty);
     return empty;
 }
@@ -107,7 +107,7 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     AdsSetup::keepBannersClear(runtime, AdPosition::TopRight, {0.0f, 72.0f});
     // The controller comes first, so that its start picks the bike and the
     // control layout before the controls' own starts look for them.
-    GameObject& controller = runtime.createObject("GamePlayController");
+    GameObject& controller = runtime.createObject(ObjectName::GamePlayController);
     controller.addComponent<AudioSource>();
     auto& race = controller.addComponent<GamePlayController>();
     race.timerCount = RaceTuning::timerCount;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/math/Vec3.h"
+#include "game/race/RaceGeometry.h"
 
 namespace motolane {
 
@@ -11,7 +12,7 @@ namespace motolane {
 // second, so 25 x 2.5 = 62.5 at idle and 25 x 12 = 300 at the top limit.
 struct RaceTuning {
     // Lanes of the traffic, left to right; the road is 42 wide around x = -3.24.
-    static constexpr std::array<float, 4> lanes{-18.94f, -9.34f, 3.24f, 12.47f};
+    static constexpr std::array<float, 4> lanes = RaceGeometry::lanes;
     static constexpr float roadCentreX = -3.24f;
     static constexpr float roadWidth = 42.0f;
 
@@ -34,8 +35,8 @@ struct RaceTuning {
     // Tall enough to reach the power-ups, which float at height 5.
     static constexpr Vec3 bikeColliderSize{2.0f, 4.5f, 5.0f};
 
-    // The chase camera: 22 up and 25 behind the bike, looking down the road.
-    static constexpr Vec3 cameraOffset{0.0f, 22.0f, -25.0f};
+    // The chase camera: up and behind the bike, looking down the road.
+    static constexpr Vec3 cameraOffset{0.0f, RaceGeometry::cameraHeight, -RaceGeometry::cameraBehind};
     static constexpr float cameraFieldOfView = 60.0f;
     // The three views the VIEW button steps through: where the picture sits
     // relative to the bike, and its pitch. The pitches also turn the camera

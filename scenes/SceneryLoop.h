@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -15,7 +16,7 @@ public:
     float period = 400.0f;
     // Whose z the scenery follows: the first active object with this name,
     // kept from then on while it stays active under that name.
-    std::string followName = "Camera";
+    std::string followName = ObjectName::Camera;
 
     void lateUpdate() override;
 

@@ -12,7 +12,7 @@ namespace motolane {
 GameObject& UiBuilder::canvas(const std::string& name, int sortOrder) {
     GameObject& object = runtime_.createObject(name);
     Canvas& canvas = object.addComponent<Canvas>();
-    canvas.referenceResolution = {1280.0f, 720.0f};
+    canvas.referenceResolution = referenceCanvasSize;
     // Phones come in many widths; matching the height keeps the controls in reach.
     canvas.matchWidthOrHeight = 1.0f;
     // ...but never so small that a thumb misses a control or an eye a text.

@@ -104,7 +104,7 @@ GameObject& VehicleTemplates::vehicle(Runtime& runtime, int index) {
 
 void VehicleTemplates::closeCallZone(GameObject& vehicle, const Kind& kind) {
     GameObject& zone = vehicle.runtime().createObject("close call zone", &vehicle);
-    zone.setTag(kind.truck ? "truckclosecall" : "closecallbody");
+    zone.setTag(kind.truck ? Tag::truckclosecall : Tag::closecallbody);
     auto& trigger = zone.addComponent<BoxCollider>();
     trigger.isTrigger = true;
     trigger.centre = {0.0f, 1.5f, 0.0f};
@@ -119,8 +119,8 @@ void VehicleTemplates::sensors(GameObject& vehicle, const Kind& kind) {
         float side;
         float end;
     };
-    for (const Sensor& s : {Sensor{"hornR", 1.0f, 1.0f}, Sensor{"hornr", 1.0f, -1.0f}, Sensor{"hornL", -1.0f, 1.0f},
-                            Sensor{"hornl", -1.0f, -1.0f}}) {
+    for (const Sensor& s : {Sensor{ObjectName::hornR, 1.0f, 1.0f}, Sensor{ObjectName::hornr, 1.0f, -1.0f},
+                            Sensor{ObjectName::hornL, -1.0f, 1.0f}, Sensor{ObjectName::hornl, -1.0f, -1.0f}}) {
         GameObject& sensor = vehicle.runtime().createObject(s.name, &vehicle);
         sensor.transform().setLocalPosition(
             {s.side * (kind.width * 0.5f - sensorInset), 1.2f, s.end * (kind.length * 0.5f - sensorInset)});
@@ -140,7 +140,7 @@ Sprite& VehicleTemplates::lampFace(GameObject& lamp, Vec3 offset) {
 
 void VehicleTemplates::indicators(GameObject& vehicle, const Kind& kind) {
     for (float side : {-1.0f, 1.0f}) {
-        GameObject& lamp = vehicle.runtime().createObject(side < 0 ? "yellowl" : "yellowr", &vehicle);
+        GameObject& lamp = vehicle.runtime().createObject(side < 0 ? ObjectName::yellowl : ObjectName::yellowr, &vehicle);
         // On the rear corner, standing out of the back and the side a little:
         // the rider mostly sees traffic from behind and above, and must read
         // the blinking from a hundred units back.

@@ -17,7 +17,7 @@ void HouseAds::attach(Runtime& runtime) {
     object.setTag(HouseAdOverlay::tag);
     object.setSurvivesLoads(true);
     Canvas& canvas = object.addComponent<Canvas>();
-    canvas.referenceResolution = {1280.0f, 720.0f};
+    canvas.referenceResolution = referenceCanvasSize;
     canvas.matchWidthOrHeight = 1.0f;
     // The banners stay legible on a phone, as the game's own canvases do.
     canvas.minimumPointsPerUnit = 0.62f;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/input/Key.h"
+#include "engine/ui/ReferenceCanvas.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/Vec2.h"
 
@@ -24,7 +25,7 @@ class Runtime;
 // a backend whose window counts from the top flips y before feeding.
 class Input {
 public:
-    static constexpr Vec2 defaultScreenSize{1280.0f, 720.0f};
+    static constexpr Vec2 defaultScreenSize = referenceCanvasSize;
 
     explicit Input(Runtime& runtime);
     virtual ~Input();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/ReferenceCanvas.h"
 #include "engine/ui/Vec2.h"
 
 namespace motolane {
@@ -14,7 +15,7 @@ namespace motolane {
 // lower-left corner, y up.
 class Canvas : public Component {
 public:
-    Vec2 referenceResolution{1280.0f, 720.0f};
+    Vec2 referenceResolution = referenceCanvasSize;
     float matchWidthOrHeight = 0.0f;
     // The smallest a canvas pixel may be drawn, in points: on a small screen
     // the canvas grows smaller than the reference instead of shrinking what is

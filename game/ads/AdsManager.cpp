@@ -10,6 +10,7 @@
 #include "engine/services/Log.h"
 #include "game/ads/AdsPreferences.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -115,7 +116,7 @@ bool AdsManager::adsOn() const {
 bool AdsManager::rideInProgress() const {
     // The rider's bike is active from the start of a ride until its result
     // step hides it, pauses and the crash banner included.
-    return runtime().findWithTag("Player") != nullptr;
+    return runtime().findWithTag(Tag::Player) != nullptr;
 }
 
 AdEventHandlers AdsManager::eventHandlers() {

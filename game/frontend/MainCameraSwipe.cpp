@@ -4,11 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
 void MainCameraSwipe::start() {
-    if (GameObject* pivot = runtime().find("Camera Rotation Point")) _cameraRotationPoint = &pivot->transform();
+    if (GameObject* pivot = runtime().find(ObjectName::cameraRotationPoint)) _cameraRotationPoint = &pivot->transform();
 }
 
 void MainCameraSwipe::update() {

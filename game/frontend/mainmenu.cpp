@@ -13,10 +13,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/frontend/MenuLists.h"
 #include "game/race/Currency.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -35,23 +37,7 @@ constexpr std::array<PaidLocation, 4> paidLocations{{
 }};
 
 // Panels of `menues`, by the fixed indexes the buttons switch.
-enum Panel : int {
-    home = 0,
-    garagePanel = 1,
-    modePanel = 2,
-    locationPanel = 3,
-    loading = 4,
-    stage = 5,
-    freeRidePanel = 6,
-    notice = 7,
-    settingsPanel = 8,
-    soundOnMark = 9,
-    musicOnMark = 10,
-    musicOnMark2 = 11,
-    quitPanel = 12,
-    soundOffMark = 13,
-    musicOffMark = 14,
-};
+using namespace MenuPanel;
 
 void setShown(const std::vector<GameObject*>& objects, int index, bool shown) {
     if (index < 0 || index >= static_cast<int>(objects.size())) return;
@@ -63,7 +49,7 @@ void setShown(const std::vector<GameObject*>& objects, int index, bool shown) {
 void mainmenu::start() {
     GameState& state = gameState(*this);
     if (state.race.garagetrigger) {
-        btn("garage");
+        btn(ButtonName::garage);
         state.race.garagetrigger = false;
     }
     PreferenceStore* prefs = runtime().services().prefs;
@@ -215,7 +201,7 @@ void mainmenu::unlockBike(int n) {
 }
 
 bool mainmenu::handlePanels(const std::string& name) {
-    if (name == "garage") {
+    if (name == ButtonName::garage) {
         clickSound();
         resetBikeChoice();
         overlay();
@@ -276,13 +262,13 @@ bool mainmenu::chooseLocation(const std::string& name) {
 }
 
 bool mainmenu::handleModes(const std::string& name) {
-    if (name == "single") {
+    if (name == ButtonName::single) {
         chooseMode(name, "singleeeeeeeeeee");
-    } else if (name == "twoway") {
+    } else if (name == ButtonName::twoway) {
         chooseMode(name, "multiple");
-    } else if (name == "timetrail" || name == "timetrailok" || name == "timetrail100") {
+    } else if (name == ButtonName::timetrail || name == ButtonName::timetrailok || name == ButtonName::timetrail100) {
         chooseMode(name, "timetrail");
-    } else if (name == "policemode") {
+    } else if (name == ButtonName::policemode) {
         chooseMode(name, "police mode");
     } else {
         return false;
@@ -296,15 +282,15 @@ void mainmenu::chooseMode(const std::string& name, const char* logLine) {
     if (prefs != nullptr) RideChoice::modeButton(name, *prefs, gameState(*this).race);
     clickSound();
     overlay();
-    if (name == "policemode") {
+    if (name == ButtonName::policemode) {
         nextScene();
         return;
     }
-    if (name == "timetrail") {
+    if (name == ButtonName::timetrail) {
         show(freeRidePanel, true);
     } else {
         show(locationPanel, true);
-        if (name == "timetrailok") show(freeRidePanel, false);
+        if (name == ButtonName::timetrailok) show(freeRidePanel, false);
     }
     for (int panel : {modePanel, garagePanel, stage, home}) show(panel, false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace motolane {
 
 // Positions in the race controller's scene lists. The race scene builds each
@@ -33,5 +35,11 @@ enum class RacePanel {
 
 // `mainCamera`: entry 0 is the race camera.
 enum class RaceCamera { main = 0, count };
+
+// An entry's position in its list.
+template <class Entry>
+constexpr std::size_t indexOf(Entry entry) {
+    return static_cast<std::size_t>(entry);
+}
 
 }  // namespace motolane

@@ -74,7 +74,7 @@ void PickupEffects::collectCoin(GameObject& coin) {
         flashes_.push_back({handleTo(*flash), runtime().time()});
     }
     play(coinsound);
-    GameObject* controller = runtime().find("GamePlayController");
+    GameObject* controller = runtime().find(ObjectName::GamePlayController);
     if (auto* race = controller != nullptr ? controller->getComponent<GamePlayController>() : nullptr) race->score += 1;
 }
 

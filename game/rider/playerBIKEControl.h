@@ -7,6 +7,7 @@
 #include "engine/core/CachedComponent.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Quat.h"
+#include "game/race/RaceGeometry.h"
 
 namespace motolane {
 
@@ -32,8 +33,8 @@ public:
     static constexpr float tiltPushSeconds = 6.0f;
     static constexpr float backAnchorEase = 0.1f;
     static constexpr float groundDelay = 0.3f;
-    static constexpr float freeRideCameraHeight = 22.0f;
-    static constexpr float freeRideCameraBehind = 25.0f;
+    static constexpr float freeRideCameraHeight = RaceGeometry::cameraHeight;
+    static constexpr float freeRideCameraBehind = RaceGeometry::cameraBehind;
 
     // Where restcarposition puts the bike and the object named "resetcar".
     Transform* resetcar = nullptr;

@@ -47,6 +47,7 @@ inline constexpr const char* brakelights = "brakelights";
 inline constexpr const char* Camera = "Camera";
 inline constexpr const char* resetcar = "resetcar";
 inline constexpr const char* cameraRotationPoint = "Camera Rotation Point";
+inline constexpr const char* GamePlayController = "GamePlayController";
 // Children of a traffic vehicle.
 inline constexpr const char* yellowl = "yellowl";
 inline constexpr const char* yellowr = "yellowr";

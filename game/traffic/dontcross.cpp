@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/services/Log.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -13,7 +14,7 @@ void dontcross::onTriggerEnter(Collider& other) { zoneTest(other); }
 void dontcross::onTriggerStay(Collider& other) { zoneTest(other); }
 
 void dontcross::zoneTest(const Collider& other) const {
-    if (other.gameObject().compareTag("dontcross")) runtime().log().line("dont cross");
+    if (other.gameObject().compareTag(Tag::dontcross)) runtime().log().line("dont cross");
 }
 
 void dontcross::onTriggerExit(Collider& /*other*/) {

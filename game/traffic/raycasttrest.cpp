@@ -12,6 +12,7 @@
 #include "engine/services/Random.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Sprite.h"
+#include "game/race/RaceGeometry.h"
 #include "game/state/GameState.h"
 #include "game/state/SceneNames.h"
 #include "game/traffic/dontcross.h"
@@ -34,13 +35,28 @@ struct raycasttrest::Mover {
     float snap;
 };
 
+namespace {
+
+struct LaneSpot {
+    double bound;
+    float x;
+};
+
+constexpr LaneSpot lane(std::size_t i) { return {RaceGeometry::laneBounds[i], RaceGeometry::lanes[i]}; }
+
+}  // namespace
+
 const raycasttrest::Mover raycasttrest::movers[6] = {
-    {"left", &raycasttrest::moveleft, true, ObjectName::yellowl, -1.0f, -18.94, "moving left", -18.94f},
-    {"right", &raycasttrest::moveright, true, ObjectName::yellowr, 1.0f, -9.34, "moving right", -9.34f},
-    {"left_Mover", &raycasttrest::mover_left, true, ObjectName::yellowl, -1.0f, 3.24, "moving left 3.24", 3.24f},
-    {"right_Mover", &raycasttrest::mover_right, true, ObjectName::yellowr, 1.0f, 12.47, "moving right 12.47", 12.47f},
-    {"mover_centerLL", &raycasttrest::mover_centerL, false, ObjectName::yellowl, -1.0f, -9.34, "moving left 3.24", -9.34f},
-    {"mover_centerRR", &raycasttrest::mover_certerR, false, ObjectName::yellowr, 1.0f, 3.24, nullptr, 3.24f},
+    {"left", &raycasttrest::moveleft, true, ObjectName::yellowl, -1.0f, lane(0).bound, "moving left", lane(0).x},
+    {"right", &raycasttrest::moveright, true, ObjectName::yellowr, 1.0f, lane(1).bound, "moving right", lane(1).x},
+    {"left_Mover", &raycasttrest::mover_left, true, ObjectName::yellowl, -1.0f, lane(2).bound, "moving left 3.24",
+     lane(2).x},
+    {"right_Mover", &raycasttrest::mover_right, true, ObjectName::yellowr, 1.0f, lane(3).bound, "moving right 12.47",
+     lane(3).x},
+    {"mover_centerLL", &raycasttrest::mover_centerL, false, ObjectName::yellowl, -1.0f, lane(1).bound,
+     "moving left 3.24", lane(1).x},
+    {"mover_centerRR", &raycasttrest::mover_certerR, false, ObjectName::yellowr, 1.0f, lane(2).bound, nullptr,
+     lane(2).x},
 };
 
 namespace {
@@ -242,15 +258,16 @@ Routine raycasttrest::wait1() {
     const LaneFlags& flags = lanes();
     const bool leftFree = !flags.m_left && !flags.leftback;
     const bool rightFree = !flags.trafraycast && !flags.rightback;
-    if (leftFree && x == "-9.34") moveleft = true;
-    if (rightFree && x == "-18.94") moveright = true;
-    if (rightFree && x == "3.24") mover_right = true;
-    if (leftFree && x == "12.47") mover_left = true;
+    const auto& texts = RaceGeometry::laneTexts;
+    if (leftFree && x == texts[1]) moveleft = true;
+    if (rightFree && x == texts[0]) moveright = true;
+    if (rightFree && x == texts[2]) mover_right = true;
+    if (leftFree && x == texts[3]) mover_left = true;
     if (leftFree) {
         runtime().log().line("hahaha");
-        if (x == "3.24") mover_centerL = true;
+        if (x == texts[2]) mover_centerL = true;
     }
-    if (rightFree && x == "-9.34") mover_certerR = true;
+    if (rightFree && x == texts[1]) mover_certerR = true;
 }
 
 Routine raycasttrest::turnhornoff() {

@@ -24,9 +24,6 @@ struct LaneFlags;
 // the new lane 3 s later. The horn and side flags are the session's (LaneFlags).
 class raycasttrest : public Behaviour {
 public:
-    // The four lanes, from the smallest x, and their text as the lane test reads it.
-    static constexpr std::array<float, 4> lanePositions{-18.94f, -9.34f, 3.24f, 12.47f};
-    static constexpr std::array<const char*, 4> laneTexts{"-18.94", "-9.34", "3.24", "12.47"};
     // Sideways glide of a mover's nudge, units per second of scaled time.
     static constexpr float glideSpeed = 4.0f;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -18,7 +19,7 @@ void KeyboardControls::keyUp(Key key) { input_.releaseKey(key); }
 void KeyboardControls::setGamepad(const GamepadState& pad) {
     previousPad_ = pad_;
     pad_ = pad;
-    if (pad_.north && !previousPad_.north) click("view");
+    if (pad_.north && !previousPad_.north) click(ButtonName::view);
     if (pad_.start && !previousPad_.start) togglePause();
 }
 
@@ -45,7 +46,7 @@ void KeyboardControls::update(double seconds, const SteeringSettings& steering) 
 // The bound keys act on what the input saw in the frame just played, so a
 // key from a script reaches the buttons the same way as one from the keyboard.
 void KeyboardControls::clickBoundKeys() {
-    if (input_.keyDown(Key::C)) click("view");
+    if (input_.keyDown(Key::C)) click(ButtonName::view);
     if (input_.keyDown(Key::Escape)) togglePause();
 }
 
@@ -94,10 +95,10 @@ void KeyboardControls::click(std::string_view name) {
 }
 
 void KeyboardControls::togglePause() {
-    if (input_.ui().findElement("resume") != nullptr) {
-        click("resume");
+    if (input_.ui().findElement(ButtonName::resume) != nullptr) {
+        click(ButtonName::resume);
     } else {
-        click("pause");
+        click(ButtonName::pause);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/input/Key.h"
 #include "game/frontend/SteeringSettings.h"
+#include "game/state/SceneNames.h"
 #include "platform/common/GamepadState.h"
 #include "platform/common/TiltFilter.h"
 
@@ -72,9 +73,9 @@ private:
     float tilt_ = 0.0f;
     // The keys or the stick have set the tilt and it has not eased back to 0 yet.
     bool keysSteer_ = false;
-    std::array<HeldControl, 3> held_{{{"throttle", firstControlPointer, false},
-                                      {"brake", firstControlPointer + 1, false},
-                                      {"horn", firstControlPointer + 2, false}}};
+    std::array<HeldControl, 3> held_{{{ButtonName::throttle, firstControlPointer, false},
+                                      {ButtonName::brake, firstControlPointer + 1, false},
+                                      {ButtonName::horn, firstControlPointer + 2, false}}};
     int clickPointer_ = firstControlPointer + 3;
 };
 

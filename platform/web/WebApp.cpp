@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
+#include "game/state/SceneNames.h"
 #include "platform/common/KeyboardControls.h"
 #include "platform/common/FrameTimes.h"
 #include "platform/web/WebInput.h"
@@ -122,9 +123,9 @@ private:
     // The ride's own pause, so the player comes back to the pause panel.
     void pauseRide() {
         UiEventSystem& ui = runtime_.services().input->ui();
-        if (ui.findElement("resume") != nullptr || ui.findElement("pause") == nullptr) return;
+        if (ui.findElement(ButtonName::resume) != nullptr || ui.findElement(ButtonName::pause) == nullptr) return;
         constexpr int pausePointer = 99;
-        if (ui.pressElement(pausePointer, "pause")) ui.releaseOnPressed(pausePointer);
+        if (ui.pressElement(pausePointer, ButtonName::pause)) ui.releaseOnPressed(pausePointer);
     }
 
     Runtime& runtime_;

@@ -9,6 +9,7 @@
 #include "engine/ui/UIElement.h"
 #include "game/frontend/SettingKeys.h"
 #include "game/race/GamePlayController.h"
+#include "game/race/RaceLists.h"
 #include "scenes/HudLayout.h"
 #include "tests/support/HeadlessRace.h"
 
@@ -117,14 +118,15 @@ TEST(HudLayout, TheRoadAheadOfTheBikeStaysClearOfPanelsAtHeavyTraffic) {
         // The middle third of the screen, from the speed text up to the top bar.
         const Rect road{{screen.pixels.x / 3, screen.pixels.y * 0.15f}, {screen.pixels.x * 2 / 3, screen.pixels.y * 0.8f}};
         int shown = 0;
-        for (int panel : {5, 6, 7, 8}) {
-            GameObject* hint = ride.controller->menues[static_cast<std::size_t>(panel)];
+        for (RacePanel panel : {RacePanel::brakeHint, RacePanel::hornHint, RacePanel::heavyTrafficNotice,
+                                RacePanel::heavyTrafficInfo}) {
+            GameObject* hint = ride.controller->menues[indexOf(panel)];
             hint->setActive(true);
             const Rect r = hint->getComponent<UIElement>()->screenRect();
             EXPECT_FALSE(overlap(r, road)) << hint->name() << " on " << screen.pixels.x;
             ++shown;
         }
-        EXPECT_TRUE(ride.controller->menues[7]->activeSelf()) << "the notice shows at this density";
+        EXPECT_TRUE(ride.controller->menues[indexOf(RacePanel::heavyTrafficNotice)]->activeSelf()) << "the notice shows at this density";
         EXPECT_EQ(shown, 4);
     }
 }

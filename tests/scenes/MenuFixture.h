@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "game/frontend/MenuLists.h"
 #include "tests/support/TestDisplayAdService.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
@@ -87,6 +89,20 @@ protected:
     }
 
     bool shown(int panel) const { return menu().menues[static_cast<std::size_t>(panel)]->activeSelf(); }
+
+    // Panels as shownPanels() writes them, in index order.
+    static std::string panelList(std::vector<int> panels) {
+        std::sort(panels.begin(), panels.end());
+        std::string out;
+        for (int panel : panels) out += (out.empty() ? "" : " ") + std::to_string(panel);
+        return out;
+    }
+    // The home panel with the settings' on marks, as the menu opens.
+    static std::vector<int> homeWithMarks(std::vector<int> more = {}) {
+        more.insert(more.end(), {MenuPanel::home, MenuPanel::soundOnMark, MenuPanel::musicOnMark,
+                                 MenuPanel::musicOnMark2});
+        return more;
+    }
 
     std::string shownPanels() const {
         std::string out;

@@ -51,7 +51,7 @@ TEST_F(MenuSceneTest, TheSplashOpensTheMenuOnItsHomePanelAfterThreeSeconds) {
     runFor(0.2);
     ASSERT_EQ(scene(), SceneList::mainmenu);
     EXPECT_EQ(runtime->scenes().activeName(), "mainmenu");
-    EXPECT_EQ(shownPanels(), "0 9 10 11");
+    EXPECT_EQ(shownPanels(), panelList(homeWithMarks()));
 }
 
 TEST_F(MenuSceneTest, TheWayFromHomeThroughGarageModeAndLocationStartsThatRide) {
@@ -107,8 +107,8 @@ TEST_F(MenuSceneTest, ABoughtBikeChosenInTheGarageIsTheBikeOfTheRide) {
     for (int i = 0; i < 3; ++i) tap("next", 0.1);
     EXPECT_EQ(menu().menues.size(), 15u);
     tap("mode", 0.1);
-    EXPECT_TRUE(shown(1)) << "a locked bike's ride button does nothing";
-    EXPECT_FALSE(shown(2));
+    EXPECT_TRUE(shown(MenuPanel::garagePanel)) << "a locked bike's ride button does nothing";
+    EXPECT_FALSE(shown(MenuPanel::modePanel));
     tap("Car4", 0.1);
     EXPECT_EQ(coins(), 10000);
     for (const char* name : {"mode", "twoway", "snow"}) tap(name);
@@ -122,7 +122,7 @@ TEST_F(MenuSceneTest, ABoughtBikeChosenInTheGarageIsTheBikeOfTheRide) {
 TEST_F(MenuSceneTest, ACoveredButtonIsNotReachedByATap) {
     openMenu();
     for (const char* name : {"garage", "mode", "single"}) tap(name);
-    ASSERT_TRUE(shown(3));
+    ASSERT_TRUE(shown(MenuPanel::locationPanel));
     // The desert's card lies under its padlock: the tap lands on the lock.
     tap("desert");
     EXPECT_EQ(scene(), SceneList::mainmenu);
@@ -158,7 +158,7 @@ TEST_F(MenuSceneTest, ALocationUnlocksOnlyForMoreCoinsThanItsPriceAndOnlyOnce) {
             SCOPED_TRACE(std::string(c.button) + " " + std::to_string(offset));
             EXPECT_EQ(prefs.getInt("loc" + std::to_string(c.k)), bought ? 1 : 0);
             EXPECT_EQ(coins(), bought ? 1 : c.price + offset);
-            EXPECT_EQ(shown(7), !bought) << "the not-enough-coins notice";
+            EXPECT_EQ(shown(MenuPanel::notice), !bought) << "the not-enough-coins notice";
             EXPECT_EQ(menu().location_Lock[static_cast<std::size_t>(c.k - 1)]->activeSelf(), !bought);
         }
         // Pressed twice in one frame, and again later: paid once.
@@ -169,7 +169,7 @@ TEST_F(MenuSceneTest, ALocationUnlocksOnlyForMoreCoinsThanItsPriceAndOnlyOnce) {
         runFor(frame);
         menu().btn(c.button);
         EXPECT_EQ(coins(), c.price + 10);
-        EXPECT_FALSE(shown(7));
+        EXPECT_FALSE(shown(MenuPanel::notice));
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(MenuSceneTest, ABikeUnlocksForMoreCoinsThanItsPriceWithTheClickAndNoticeO
             SCOPED_TRACE(key + " " + std::to_string(offset));
             EXPECT_EQ(prefs.getInt(key), bought ? 1 : 0);
             EXPECT_EQ(coins(), bought ? 1 : c.price + offset);
-            EXPECT_EQ(shown(7), !bought || c.noticeAlways);
+            EXPECT_EQ(shown(MenuPanel::notice), !bought || c.noticeAlways);
             EXPECT_EQ(audio.count(NullAudioService::Event::Kind::Play, "click"), c.click ? 1 : 0);
             // Bought already: nothing more is charged or shown.
             menu().btn("okay");
@@ -203,7 +203,7 @@ TEST_F(MenuSceneTest, ABikeUnlocksForMoreCoinsThanItsPriceWithTheClickAndNoticeO
             prefs.setInt(key, 1);
             menu().btn(key);
             EXPECT_EQ(coins(), c.price + 5);
-            EXPECT_FALSE(shown(7));
+            EXPECT_FALSE(shown(MenuPanel::notice));
         }
     }
 }
@@ -259,9 +259,9 @@ TEST_F(MenuSceneTest, WhereverTheBikeChoiceGoesBackToZeroTheGarageShowsBikeZero)
     }
     runFor(0.3);
     ASSERT_EQ(scene(), SceneList::mainmenu);
-    EXPECT_TRUE(shown(1));
-    EXPECT_TRUE(shown(5));
-    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(MenuPanel::garagePanel));
+    EXPECT_TRUE(shown(MenuPanel::stage));
+    EXPECT_FALSE(shown(MenuPanel::home));
     EXPECT_FALSE(state().race.garagetrigger) << "one menu start only";
     EXPECT_EQ(prefs.getInt("carno"), 0);
     EXPECT_EQ(state().menu.BIKEIndex, 0);
@@ -271,41 +271,45 @@ TEST_F(MenuSceneTest, WhereverTheBikeChoiceGoesBackToZeroTheGarageShowsBikeZero)
 TEST_F(MenuSceneTest, EveryDispatchNameSwitchesItsPanels) {
     struct Case {
         const char* name;
-        std::string before;  // panels to show first, by index
-        std::string after;
+        std::vector<int> before;  // panels to show first
+        std::vector<int> after;
     };
-    // 9 and 10, 11 are the settings' on marks; the loading overlay (4) shows a second after most taps.
+    // The loading overlay shows a second after most taps.
+    namespace P = MenuPanel;
+    const auto marks = [](std::vector<int> panels) {
+        panels.insert(panels.end(), {P::soundOnMark, P::musicOnMark, P::musicOnMark2});
+        return panels;
+    };
     for (const Case& c : std::vector<Case>{
-             {"quit", "0", "0 9 10 11 12"},
-             {"no", "0 12", "0 9 10 11"},
-             {"setting", "0", "0 8 9 10 11"},
-             {"setback", "8", "0 9 10 11"},
-             {"okay", "0 7", "0 9 10 11"},
-             {"garage", "0", "1 4 5 9 10 11"},
-             {"mode", "1 5", "2 4 9 10 11"},
-             {"single", "2", "3 4 9 10 11"},
-             {"twoway", "2", "3 4 9 10 11"},
-             {"timetrail", "2", "4 6 9 10 11"},
-             {"timetrailok", "6", "3 4 9 10 11"},
-             {"timetrail100", "2", "3 4 9 10 11"},
-             {"back", "1 5", "0 4 5 9 10 11"},
-             {"backmode", "2", "1 4 5 9 10 11"},
-             {"backlocation", "3", "2 4 9 10 11"},
-             {"freerride", "6", "2 4 9 10 11"},
-             {"soundoff", "0", "0 10 11 13"},
-             {"musicoff", "0", "0 9 14"},
-             {"rewardedad", "0", "0 9 10 11"},
-             {"Garage", "0", "0 9 10 11"},
+             {"quit", {P::home}, homeWithMarks({P::quitPanel})},
+             {"no", {P::home, P::quitPanel}, homeWithMarks()},
+             {"setting", {P::home}, homeWithMarks({P::settingsPanel})},
+             {"setback", {P::settingsPanel}, homeWithMarks()},
+             {"okay", {P::home, P::notice}, homeWithMarks()},
+             {"garage", {P::home}, marks({P::garagePanel, P::loading, P::stage})},
+             {"mode", {P::garagePanel, P::stage}, marks({P::modePanel, P::loading})},
+             {"single", {P::modePanel}, marks({P::locationPanel, P::loading})},
+             {"twoway", {P::modePanel}, marks({P::locationPanel, P::loading})},
+             {"timetrail", {P::modePanel}, marks({P::loading, P::freeRidePanel})},
+             {"timetrailok", {P::freeRidePanel}, marks({P::locationPanel, P::loading})},
+             {"timetrail100", {P::modePanel}, marks({P::locationPanel, P::loading})},
+             {"back", {P::garagePanel, P::stage}, homeWithMarks({P::loading, P::stage})},
+             {"backmode", {P::modePanel}, marks({P::garagePanel, P::loading, P::stage})},
+             {"backlocation", {P::locationPanel}, marks({P::modePanel, P::loading})},
+             {"freerride", {P::freeRidePanel}, marks({P::modePanel, P::loading})},
+             {"soundoff", {P::home}, {P::home, P::musicOnMark, P::musicOnMark2, P::soundOffMark}},
+             {"musicoff", {P::home}, {P::home, P::soundOnMark, P::musicOffMark}},
+             {"rewardedad", {P::home}, homeWithMarks()},
+             {"Garage", {P::home}, homeWithMarks()},
          }) {
         relaunch();
         prefs = MemoryPreferenceStore();
         openMenu();
-        menu().menues[0]->setActive(false);
-        std::istringstream panels(c.before);
-        for (int panel = 0; panels >> panel;) menu().menues[static_cast<std::size_t>(panel)]->setActive(true);
+        menu().menues[P::home]->setActive(false);
+        for (int panel : c.before) menu().menues[static_cast<std::size_t>(panel)]->setActive(true);
         const auto before = prefs.entries();
         menu().btn(c.name);
-        EXPECT_EQ(shownPanels(), c.after) << c.name;
+        EXPECT_EQ(shownPanels(), panelList(c.after)) << c.name;
         if (std::string(c.name) == "rewardedad" || std::string(c.name) == "Garage") {
             EXPECT_EQ(prefs.entries(), before) << c.name << " changes nothing";
         }
@@ -374,7 +378,7 @@ TEST_F(MenuSceneTest, SettingsChosenOffStayOffAcrossLaunchesAndTheMusicFollowsIt
     EXPECT_EQ(prefs.getString("sound"), "off");
     EXPECT_EQ(prefs.getString("music"), "off");
     EXPECT_FALSE(menu().policecar->isPlaying()) << "a stored off starts the menu silent";
-    EXPECT_EQ(shownPanels(), "0 13 14");
+    EXPECT_EQ(shownPanels(), panelList({MenuPanel::home, MenuPanel::soundOffMark, MenuPanel::musicOffMark}));
 }
 
 TEST_F(MenuSceneTest, TheIndicatorsAlwaysShowExactlyOneOfOnAndOff) {

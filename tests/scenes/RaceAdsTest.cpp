@@ -17,6 +17,7 @@
 #include "game/ads/AdsPreferences.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
+#include "game/race/RaceLists.h"
 #include "game/race/RideChoice.h"
 #include "scenes/HouseAdCards.h"
 #include "scenes/SceneList.h"
@@ -65,7 +66,7 @@ struct Launch {
         for (int i = 0; i < 90 * 60 && race().ending() == nullptr; ++i) runtime->tick(1.0 / 60.0);
         ASSERT_NE(race().ending(), nullptr) << "the ride never ended";
         runFor(4.0);
-        ASSERT_TRUE(race().menues[1]->activeSelf());
+        ASSERT_TRUE(race().menues[indexOf(RacePanel::result)]->activeSelf());
     }
     int fullScreenCards() const {
         const auto& c = ads.screen().counts();

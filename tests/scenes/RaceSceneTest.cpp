@@ -12,6 +12,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
+#include "game/race/RaceLists.h"
 #include "game/race/RideChoice.h"
 #include "game/rider/carcontroller.h"
 #include "game/rider/speeddown.h"
@@ -189,17 +190,17 @@ TEST_F(RaceSceneTest, InHeavyTrafficTheBrakeHintCanStillBeDismissedWhereItShows)
     ride("single");
     runFor(0.5);
     GamePlayController& g = race();
-    ASSERT_TRUE(g.menues[7]->activeSelf()) << "the heavy-traffic notice shows";
-    ASSERT_TRUE(g.menues[5]->activeSelf()) << "the brake hint shows";
+    ASSERT_TRUE(g.menues[indexOf(RacePanel::heavyTrafficNotice)]->activeSelf()) << "the heavy-traffic notice shows";
+    ASSERT_TRUE(g.menues[indexOf(RacePanel::brakeHint)]->activeSelf()) << "the brake hint shows";
     // A finger on the brake hint's OK button, where the screen shows it.
-    const UIElement* ok = g.menues[5]->findChild("brakehint")->getComponent<UIElement>();
+    const UIElement* ok = g.menues[indexOf(RacePanel::brakeHint)]->findChild("brakehint")->getComponent<UIElement>();
     const Vec2 spot = ok->screenRect().centre();
     input->pointerDown(spot);
     input->pointerUp(spot);
     runtime->tick(1.0 / fps);
-    EXPECT_FALSE(g.menues[5]->activeSelf());
-    EXPECT_TRUE(g.menues[6]->activeSelf()) << "the horn hint follows";
-    EXPECT_FALSE(g.menues[8]->activeSelf()) << "the notice's own button was not hit";
+    EXPECT_FALSE(g.menues[indexOf(RacePanel::brakeHint)]->activeSelf());
+    EXPECT_TRUE(g.menues[indexOf(RacePanel::hornHint)]->activeSelf()) << "the horn hint follows";
+    EXPECT_FALSE(g.menues[indexOf(RacePanel::heavyTrafficInfo)]->activeSelf()) << "the notice's own button was not hit";
 }
 
 TEST_F(RaceSceneTest, HintsMakeWayForTheCrashBannerAndTheResult) {
@@ -211,10 +212,13 @@ TEST_F(RaceSceneTest, HintsMakeWayForTheCrashBannerAndTheResult) {
     runtime->findWithTag("Player")->getComponent<playerBIKEControl>()->gameover = true;
     for (int frame = 0; frame < static_cast<int>(7 * fps); ++frame) {
         runtime->tick(1.0 / fps);
-        if (!g.menues[3]->activeSelf() && !g.menues[1]->activeSelf()) continue;
-        for (int hint : {5, 6, 7, 8}) ASSERT_FALSE(g.menues[static_cast<std::size_t>(hint)]->activeSelf()) << hint;
+        if (!g.menues[indexOf(RacePanel::crashBanner)]->activeSelf() && !g.menues[indexOf(RacePanel::result)]->activeSelf()) continue;
+        for (RacePanel hint : {RacePanel::brakeHint, RacePanel::hornHint, RacePanel::heavyTrafficNotice,
+                               RacePanel::heavyTrafficInfo}) {
+            ASSERT_FALSE(g.menues[indexOf(hint)]->activeSelf()) << indexOf(hint);
+        }
     }
-    EXPECT_TRUE(g.menues[1]->activeSelf()) << "the result panel shows";
+    EXPECT_TRUE(g.menues[indexOf(RacePanel::result)]->activeSelf()) << "the result panel shows";
 }
 
 TEST_F(RaceSceneTest, TheHintPreferenceIsReadOnceNotEveryFrame) {
@@ -226,9 +230,9 @@ TEST_F(RaceSceneTest, TheHintPreferenceIsReadOnceNotEveryFrame) {
     g.btnnamemenu("hornhint");
     EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1);
     // The brake hint stays down once the hints are done, as the preference says.
-    g.menues[5]->setActive(true);
+    g.menues[indexOf(RacePanel::brakeHint)]->setActive(true);
     runtime->tick(1.0 / fps);
-    EXPECT_FALSE(g.menues[5]->activeSelf());
+    EXPECT_FALSE(g.menues[indexOf(RacePanel::brakeHint)]->activeSelf());
 }
 
 TEST_F(RaceSceneTest, HeldPedalsRunOneAnimatorHoldEachNotOnePerFrame) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text3D.h"
 #include "game/race/PreferenceKeys.h"
+#include "game/race/RaceLists.h"
 
 namespace motolane::testing {
 
@@ -34,11 +35,11 @@ TEST_F(EndOfRun, CrashShowsTheBannerThenTheResultAndAddsTheScoreToTheCurrency) {
     crash();
     tick();
     EXPECT_STREQ(race->ending(), "crash");
-    EXPECT_TRUE(panelShown(3));
+    EXPECT_TRUE(panelShown(RacePanel::crashBanner));
     runFor(3.05);
-    EXPECT_FALSE(panelShown(3));
-    EXPECT_TRUE(panelShown(1));
-    EXPECT_FALSE(panelShown(2));
+    EXPECT_FALSE(panelShown(RacePanel::crashBanner));
+    EXPECT_TRUE(panelShown(RacePanel::result));
+    EXPECT_FALSE(panelShown(RacePanel::ridingHud));
     EXPECT_EQ(activeBike(), nullptr);
     EXPECT_NEAR(runtime->timeScale(), 0.5f - 0.4f * 4.0f / 60.0f, 1e-4f);
     // The first ride of a launch always beats the best of 0, so its key is written.
@@ -78,7 +79,7 @@ TEST_F(EndOfRun, BestScoreRuleBelowEqualAndAbove) {
     ASSERT_NE(marker(), nullptr);
     EXPECT_FALSE(marker()->activeSelf());
     crash();
-    while (!panelShown(1)) {
+    while (!panelShown(RacePanel::result)) {
         record().highscorel = race->score;
         tick();
     }
@@ -93,9 +94,9 @@ TEST_F(EndOfRun, TimeOverFreezesTheSceneBehindTheResult) {
     startRace(3);
     runFor(3.1);
     EXPECT_STREQ(race->ending(), "timeover");
-    EXPECT_FALSE(panelShown(1));
+    EXPECT_FALSE(panelShown(RacePanel::result));
     runFor(3.0);
-    EXPECT_TRUE(panelShown(1));
+    EXPECT_TRUE(panelShown(RacePanel::result));
     EXPECT_EQ(prefs.getInt(PreferenceKeys::timetrial, -7), prefs.getInt(PreferenceKeys::finalscore));
     runFor(7.0);
     EXPECT_EQ(runtime->timeScale(), 0.0f);
@@ -109,14 +110,14 @@ TEST_F(EndOfRun, PausingDuringTheCrashBannerHoldsTheSequence) {
     runFor(1.0);
     race->btnnamemenu("pause");
     EXPECT_EQ(runtime->timeScale(), 0.0f);
-    EXPECT_TRUE(panelShown(0));
+    EXPECT_TRUE(panelShown(RacePanel::pause));
     runFor(10.0);
-    EXPECT_TRUE(panelShown(3));
-    EXPECT_FALSE(panelShown(1));
+    EXPECT_TRUE(panelShown(RacePanel::crashBanner));
+    EXPECT_FALSE(panelShown(RacePanel::result));
     race->btnnamemenu("resume");
     EXPECT_EQ(runtime->timeScale(), 1.0f);
     runFor(2.1);
-    EXPECT_TRUE(panelShown(1));
+    EXPECT_TRUE(panelShown(RacePanel::result));
     EXPECT_LT(runtime->timeScale(), 0.5f);
 }
 
@@ -149,15 +150,15 @@ TEST_F(EndOfRun, InRaceButtonsByName) {
     record().timetrail = true;
     record().single = true;
     const std::vector<Case> cases{
-        {"smashinfo", [&] { EXPECT_TRUE(panelShown(8)); EXPECT_FALSE(panelShown(7)); }},
-        {"smash", [&] { EXPECT_FALSE(panelShown(8)); EXPECT_EQ(prefs.getInt(PreferenceKeys::smash), 1); }},
-        {"brakehint", [&] { EXPECT_FALSE(panelShown(5)); EXPECT_TRUE(panelShown(6)); }},
-        {"hornhint", [&] { EXPECT_FALSE(panelShown(6)); EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1); }},
-        {"over", [&] { EXPECT_TRUE(panelShown(1)); }},
+        {"smashinfo", [&] { EXPECT_TRUE(panelShown(RacePanel::heavyTrafficInfo)); EXPECT_FALSE(panelShown(RacePanel::heavyTrafficNotice)); }},
+        {"smash", [&] { EXPECT_FALSE(panelShown(RacePanel::heavyTrafficInfo)); EXPECT_EQ(prefs.getInt(PreferenceKeys::smash), 1); }},
+        {"brakehint", [&] { EXPECT_FALSE(panelShown(RacePanel::brakeHint)); EXPECT_TRUE(panelShown(RacePanel::hornHint)); }},
+        {"hornhint", [&] { EXPECT_FALSE(panelShown(RacePanel::hornHint)); EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1); }},
+        {"over", [&] { EXPECT_TRUE(panelShown(RacePanel::result)); }},
         {"closecall", [&] { EXPECT_TRUE(record().closeCll); }},
-        {"pause", [&] { EXPECT_TRUE(panelShown(0)); EXPECT_EQ(runtime->timeScale(), 0.0f); }},
-        {"resume", [&] { EXPECT_FALSE(panelShown(0)); EXPECT_EQ(runtime->timeScale(), 1.0f); }},
-        {"Pause", [&] { EXPECT_FALSE(panelShown(0)); }},
+        {"pause", [&] { EXPECT_TRUE(panelShown(RacePanel::pause)); EXPECT_EQ(runtime->timeScale(), 0.0f); }},
+        {"resume", [&] { EXPECT_FALSE(panelShown(RacePanel::pause)); EXPECT_EQ(runtime->timeScale(), 1.0f); }},
+        {"Pause", [&] { EXPECT_FALSE(panelShown(RacePanel::pause)); }},
         {"garage",
          [&] {
              EXPECT_EQ(runtime->scenes().pendingLoad(), 1);

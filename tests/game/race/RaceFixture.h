@@ -11,6 +11,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
+#include "game/race/RaceLists.h"
 #include "game/rider/carcontroller.h"
 #include "game/rider/playerBIKEControl.h"
 #include "scenes/RaceScene.h"
@@ -84,7 +85,7 @@ protected:
     CapturingLogSink& log() const { return session->log; }
 
     GameObject* activeBike() const { return runtime->findWithTag("Player"); }
-    bool panelShown(int index) const { return race->menues[static_cast<std::size_t>(index)]->activeSelf(); }
+    bool panelShown(RacePanel panel) const { return race->menues[indexOf(panel)]->activeSelf(); }
 };
 
 }  // namespace motolane::testing

@@ -4,6 +4,7 @@
 
 #include "engine/services/NumberFormat.h"
 #include "game/race/PreferenceKeys.h"
+#include "game/race/RaceLists.h"
 #include "game/rider/carcontroller.h"
 
 namespace motolane::testing {
@@ -119,7 +120,7 @@ TEST_F(RaceStart, DensityTableAtItsBounds) {
         tick();
         EXPECT_EQ(record().trafficdensit, c.period);
         EXPECT_EQ(log().count(c.line), 1);
-        EXPECT_EQ(panelShown(7), c.notice);
+        EXPECT_EQ(panelShown(RacePanel::heavyTrafficNotice), c.notice);
     }
     // Outside the slider's range nothing changes and nothing is written.
     record().trafficdensit = 6.0f;
@@ -196,10 +197,10 @@ TEST_F(RaceStart, ScoreTicksAndIsSavedAsTheRideGoes) {
 TEST_F(RaceStart, RaceCameraComesOnAfterAFifthOfASecond) {
     startRace();
     EXPECT_FALSE(race->mainCamera[0]->activeSelf());
-    EXPECT_TRUE(panelShown(4));
+    EXPECT_TRUE(panelShown(RacePanel::startCover));
     runFor(0.25);
     EXPECT_TRUE(race->mainCamera[0]->activeSelf());
-    EXPECT_FALSE(panelShown(4));
+    EXPECT_FALSE(panelShown(RacePanel::startCover));
 }
 
 TEST_F(RaceStart, FirstFreeRideAfterLaunchTakesItsPeriodFromTheSlider) {

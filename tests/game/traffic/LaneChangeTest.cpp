@@ -18,8 +18,8 @@ constexpr float glideStep = raycasttrest::glideSpeed / 60.0f;
 
 // Lane numbers 1 to 4 of an exact lane x, 0 between lanes.
 int laneOf(float x) {
-    for (std::size_t i = 0; i < raycasttrest::lanePositions.size(); ++i) {
-        if (x == raycasttrest::lanePositions[i]) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < RaceGeometry::lanes.size(); ++i) {
+        if (x == RaceGeometry::lanes[i]) return static_cast<int>(i) + 1;
     }
     return 0;
 }

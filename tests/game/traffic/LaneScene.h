@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Sprite.h"
+#include "game/race/RaceGeometry.h"
 #include "game/state/GameState.h"
 #include "game/traffic/raycasttrest.h"
 #include "game/traffic/trafficCar.h"
@@ -29,7 +30,7 @@ namespace motolane::testing {
 class LaneScene : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60;
-    static constexpr std::array<float, 4> lane = raycasttrest::lanePositions;
+    static constexpr std::array<float, 4> lane = RaceGeometry::lanes;
     static constexpr float bikeZ = -1250.0f;
 
     std::unique_ptr<SessionServices> session;
