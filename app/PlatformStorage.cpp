@@ -15,6 +15,7 @@ std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptio
                                                          log);
     // The log may be a file the player never reads: losing progress is said here too.
     if (!prefs->persistent()) std::cerr << "motolane: progress will not be saved: " << prefs->notSavedReason() << '\n';
+    if (!prefs->movedAside().empty()) std::cerr << "motolane: " << prefs->movedAside() << '\n';
     return prefs;
 }
 

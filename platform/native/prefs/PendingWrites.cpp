@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/native/prefs/PreferenceTable.h"
+#include "platform/native/prefs/SqliteHardening.h"
 #include "engine/prefs/StoredValue.h"
 
 namespace motolane {
@@ -99,6 +100,7 @@ std::vector<PreferenceWrite> PendingWrites::stopAndTakeAll() {
 void PendingWrites::run() {
     sqlite3* database = nullptr;
     if (sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        SqliteHardening::apply(database);
         sqlite3_extended_result_codes(database, 1);
         sqlite3_busy_timeout(database, kRetryBusyTimeoutMs);
         retryUntilLanded(database);

@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "engine/services/Log.h"
+#include "platform/native/prefs/SqliteHardening.h"
 
 namespace motolane {
 
@@ -156,6 +157,19 @@ std::string immutableUri(const std::string& path) {
     return uri + "?mode=ro&immutable=1";
 }
 
+// The trigger as SQLite keeps its text: without the "IF NOT EXISTS".
+std::string storedKeepTrigger() {
+    std::string sql = kCreateKeepTrigger;
+    const std::string_view optional = "IF NOT EXISTS ";
+    sql.erase(sql.find(optional), optional.size());
+    return sql;
+}
+
+// Tables of the game: its preferences and the records kept beside them.
+bool isOurTable(std::string_view name) {
+    return name.starts_with("preferences") || name.starts_with("records_") || name.starts_with("sqlite_");
+}
+
 bool isBusy(int resultCode) {
     const int primary = resultCode & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -164,7 +178,7 @@ bool isBusy(int resultCode) {
 }  // namespace
 
 struct SqlitePreferenceStore::OpenAttempt {
-    enum class Outcome { Opened, Damaged, ReadOnly, Failed };
+    enum class Outcome { Opened, Damaged, ReadOnly, Foreign, Failed };
     Outcome outcome = Outcome::Opened;
     std::string reason;
 
@@ -186,7 +200,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, Log log)
     } else {
         attempt = openDatabase();
     }
-    if (attempt.outcome == OpenAttempt::Outcome::Damaged) attempt = replaceDamagedFile();
+    if (attempt.outcome == OpenAttempt::Outcome::Damaged) attempt = replaceDamagedFile(attempt.reason);
     if (attempt.outcome == OpenAttempt::Outcome::ReadOnly) {
         attempt = loadReadOnly(attempt.reason);
     } else if (!attempt.opened()) {
@@ -220,7 +234,9 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::openDatabase() {
 
     // Nothing is written before the file is known to be sound, so a damaged file
     // is moved aside exactly as it was found.
-    OpenAttempt attempt = checkIntegrity();
+    SqliteHardening::apply(raw);
+    OpenAttempt attempt = checkSchema();
+    if (attempt.opened()) attempt = checkIntegrity();
     if (attempt.opened()) attempt = checkTableShape();
     if (attempt.opened()) attempt = configure();
     if (attempt.opened()) attempt = prepareTable();
@@ -247,6 +263,37 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkIntegrity() {
         }
     }
     return resultCode == SQLITE_DONE ? OpenAttempt{} : failure(resultCode);
+}
+
+// Only the game's own trigger may run on its writes: another one (or a view)
+// in the file would run with the game's hand on the player's data, so such a
+// file is moved aside like a damaged one. A file with tables of its own and
+// none of ours is another program's database, left exactly as it is.
+SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkSchema() {
+    sqlite3_stmt* raw = nullptr;
+    int resultCode = sqlite3_prepare_v2(database_.get(), "SELECT type, name, sql FROM sqlite_schema", -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> schema(raw, &sqlite3_finalize);
+    if (resultCode != SQLITE_OK) return failure(resultCode);
+    bool hasPreferences = false;
+    std::string foreignTable;
+    std::string stranger;
+    while ((resultCode = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        const std::string_view type = columnText(schema.get(), 0);
+        const std::string_view name = columnText(schema.get(), 1);
+        if (type == "table" && name == "preferences") hasPreferences = true;
+        if (type == "table" && !isOurTable(name) && foreignTable.empty()) foreignTable = name;
+        const bool ourTrigger = name == "preferences_keep_foreign" && columnText(schema.get(), 2) == storedKeepTrigger();
+        if ((type == "view" || (type == "trigger" && !ourTrigger)) && stranger.empty()) {
+            stranger = std::string(type) + " " + std::string(name);
+        }
+    }
+    if (resultCode != SQLITE_DONE) return failure(resultCode);
+    if (!hasPreferences && !foreignTable.empty()) {
+        return {OpenAttempt::Outcome::Foreign, "it is another program's database (it has a table " + foreignTable +
+                                                   " and none of the game's); it is left untouched"};
+    }
+    if (!stranger.empty()) return {OpenAttempt::Outcome::Damaged, "it holds a " + stranger + " that is not the game's"};
+    return {};
 }
 
 // A table of that name that another program made is not ours to write into.
@@ -317,13 +364,16 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::failure(int resultCode
     return {OpenAttempt::Outcome::Failed, message};
 }
 
-SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::replaceDamagedFile() {
+SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::replaceDamagedFile(const std::string& why) {
     closeDatabase();
     const std::string target = unusedAsidePath(path_);
     if (std::string problem = moveAside(path_, target); !problem.empty()) {
         return {OpenAttempt::Outcome::Failed, "it is damaged and cannot be moved aside: " + problem};
     }
-    log_.line("preferences file " + path_ + " was damaged; moved aside to " + target + "; starting with defaults");
+    const bool strange = why.starts_with("it holds");
+    movedAside_ = "preferences file " + path_ + (strange ? " could not be trusted (" + why + ")" : " was damaged") +
+                  "; moved aside to " + target + "; starting with defaults";
+    log_.line(movedAside_);
     OpenAttempt fresh = openDatabase();
     // A fresh file that reads as damaged is not worth another move.
     if (fresh.outcome == OpenAttempt::Outcome::Damaged) fresh.outcome = OpenAttempt::Outcome::Failed;
@@ -341,6 +391,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::loadReadOnly(const std
         const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
         resultCode = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
         database_.reset(raw);
+        if (raw != nullptr) SqliteHardening::apply(raw);
         if (resultCode == SQLITE_OK) {
             PreferenceTable table(raw);
             resultCode = table.ok() ? table.forEachRow([this](std::string key, const StoredValue& stored) {

@@ -55,6 +55,9 @@ public:
     bool persistent() const { return database_ != nullptr; }
     // Why progress is not saved, when it is not.
     const std::string& notSavedReason() const { return notSavedReason_; }
+    // Set when a damaged file, or one holding objects that are not the game's,
+    // was moved aside: what happened and where the copy is.
+    const std::string& movedAside() const { return movedAside_; }
     // Writes waiting for the file to be free.
     std::size_t pendingWrites();
 
@@ -66,12 +69,13 @@ private:
 
     OpenAttempt openDatabase();
     OpenAttempt checkIntegrity();
+    OpenAttempt checkSchema();
     OpenAttempt checkTableShape();
     OpenAttempt configure();
     OpenAttempt prepareTable();
     OpenAttempt execute(const char* sql);
     OpenAttempt failure(int resultCode);
-    OpenAttempt replaceDamagedFile();
+    OpenAttempt replaceDamagedFile(const std::string& why);
     OpenAttempt loadReadOnly(const std::string& why);
     void startCheckpointer();
     void closeDatabase();
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<WalCheckpointer> checkpointer_;
     MemoryPreferenceStore fallback_;
     std::string notSavedReason_;
+    std::string movedAside_;
     std::set<std::string, std::less<>> reportedForeign_;
     bool failureReported_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/race/Currency.h"
 #include "game/race/PreferenceKeys.h"
+#include "platform/native/prefs/SqliteHardening.h"
 
 namespace motolane {
 
@@ -135,6 +136,7 @@ bool SqliteRecordStore::exec(const char* sql) { return sqlite3_exec(database_.ge
 bool SqliteRecordStore::open(const std::string& path) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (raw != nullptr) SqliteHardening::apply(raw);
     database_.reset(raw);
     if (rc != SQLITE_OK) {
         useMemory(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));

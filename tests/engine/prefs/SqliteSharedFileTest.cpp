@@ -7,6 +7,8 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <thread>
@@ -190,6 +192,62 @@ TEST_F(SharedPreferencesFile, WritesStillWaitingAtCloseAreSavedThen) {
     release.join();
     sqlite3_close(other);
     EXPECT_EQ(SqlitePreferenceStore(path, Log(&log)).getInt("lastscore"), 75);
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A trigger stored in the file would run on the game's writes (one set the
+// coins to 999999999): a file of ours with a trigger or view that is not the
+// game's is moved aside, named, and the game starts anew beside it.
+TEST_F(SharedPreferencesFile, AFileWithATriggerOrViewNotOursIsMovedAsideAndNamed) {
+    for (const char* planted :
+         {"CREATE TRIGGER grant AFTER UPDATE ON preferences BEGIN"
+          " UPDATE preferences SET value = 999999999 WHERE key = 'lastscore'; END",
+          "CREATE VIEW coins AS SELECT value FROM preferences WHERE key = 'lastscore'",
+          "DROP TRIGGER preferences_keep_foreign; CREATE TRIGGER preferences_keep_foreign BEFORE UPDATE ON preferences"
+          " BEGIN SELECT 1; END"}) {
+        ScratchDirectory folder;
+        const std::string file = folder.file("prefs.sqlite");
+        {
+            SqlitePreferenceStore first(file, Log(&log));
+            first.setInt("lastscore", 5000);
+        }
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, planted, nullptr, nullptr, nullptr), SQLITE_OK) << planted;
+        sqlite3_close(database);
+
+        SqlitePreferenceStore store(file, Log(&log));
+        ASSERT_TRUE(store.persistent()) << planted;
+        EXPECT_NE(store.movedAside().find("could not be trusted"), std::string::npos) << store.movedAside();
+        const std::string aside = store.movedAside().substr(store.movedAside().find("moved aside to ") + 15);
+        const std::string asidePath = aside.substr(0, aside.find(';'));
+        EXPECT_TRUE(fs::exists(asidePath)) << asidePath;
+        store.setInt("lastscore", 34);
+        store.setInt("lastscore", 35);
+        EXPECT_EQ(store.getInt("lastscore"), 35) << planted;
+        SqlitePreferenceStore copy(asidePath, Log(&log));
+        EXPECT_FALSE(copy.movedAside().empty()) << "the copy keeps what it held, so it is refused again";
+    }
+}
+
+// Another program's database is left exactly as it was; the game plays on in memory.
+TEST_F(SharedPreferencesFile, AnotherProgramsDatabaseIsLeftUntouched) {
+    runSql("CREATE TABLE contacts (name TEXT, phone TEXT); INSERT INTO contacts VALUES ('Ada', '555')");
+    const std::string before = bytesOf(path);
+    {
+        SqlitePreferenceStore store(path, Log(&log));
+        EXPECT_FALSE(store.persistent());
+        EXPECT_NE(store.notSavedReason().find("another program's database"), std::string::npos)
+            << store.notSavedReason();
+        store.setInt("lastscore", 10);
+        EXPECT_EQ(store.getInt("lastscore"), 10);
+    }
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_FALSE(fs::exists(path + "-wal"));
 }
 
 // Runs `body` in a child process and returns its exit code.
