@@ -385,7 +385,10 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::loadReadOnly(const std
     closeDatabase();
     notSavedReason_ = "preferences file " + path_ + " cannot be written: " + why;
     int resultCode = SQLITE_CANTOPEN;
-    for (const bool immutable : {false, true}) {
+    // Immutable first: a plain read-only open of a WAL file makes its -wal and
+    // -shm files, with the file's own read-only mode, and a later run that may
+    // write finds them in its way.
+    for (const bool immutable : {true, false}) {
         sqlite3* raw = nullptr;
         const std::string name = immutable ? immutableUri(path_) : path_;
         const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);

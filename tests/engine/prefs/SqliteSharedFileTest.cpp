@@ -346,7 +346,17 @@ TEST_P(ReadOnlyPreferences, AreReadAndPlayedWithAndTheLogSaysProgressIsNotSaved)
     });
     chmod(folder.c_str(), 0755);
     EXPECT_EQ(result, 0) << "1 persistent, 2 values lost, 4 write not kept, 8 no reason, 16 log";
-    EXPECT_EQ(SqlitePreferenceStore(file, Log(&log)).getInt("lastscore"), 500);
+    // The read-only run left no side files behind for a later writer to trip over.
+    EXPECT_FALSE(fs::exists(file + "-wal"));
+    EXPECT_FALSE(fs::exists(file + "-shm"));
+    chmod(file.c_str(), 0644);
+    {
+        SqlitePreferenceStore writer(file, Log(&log));
+        EXPECT_TRUE(writer.persistent());
+        EXPECT_EQ(writer.getInt("lastscore"), 500);
+        writer.setInt("lastscore", 700);
+    }
+    EXPECT_EQ(SqlitePreferenceStore(file, Log(&log)).getInt("lastscore"), 700);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadOnly, ReadOnlyPreferences,
