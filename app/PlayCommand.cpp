@@ -77,6 +77,9 @@ int PlayCommand::run(const RunOptions& options) {
         if (options.density) session.state().race.trafficdensity = *options.density;
     };
     const int exitCode = DesktopApp::run(runtime, desktop).exitCode;
+    if (const std::string unsaved = session.prefs().saveBeforeExit(); !unsaved.empty()) {
+        std::cerr << "motolane: " << unsaved << '\n';
+    }
     if (auto problem = session.logWriteProblem()) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;

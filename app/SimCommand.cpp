@@ -47,17 +47,24 @@ int SimCommand::run(const RunOptions& options) {
         return 2;
     }
     std::optional<std::string> problem;
-    const nlohmann::json summary = ride(options, std::move(script), &std::cout, nullptr, &problem);
+    std::string unsaved;
+    const nlohmann::json summary = ride(options, std::move(script), &std::cout, nullptr, &problem, &unsaved);
     if (problem) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;
     }
     std::cout << RunSummary::text(summary, options.json ? -1 : 2) << std::endl;
+    // The ride is done, but a busy file kept some of its progress from the disk.
+    if (!unsaved.empty()) {
+        std::cerr << "motolane: " << unsaved << '\n';
+        return 3;
+    }
     return 0;
 }
 
 nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, std::ostream* every,
-                                std::unique_ptr<PreferenceStore> prefs, std::optional<std::string>* problem) {
+                                std::unique_ptr<PreferenceStore> prefs, std::optional<std::string>* problem,
+                                std::string* unsaved) {
     GameSession session(options, std::move(prefs));
     Runtime& runtime = session.runtime();
     SimRide ride(session, options, std::move(script));
@@ -84,7 +91,10 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
     if (auto line = ScriptPlayer::stillWaiting(ride.script())) {
         if (stop("script " + options.scriptPath.value_or("") + ": " + *line)) return {};
     }
-    return RunSummary::of(runtime, &steps);
+    nlohmann::json summary = RunSummary::of(runtime, &steps);
+    const std::string lost = session.prefs().saveBeforeExit();
+    if (unsaved != nullptr) *unsaved = lost;
+    return summary;
 }
 
 }  // namespace motolane

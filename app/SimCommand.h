@@ -26,7 +26,7 @@ public:
     // there with the reason in `problem` (if given) and an empty summary.
     static nlohmann::json ride(const RunOptions& options, InputScript script, std::ostream* every,
                                std::unique_ptr<PreferenceStore> prefs = nullptr,
-                               std::optional<std::string>* problem = nullptr);
+                               std::optional<std::string>* problem = nullptr, std::string* unsaved = nullptr);
     // Reads and checks the script of the options, if any; a message when it is unusable.
     static std::optional<std::string> loadScript(const RunOptions& options, InputScript& script);
 };

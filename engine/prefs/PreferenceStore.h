@@ -44,6 +44,10 @@ public:
     // step or none, so two copies of the game can never spend the same coins.
     // This one suits a store of one process; shared stores override it.
     virtual Purchase buy(std::string_view item, std::string_view coins, int price);
+    // Saves what still waits for a busy file, waiting a bounded time, and
+    // closes; empty when everything is saved, else what was lost. Reads and
+    // writes after it last only for this run.
+    virtual std::string saveBeforeExit() { return {}; }
 };
 
 }  // namespace motolane

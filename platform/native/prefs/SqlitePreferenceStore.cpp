@@ -16,6 +16,8 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include "engine/services/Log.h"
 #include "platform/native/prefs/SqliteHardening.h"
@@ -275,12 +277,16 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkSchema() {
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> schema(raw, &sqlite3_finalize);
     if (resultCode != SQLITE_OK) return failure(resultCode);
     bool hasPreferences = false;
+    bool hasKept = false;
+    bool hasTrigger = false;
     std::string foreignTable;
     std::string stranger;
     while ((resultCode = sqlite3_step(schema.get())) == SQLITE_ROW) {
         const std::string_view type = columnText(schema.get(), 0);
         const std::string_view name = columnText(schema.get(), 1);
         if (type == "table" && name == "preferences") hasPreferences = true;
+        if (type == "table" && name == "preferences_kept") hasKept = true;
+        if (type == "trigger" && name == "preferences_keep_foreign") hasTrigger = true;
         if (type == "table" && !isOurTable(name) && foreignTable.empty()) foreignTable = name;
         const bool ourTrigger = name == "preferences_keep_foreign" && columnText(schema.get(), 2) == storedKeepTrigger();
         if ((type == "view" || (type == "trigger" && !ourTrigger)) && stranger.empty()) {
@@ -293,6 +299,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkSchema() {
                                                    " and none of the game's); it is left untouched"};
     }
     if (!stranger.empty()) return {OpenAttempt::Outcome::Damaged, "it holds a " + stranger + " that is not the game's"};
+    schemaComplete_ = hasPreferences && hasKept && hasTrigger;
     return {};
 }
 
@@ -329,6 +336,10 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::configure() {
     } while (!attempt.opened() && isBusy(sqlite3_extended_errcode(database_.get())) &&
              std::chrono::steady_clock::now() < deadline);
     if (attempt.opened()) attempt = execute("PRAGMA synchronous=NORMAL");
+    // A file that has its tables needs no write to open, so another process
+    // holding the write lock keeps neither the player's progress from showing
+    // nor the game from queueing its writes.
+    if (attempt.opened() && schemaComplete_) return attempt;
     if (attempt.opened()) attempt = execute("BEGIN IMMEDIATE");
     if (attempt.opened()) attempt = execute(kCreateTable);
     if (attempt.opened()) attempt = execute(kCreateKeptTable);
@@ -443,9 +454,28 @@ void SqlitePreferenceStore::saveWhatIsPending() {
     sqlite3_busy_timeout(database_.get(), kClosingBusyTimeoutMs);
     const int resultCode = table_->applyAll(left);
     if (resultCode != SQLITE_OK) {
-        log_.line("preferences file " + path_ + ": " + std::to_string(left.size()) +
-                  " changes could not be saved before closing (" + sqlite3_errstr(resultCode) + ")");
+        unsavedAtClose_ = std::to_string(left.size()) + " changes to the saved progress could not be saved: " +
+                          "preferences file " + path_ + " stayed busy for " +
+                          std::to_string(kClosingBusyTimeoutMs / 1000) + " s (" + sqlite3_errstr(resultCode) + ")";
+        log_.line(unsavedAtClose_);
     }
+}
+
+// What the last run of writes left is said where the player sees it: the
+// values in memory until now stay readable for the run's last summary.
+std::string SqlitePreferenceStore::saveBeforeExit() {
+    if (!table_) return {};
+    for (const PreferenceEntry& entry : entries()) {
+        std::visit([&](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+                fallback_.setInt(entry.key, value);
+            } else {
+                fallback_.setString(entry.key, value);
+            }
+        }, entry.value);
+    }
+    closeDatabase();
+    return unsavedAtClose_;
 }
 
 std::size_t SqlitePreferenceStore::pendingWrites() {

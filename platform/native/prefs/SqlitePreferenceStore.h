@@ -48,6 +48,7 @@ public:
     std::vector<PreferenceEntry> entries() override;
     int addInt(std::string_view key, int amount, int low = INT_MIN, int high = INT_MAX) override;
     Purchase buy(std::string_view item, std::string_view coins, int price) override;
+    std::string saveBeforeExit() override;
 
     // The absolute path of the file.
     const std::string& path() const { return path_; }
@@ -97,8 +98,10 @@ private:
     MemoryPreferenceStore fallback_;
     std::string notSavedReason_;
     std::string movedAside_;
+    std::string unsavedAtClose_;
     std::set<std::string, std::less<>> reportedForeign_;
     bool failureReported_ = false;
+    bool schemaComplete_ = false;
 };
 
 }  // namespace motolane
