@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/SceneStart.h"
+#include "app/InstalledData.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimCommand.h"
 #include "platform/native/device/DesktopDeviceServices.h"
@@ -21,6 +22,7 @@ namespace {
 
 DesktopOptions desktopOptions(const RunOptions& options) {
     DesktopOptions desktop;
+    desktop.fontDirectory = InstalledData::fontDirectory();
     desktop.width = options.width;
     desktop.height = options.height;
     desktop.samples = options.samples;

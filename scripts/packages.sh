@@ -40,6 +40,9 @@ WEB_PACKAGES=(
 NODE_PACKAGES=(nodejs npm)
 # Locale data, so the number-format tests can run under a German locale.
 LOCALE_PACKAGES=(locales)
+# The install test: checks of the desktop entry and the metainfo, and
+# dpkg-shlibdeps for the .deb's dependencies.
+INSTALL_TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev)
 # A virtual display with Mesa's software renderer for the screenshot tests.
 SCREEN_TEST_PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0

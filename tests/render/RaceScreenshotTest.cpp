@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Light.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
@@ -26,7 +28,7 @@ namespace {
 // Pictures of real rides, 3 s in, through the game's --screenshot path.
 class RaceScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
-    PngFile::Image ride(const char* location, const std::function<void(Runtime&)>& change = {}) {
+    PngFile::Image ride(const char* location, const std::function<void(Runtime&)>& change = {}, double seconds = 3.0) {
         motolane::testing::HeadlessRace race;
         // A player who has seen the hints: their cards stand at the road's sides, where the verges are measured.
         race.prefs.setInt("hint", 1);
@@ -36,7 +38,7 @@ protected:
         options.samples = 0;
         const std::string path = (directory / (std::string(location) + std::to_string(++shots) + ".png")).string();
         options.screenshotPath = path;
-        options.screenshotSeconds = 3.0;
+        options.screenshotSeconds = seconds;
         options.beforeFrame = [&](double) {
             if (change) change(runtime);
         };
@@ -170,4 +172,74 @@ TEST_F(RaceScreenshotTest, LampsLightTheRoadWhateverTheirNumber) {
     };
     EXPECT_GT(redness(three), redness(headlight) + 0.1);
     EXPECT_NEAR(redness(headlight), redness(dark), 0.01);
+}
+
+namespace {
+
+struct AmberCentre {
+    double x = 0.0;
+    std::size_t count = 0;
+};
+
+// The mean column of the pixels amber in one picture and not in the other.
+AmberCentre amberCentre(const PngFile::Image& image, const PngFile::Image& other) {
+    AmberCentre c;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        if (!amber(image, i) || amber(other, i)) continue;
+        c.x += static_cast<double>((i / 4) % static_cast<std::size_t>(image.width));
+        ++c.count;
+    }
+    if (c.count > 0) c.x /= static_cast<double>(c.count);
+    return c;
+}
+
+// An oncoming car 180 ahead in the bike's lane, standing, a second one
+// beside it in `blockedLane` so it can move only the other way, honked at
+// from 1.1 s. With `swapped`, its two lamps trade names, so the lane change
+// lights the other side: the picture of the wrong signal.
+std::function<void(Runtime&)> oncomingHonked(float blockedLane, bool swapped) {
+    auto templates = std::make_shared<std::vector<Template>>(VehicleTemplates::build());
+    auto placed = std::make_shared<bool>(false);
+    return [templates, placed, blockedLane, swapped](Runtime& runtime) {
+        GameObject* bike = runtime.findWithTag("Player");
+        if (bike == nullptr) return;
+        if (!*placed && runtime.preciseTime() >= 1.0) {
+            *placed = true;
+            const Quat facing = Quat::fromEuler(0.0f, 180.0f, 0.0f);
+            const Vec3 at = bike->transform().position() + Vec3{0.0f, 0.0f, 180.0f};
+            // Both stand still, so neither meets the bike before the picture.
+            GameObject& honked = runtime.instantiate((*templates)[1], {at.x, 0.0f, at.z}, facing);
+            honked.getComponent<trafficCar>()->StopCar();
+            runtime.instantiate((*templates)[2], {blockedLane, 0.0f, at.z}, facing).getComponent<trafficCar>()->StopCar();
+            if (swapped) {
+                GameObject* left = honked.findChild("yellowl");
+                honked.findChild("yellowr")->setName("yellowl");
+                left->setName("yellowr");
+            }
+        }
+        if (runtime.preciseTime() >= 1.1 && runtime.preciseTime() < 1.11) gameState(runtime).lanes.carhorns = true;
+    };
+}
+
+}  // namespace
+
+TEST_F(RaceScreenshotTest, AnOncomingCarHonkedAsideLightsTheIndicatorOnTheSideItMovesTo) {
+    // The bike rides lane 3; a car beside the honked one in lane 4 sends it
+    // left (to the rider's left), one in lane 2 sends it right.
+    struct Case {
+        float blockedLane;
+        double towards;
+    };
+    for (const Case& c : {Case{12.47f, -1.0}, Case{-9.34f, 1.0}}) {
+        SCOPED_TRACE(c.towards < 0 ? "moving left" : "moving right");
+        // At 2.4 s the car is still ahead and its lamp in a lit half of its blink.
+        const PngFile::Image right = ride("grass", oncomingHonked(c.blockedLane, false), 2.4);
+        const PngFile::Image wrong = ride("grass", oncomingHonked(c.blockedLane, true), 2.4);
+        ASSERT_FALSE(right.rgba.empty());
+        const AmberCentre lit = amberCentre(right, wrong);
+        const AmberCentre other = amberCentre(wrong, right);
+        ASSERT_GT(lit.count, 10u) << "the lit lamp shows";
+        ASSERT_GT(other.count, 10u);
+        EXPECT_GT((lit.x - other.x) * c.towards, 0.0) << lit.x << " against " << other.x;
+    }
 }
