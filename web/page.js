@@ -92,8 +92,9 @@
     },
     onRuntimeInitialized: () => {
       setProgress(1);
+      // The pill that filled now holds the prompt.
       $('status').hidden = true;
-      $('progress').hidden = true;
+      $('progress').classList.add('ready');
       $('tap').hidden = false;
       document.body.dataset.ready = 'yes';
     },

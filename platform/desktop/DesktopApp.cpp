@@ -16,9 +16,11 @@
 #include "render/PngFile.h"
 #include "render/ResolutionScaler.h"
 #include "platform/common/FrameStep.h"
+#include "platform/common/GraphicsChoice.h"
 #include "platform/common/KeyboardControls.h"
 #include "platform/desktop/GlfwKeys.h"
 #include "platform/desktop/GlfwWindow.h"
+#include "platform/desktop/WindowSettings.h"
 
 namespace motolane {
 
@@ -159,9 +161,11 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
     double played = 0.0;
     bool firstFrame = true;
     ResolutionScaler scaler;
+    WindowSettings windowSettings;
     auto last = Clock::now();
     while (!window.shouldClose() && !quitRequested(runtime)) {
         window.pollEvents();
+        windowSettings.frame(runtime.services().prefs, window);
         controls.setGamepad(window.gamepad());
         const auto now = Clock::now();
         const double seconds = std::chrono::duration<double>(now - last).count();
@@ -177,7 +181,7 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
         // not how long the display made us wait.
         glFinish();
         scaler.addFrame(secondsSince(start));
-        renderer.setSceneScale(scaler.scale());
+        renderer.setSceneScale(GraphicsChoice::sceneScale(runtime.services().prefs).value_or(scaler.scale()));
         window.swapBuffers();
         if (firstFrame) firstFrameShown(runtime, options);
         firstFrame = false;
@@ -194,8 +198,11 @@ DesktopApp::Outcome DesktopApp::run(Runtime& runtime, const DesktopOptions& opti
     if (input == nullptr) return fail("the desktop game needs an input service in the runtime");
     if (options.width <= 0 || options.height <= 0) return fail("the window size must be positive");
     GlfwWindow::Settings settings;
-    settings.width = options.width;
-    settings.height = options.height;
+    const bool player = !options.screenshotPath && !options.benchFrames;
+    const auto [width, height] = player ? WindowSettings::openingSize(runtime.services().prefs, options.width, options.height)
+                                        : std::pair{options.width, options.height};
+    settings.width = width;
+    settings.height = height;
     settings.title = options.title;
     settings.visible = !options.screenshotPath.has_value();
     settings.vsync = options.vsync && !options.benchFrames.has_value();

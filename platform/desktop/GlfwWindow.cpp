@@ -105,6 +105,15 @@ void GlfwWindow::toggleFullscreen() {
     glfwSwapInterval(vsync_ ? 1 : 0);
 }
 
+bool GlfwWindow::fullscreen() const { return glfwGetWindowMonitor(window_) != nullptr; }
+
+std::pair<int, int> GlfwWindow::windowSize() const {
+    int w = 0;
+    int h = 0;
+    glfwGetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
 int GlfwWindow::framebufferWidth() const {
     int w = 0;
     int h = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/services/Log.h"
 #include "engine/ui/Vec2.h"
@@ -46,6 +47,9 @@ public:
     void swapBuffers();
     void setVsync(bool on);
     void toggleFullscreen();
+    bool fullscreen() const;
+    // The window's size in screen coordinates, as Settings gives it.
+    std::pair<int, int> windowSize() const;
     int framebufferWidth() const;
     int framebufferHeight() const;
     // A cursor position in window coordinates as framebuffer pixels from the

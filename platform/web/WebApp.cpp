@@ -13,6 +13,8 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
 #include "game/state/SceneNames.h"
+#include "platform/common/GraphicsChoice.h"
+#include "platform/common/Haptics.h"
 #include "platform/common/KeyboardControls.h"
 #include "platform/common/FrameTimes.h"
 #include "platform/web/WebInput.h"
@@ -60,9 +62,12 @@ public:
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
         const auto start = Clock::now();
         FrameStep::run(runtime_, controls_, options_.beforeFrame, seconds, played_);
+        haptics_.afterFrame(runtime_);
         const double simulated = secondsSince(start);
         emscripten_webgl_make_context_current(context_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // The page never had the adaptive scaler: auto draws at full size.
+        renderer_.setSceneScale(GraphicsChoice::sceneScale(runtime_.services().prefs).value_or(1.0f));
         renderer_.render(runtime_, width, height);
         const double total = secondsSince(start);
         if (seconds < 1.0) frames_.add(seconds);
@@ -134,6 +139,7 @@ private:
     FrameRenderer renderer_;
     KeyboardControls controls_;
     WebInput input_;
+    Haptics haptics_;
     bool hidden_ = false;
     // The page's clock (ms since it started loading) at the first animation frame.
     double firstFrameAt_ = -1.0;

@@ -44,4 +44,17 @@ bool WebDeviceServices::launchAddress(const std::string& address) {
     return true;
 }
 
+namespace {
+
+EM_JS(void, browserVibrate, (int milliseconds), {
+    try {
+        if (navigator.vibrate) navigator.vibrate(milliseconds);
+    } catch (e) {
+    }
+});
+
+}  // namespace
+
+void WebDeviceServices::vibrate(int milliseconds) { browserVibrate(milliseconds); }
+
 }  // namespace motolane

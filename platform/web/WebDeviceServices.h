@@ -19,6 +19,8 @@ public:
     ScreenSleep screenSleep() const override { return screenSleep_; }
     void quit() override;
     bool quitRequested() const override { return quitRequested_; }
+    // The browser's vibration, where it has one (most Android browsers).
+    void vibrate(int milliseconds) override;
 
 protected:
     bool launchAddress(const std::string& address) override;
