@@ -98,7 +98,7 @@ GameObject& GarageFactory::panel(MenuWidgets& w, GameObject& canvas, mainmenu& m
                {0.08f, 0.09f, 0.12f, 0.9f});
     }
     for (int i = 0; i < bikeCount; ++i) bikePage(w, panel, menu, i);
-    w.button(panel, "back", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {150.0f, 60.0f}), "BACK", W::subtle, 24);
+    w.button(panel, "back", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {150.0f, 72.0f}), "BACK", W::subtle, 24);
     return panel;
 }
 

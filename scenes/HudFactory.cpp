@@ -241,10 +241,10 @@ GameObject& HudFactory::pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayCo
     GameObject& box = ui.panel(panel.gameObject(), "pause box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 420.0f}),
                                UiBuilder::panelColour).gameObject();
     ui.label(box, "paused", at({0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 60.0f}), "PAUSED", 48);
-    ui.button(box, ButtonName::resume, at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 70.0f}), "RESUME", UiBuilder::go, toRace(race));
-    ui.button(box, ButtonName::restart, at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 70.0f}), "RESTART", UiBuilder::neutral,
+    ui.button(box, ButtonName::resume, at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 72.0f}), "RESUME", UiBuilder::go, toRace(race));
+    ui.button(box, ButtonName::restart, at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 72.0f}), "RESTART", UiBuilder::neutral,
               toRace(race));
-    ui.button(box, ButtonName::menu, at({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    ui.button(box, ButtonName::menu, at({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 72.0f}), "MENU", UiBuilder::neutral, toRace(race));
     panel.gameObject().addComponent<PauseAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();
@@ -274,10 +274,10 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
              TextAlignment::MiddleCentre, UiBuilder::accent);
     race.finalScores = &ui.label(box, "coins", at({0.5f, 0.5f}, {150.0f, -45.0f}, {260.0f, 56.0f}), "0", 44);
     earnings(ui, box, race, title);
-    ui.button(box, ButtonName::restart, at({0.5f, 0.0f}, {-200.0f, 40.0f}, {180.0f, 70.0f}), "RETRY", UiBuilder::go, toRace(race));
-    ui.button(box, ButtonName::garage, at({0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 70.0f}), "GARAGE", UiBuilder::neutral,
+    ui.button(box, ButtonName::restart, at({0.5f, 0.0f}, {-200.0f, 16.0f}, {180.0f, 72.0f}), "RETRY", UiBuilder::go, toRace(race));
+    ui.button(box, ButtonName::garage, at({0.5f, 0.0f}, {0.0f, 16.0f}, {180.0f, 72.0f}), "GARAGE", UiBuilder::neutral,
               toRace(race));
-    ui.button(box, ButtonName::menu, at({0.5f, 0.0f}, {200.0f, 40.0f}, {180.0f, 70.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    ui.button(box, ButtonName::menu, at({0.5f, 0.0f}, {200.0f, 16.0f}, {180.0f, 72.0f}), "MENU", UiBuilder::neutral, toRace(race));
     rewardedVideo(ui, box, panel.gameObject());
     panel.gameObject().addComponent<FailAds>();
     panel.gameObject().setActive(false);
@@ -304,7 +304,8 @@ void HudFactory::rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel
     // On the panel itself, so it reads the ride's credit as the panel opens.
     auto& rewarded = panel.addComponent<RewardedVideoAds>();
     rewarded.forDoubleReward = true;
-    Button& button = ui.button(box, "double reward", at({0.5f, 0.5f}, {0.0f, -118.0f}, {380.0f, 50.0f}),
+    // Between the doubled line and the buttons, a thumb's height.
+    Button& button = ui.button(box, "double reward", at({0.5f, 0.5f}, {0.0f, -126.0f}, {380.0f, 72.0f}),
                                "WATCH: DOUBLE REWARD", UiBuilder::accent);
     button.onClick(rewarded, [&rewarded](const std::string&) { rewarded.ShowRewardedAdForDoubleReward(); });
     rewarded.rewardButton = &button;

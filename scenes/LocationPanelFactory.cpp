@@ -143,12 +143,12 @@ GameObject& LocationPanelFactory::build(MenuWidgets& w, GameObject& canvas, main
         w.coin(lock.gameObject(), "location price coin " + n, {-58.0f, -42.0f}, 32.0f);
         ui.label(lock.gameObject(), "location price " + n, W::centred({26.0f, -42.0f}, {130.0f, 40.0f}),
                  std::to_string(mainmenu::locationPrices[k - 1]), 28, TextAlignment::MiddleLeft, W::gold);
-        w.button(lock.gameObject(), place.unlockButton, W::centred({0.0f, -110.0f}, {190.0f, 60.0f}), "UNLOCK", W::gold, 24);
+        w.button(lock.gameObject(), place.unlockButton, W::centred({0.0f, -110.0f}, {190.0f, 72.0f}), "UNLOCK", W::gold, 24);
         menu.location_Lock.push_back(&lock.gameObject());
     }
     ui.label(panel, "location hint", W::at({0.5f, 0.0f}, {0.0f, 110.0f}, {700.0f, 30.0f}), "Drag the list to see every location",
              20, TextAlignment::MiddleCentre, W::muted);
-    w.button(panel, "backlocation", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 64.0f}), "BACK", W::subtle, 26);
+    w.button(panel, "backlocation", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 72.0f}), "BACK", W::subtle, 26);
     return panel;
 }
 

@@ -94,10 +94,10 @@ void MenuAds::settingsRow(MenuWidgets& w, GameObject& box, float y) {
     auto& adsSwitch = box.addComponent<AdsSettingSwitch>();
     for (const bool on : {true, false}) {
         const char* name = on ? "adson" : "adsoff";
-        Image& mark = ui.panel(box, std::string(name) + " mark", W::centred({on ? 70.0f : 230.0f, y}, {150.0f, 74.0f}), W::gold);
+        Image& mark = ui.panel(box, std::string(name) + " mark", W::centred({on ? 70.0f : 230.0f, y}, {150.0f, 84.0f}), W::gold);
         mark.sprite = "rounded";
         mark.raycastTarget = false;
-        Button& button = w.button(box, name, W::centred({on ? 70.0f : 230.0f, y}, {136.0f, 60.0f}), on ? "ON" : "OFF",
+        Button& button = w.button(box, name, W::centred({on ? 70.0f : 230.0f, y}, {136.0f, 72.0f}), on ? "ON" : "OFF",
                                   W::subtle, 26);
         button.onClick(adsSwitch, [&adsSwitch, on](const std::string&) { adsSwitch.SetAds(on); });
         (on ? adsSwitch.onMark : adsSwitch.offMark) = &mark.gameObject();

@@ -106,7 +106,7 @@ GameObject& MenuScene::home(MenuWidgets& w, GameObject& canvas) {
     w.button(home, "setting", W::centred({-330.0f, -200.0f}, {260.0f, 76.0f}), "SETTINGS", W::subtle, 26);
     w.button(home, "more", W::centred({0.0f, -200.0f}, {260.0f, 76.0f}), "MORE GAMES", W::subtle, 26);
     w.button(home, "rate", W::centred({330.0f, -200.0f}, {260.0f, 76.0f}), "RATE US", W::subtle, 26);
-    w.button(home, "quit", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {150.0f, 60.0f}), "QUIT", W::danger, 24);
+    w.button(home, "quit", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {150.0f, 72.0f}), "QUIT", W::danger, 24);
     ui.label(home, "controls hint", W::at({1.0f, 0.0f}, {-30.0f, 40.0f}, {700.0f, 30.0f}),
              "Steer by tilt, touch or the arrow keys", 20, TextAlignment::MiddleRight, W::muted);
     MenuAds::home(w, home);
@@ -167,7 +167,7 @@ GameObject& MenuScene::modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& m
     menu.trafficdensity = &slider;
     menu.densitytext = &ui.label(panel, "densitytext", W::centred({290.0f, -180.0f}, {140.0f, 40.0f}), "% 50", 28,
                                  TextAlignment::MiddleLeft);
-    w.button(panel, "backmode", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 64.0f}), "BACK", W::subtle, 26);
+    w.button(panel, "backmode", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 72.0f}), "BACK", W::subtle, 26);
     return panel;
 }
 
@@ -178,7 +178,7 @@ GameObject& MenuScene::freeRidePanel(MenuWidgets& w, GameObject& canvas) {
                  "Traffic comes as the slider set it.",
                  28, TextAlignment::MiddleCentre, W::muted);
     w.button(panel, ButtonName::timetrailok, W::centred({0.0f, -120.0f}, {360.0f, 96.0f}), "RIDE", W::play, 44);
-    w.button(panel, "freerride", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 64.0f}), "BACK", W::subtle, 26);
+    w.button(panel, "freerride", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 72.0f}), "BACK", W::subtle, 26);
     return panel;
 }
 
@@ -189,14 +189,14 @@ GameObject& MenuScene::settingsPanel(MenuWidgets& w, GameObject& canvas, Marks& 
     auto row = [&](const char* caption, float y, const char* on, const char* off, GameObject*& onOut, GameObject*& offOut) {
         ui.label(box, std::string(caption) + " caption", W::centred({-170.0f, y}, {200.0f, 50.0f}), caption, 30,
                  TextAlignment::MiddleLeft);
-        Image& onMark = ui.panel(box, std::string(on) + " mark", W::centred({70.0f, y}, {150.0f, 74.0f}), W::gold);
+        Image& onMark = ui.panel(box, std::string(on) + " mark", W::centred({70.0f, y}, {150.0f, 84.0f}), W::gold);
         onMark.sprite = "rounded";
         onMark.raycastTarget = false;
-        Image& offMark = ui.panel(box, std::string(off) + " mark", W::centred({230.0f, y}, {150.0f, 74.0f}), W::gold);
+        Image& offMark = ui.panel(box, std::string(off) + " mark", W::centred({230.0f, y}, {150.0f, 84.0f}), W::gold);
         offMark.sprite = "rounded";
         offMark.raycastTarget = false;
-        w.button(box, on, W::centred({70.0f, y}, {136.0f, 60.0f}), "ON", W::subtle, 26);
-        w.button(box, off, W::centred({230.0f, y}, {136.0f, 60.0f}), "OFF", W::subtle, 26);
+        w.button(box, on, W::centred({70.0f, y}, {136.0f, 72.0f}), "ON", W::subtle, 26);
+        w.button(box, off, W::centred({230.0f, y}, {136.0f, 72.0f}), "OFF", W::subtle, 26);
         onOut = &onMark.gameObject();
         offOut = &offMark.gameObject();
     };
@@ -210,7 +210,7 @@ GameObject& MenuScene::settingsPanel(MenuWidgets& w, GameObject& canvas, Marks& 
               [controls = marks.controls](const std::string&) {
                   if (*controls != nullptr) (*controls)->setActive(true);
               });
-    w.button(box, "setback", W::centred({0.0f, -210.0f}, {260.0f, 64.0f}), "DONE", W::play, 28);
+    w.button(box, "setback", W::centred({0.0f, -210.0f}, {260.0f, 72.0f}), "DONE", W::play, 28);
     return *box.parent();
 }
 
@@ -234,8 +234,8 @@ GameObject& MenuScene::coinBar(MenuWidgets& w, GameObject& canvas, mainmenu& men
 
 GameObject& MenuScene::quitPanel(MenuWidgets& w, GameObject& canvas) {
     GameObject& box = w.dialog(canvas, "quit panel", {560.0f, 320.0f}, "LEAVE THE GAME?", "Your coins and bikes are saved.");
-    w.button(box, "yes", W::centred({-120.0f, -90.0f}, {200.0f, 70.0f}), "QUIT", W::danger, 28);
-    w.button(box, "no", W::centred({120.0f, -90.0f}, {200.0f, 70.0f}), "STAY", W::play, 28);
+    w.button(box, "yes", W::centred({-120.0f, -90.0f}, {200.0f, 72.0f}), "QUIT", W::danger, 28);
+    w.button(box, "no", W::centred({120.0f, -90.0f}, {200.0f, 72.0f}), "STAY", W::play, 28);
     return *box.parent();
 }
 
@@ -243,7 +243,7 @@ GameObject& MenuScene::notice(MenuWidgets& w, GameObject& canvas) {
     GameObject& box = w.dialog(canvas, "notice panel", {560.0f, 320.0f}, "NOT ENOUGH COINS",
                                "Ride to earn more: every point you score is a coin.");
     w.coin(box, "notice coin", {0.0f, -20.0f}, 54.0f);
-    w.button(box, "okay", W::centred({0.0f, -100.0f}, {200.0f, 66.0f}), "OK", W::play, 28);
+    w.button(box, "okay", W::centred({0.0f, -100.0f}, {200.0f, 72.0f}), "OK", W::play, 28);
     return *box.parent();
 }
 

@@ -29,8 +29,8 @@ void homeButtons(MenuWidgets& w, GameObject& home, RecordsScreen& screen) {
     UiBuilder& ui = w.ui();
     Button& daily = w.button(home, "daily", W::centred({-150.0f, 72.0f}, {540.0f, 76.0f}), "", dailyBand, 26);
     ui.label(daily.gameObject(), "daily caption", W::at({0.5f, 1.0f}, {0.0f, -7.0f}, {520.0f, 34.0f}), "DAILY RIDE", 28);
-    screen.dailyDetail = &ui.label(daily.gameObject(), "daily detail", W::at({0.5f, 0.0f}, {0.0f, 8.0f}, {520.0f, 26.0f}), "",
-                                   17, TextAlignment::MiddleCentre, {0.88f, 0.94f, 1.0f, 1.0f});
+    screen.dailyDetail = &ui.label(daily.gameObject(), "daily detail", W::at({0.5f, 0.0f}, {0.0f, 6.0f}, {528.0f, 28.0f}), "",
+                                   20, TextAlignment::MiddleCentre, {0.88f, 0.94f, 1.0f, 1.0f});
     w.button(home, "records", W::centred({270.0f, 72.0f}, {260.0f, 76.0f}), "RECORDS", W::subtle, 28);
 }
 

@@ -18,8 +18,11 @@
 #include "app/SceneStart.h"
 #include "app/RunSummary.h"
 #include "app/SimCommand.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/state/GameState.h"
@@ -134,6 +137,33 @@ EMSCRIPTEN_KEEPALIVE const char* motolane_control_rect(const char* name) {
                                {"width", (r.max.x - r.min.x) / scale},
                                {"height", (r.max.y - r.min.y) / scale}}
                     .dump());
+}
+
+// The smallest text the live game shows now, in CSS pixels of the page,
+// with its object's name ({} when none shows), so a test can check that every
+// screen stays legible on a phone.
+EMSCRIPTEN_KEEPALIVE const char* motolane_smallest_text() {
+    if (!theGame()) return give("{}");
+    Runtime& runtime = theGame()->runtime();
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    const float pixelsPerCss = cssWidth > 0.0 ? static_cast<float>(theGame()->input().screenSize().x / cssWidth) : 1.0f;
+    nlohmann::json smallest = nlohmann::json::object();
+    float least = 0.0f;
+    for (const GameObject* o : runtime.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        const Text* text = o->getComponent<Text>();
+        if (text == nullptr || text->text.empty() || !text->isActiveAndEnabled() || text->colour.a <= 0.0f) continue;
+        const Canvas* canvas = text->canvas();
+        if (canvas == nullptr) continue;
+        const float height = static_cast<float>(text->fontSize) * canvas->scaleFactor() / pixelsPerCss;
+        if (smallest.empty() || height < least) {
+            least = height;
+            smallest = {{"height", height}, {"name", o->name()}, {"text", text->text}};
+        }
+    }
+    return give(smallest.dump());
 }
 
 // Frame, simulation and drawing times of the page's loop so far.

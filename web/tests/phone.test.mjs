@@ -1,0 +1,153 @@
+// Made for the phone, in Chromium at 844x390 with touch: steering by touch
+// without any motion sensor, CALIBRATE with one, every control a thumb's
+// size, every text legible, and the settings kept over a reload.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { controlCentre, launch, open, phonePage, serve, summary, tapToStart, touches, waitForSummary } from './harness.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.MOTOLANE_SITE || join(resolve(here, '..', '..'), 'build', 'web', 'site');
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(site);
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function controlRect(page, name) {
+  return JSON.parse(await page.evaluate(
+    (n) => Module.UTF8ToString(Module.ccall('motolane_control_rect', 'number', ['string'], [n])), name));
+}
+
+async function smallestText(page) {
+  return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._motolane_smallest_text())));
+}
+
+async function tap(page, control) {
+  const at = await controlCentre(page, control);
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForTimeout(250);
+}
+
+// Every named control that shows is at least 44x44 CSS pixels; returns how many showed.
+async function assertThumbSized(page, names, screen) {
+  let shown = 0;
+  for (const name of names) {
+    const r = await controlRect(page, name);
+    if (r.width === undefined) continue;
+    assert.ok(r.width >= 44 && r.height >= 44, `${name} on the ${screen} is ${r.width}x${r.height} CSS px`);
+    shown += 1;
+  }
+  return shown;
+}
+
+async function assertLegible(page, screen) {
+  const smallest = await smallestText(page);
+  assert.ok(smallest.height >= 12, `the smallest text on the ${screen}, ${JSON.stringify(smallest)}, is 12 CSS px or more`);
+}
+
+// The device's reading of a hold turned `degrees` with its right edge down, as the browser sends it.
+function hold(page, degrees) {
+  const g = 9.80665;
+  const rad = (degrees * Math.PI) / 180;
+  return page.evaluate(([x, z]) => {
+    window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+      accelerationIncludingGravity: { x, y: 0, z }, acceleration: { x: 0, y: 0, z: 0 },
+      rotationRate: { alpha: 0, beta: 0, gamma: 0 }, interval: 16,
+    }));
+  }, [-g * Math.sin(rad), g * Math.cos(rad)]);
+}
+
+async function openControls(page) {
+  await waitForSummary(page, (s) => s.sceneName === 'mainmenu', 15000);
+  await tap(page, 'setting');
+  await tap(page, 'controls');
+}
+
+test('without a motion sensor, a player picks touch steering and steers to both edges by touch on GAS', async () => {
+  const { context, page, errors } = await phonePage(browser);
+  await open(page, server.url);
+  await tapToStart(page);
+  await openControls(page);
+  const menuControls = ['steertilt', 'steertouch', 'calibrate', 'lefthandedon', 'lefthandedoff', 'hapticson',
+    'hapticsoff', 'graphicsauto', 'graphicslow', 'graphicshigh', 'controlsdone'];
+  assert.equal(await assertThumbSized(page, menuControls, 'controls dialog'), menuControls.length);
+  await assertLegible(page, 'controls dialog');
+  await tap(page, 'steertouch');
+  await tap(page, 'controlsdone');
+  await assertThumbSized(page, ['soundon', 'soundoff', 'musicon', 'musicoff', 'rate', 'more', 'controls', 'setback'],
+    'settings panel');
+  await assertLegible(page, 'settings panel');
+  await tap(page, 'setback');
+  await tap(page, 'garage');
+  await page.waitForTimeout(1200);
+  await assertLegible(page, 'garage');
+
+  // A new start of the page: the choice is still there, and the ride has its steering pad.
+  await open(page, server.url + '?mode=freeride&seed=3');
+  await tapToStart(page);
+  await waitForSummary(page, (s) => s.sceneName === 'race' && s.frames > 60, 15000);
+  const rideControls = ['throttle', 'brake', 'horn', 'view', 'pause', 'steerleft', 'steerright', 'brakehint', 'smashinfo'];
+  assert.ok(await assertThumbSized(page, rideControls, 'ride') >= 8);
+  await assertLegible(page, 'ride');
+  const gas = await controlCentre(page, 'throttle');
+  const left = await controlCentre(page, 'steerleft');
+  const right = await controlCentre(page, 'steerright');
+  const fingers = await touches(page);
+  await fingers.down([gas, left]);
+  const atLeft = await waitForSummary(page, (s) => s.bike.x < -4);
+  await fingers.up();
+  await fingers.down([gas, right]);
+  const atRight = await waitForSummary(page, (s) => s.bike.x > 4);
+  await fingers.up();
+  assert.ok(atRight.race.speed > 40, `GAS was held all along (${atRight.race.speed})`);
+  assert.ok(atLeft.bike.x < -4 && atRight.bike.x > 4);
+  assert.equal(atRight.prefs.steering, 'touch');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('with a motion sensor, CALIBRATE at a 20-degree hold makes that hold ride straight', async () => {
+  const { context, page, errors } = await phonePage(browser);
+  await open(page, server.url);
+  const sensor = setInterval(() => hold(page, 20).catch(() => {}), 40);
+  try {
+    await tapToStart(page);
+    await openControls(page);
+    await tap(page, 'steertilt');
+    await page.waitForTimeout(300);
+    await tap(page, 'calibrate');
+    const level = (await summary(page)).prefs.tiltlevel;
+    assert.ok(Math.abs(level - 342) <= 3, `the 20-degree hold is stored as level (${level})`);
+    await open(page, server.url + '?mode=freeride&seed=3');
+    await tapToStart(page);
+    const start = await waitForSummary(page, (s) => s.sceneName === 'race' && s.frames > 60, 15000);
+    await page.waitForTimeout(3000);
+    const later = await summary(page);
+    assert.ok(Math.abs(later.bike.x - start.bike.x) < 0.5,
+      `held at 20 degrees the bike rides straight (${start.bike.x} -> ${later.bike.x})`);
+  } finally {
+    clearInterval(sensor);
+  }
+  // Held further over, it steers from the calibrated level.
+  const before = (await summary(page)).bike.x;
+  const end = Date.now() + 5000;
+  let x = before;
+  while (x < before + 1 && Date.now() < end) {
+    await hold(page, 45);
+    await page.waitForTimeout(50);
+    x = (await summary(page)).bike.x;
+  }
+  assert.ok(x > before + 1, `a harder hold steers right (${before} -> ${x})`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
