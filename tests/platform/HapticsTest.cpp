@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/device/TestDeviceServices.h"
+#include "engine/device/HeadlessDeviceServices.h"
 #include "game/frontend/SettingKeys.h"
 #include "game/state/GameState.h"
 #include "platform/common/Haptics.h"
@@ -12,7 +12,7 @@ using namespace motolane;
 
 namespace {
 
-class BuzzingDevice : public TestDeviceServices {
+class BuzzingDevice : public HeadlessDeviceServices {
 public:
     void vibrate(int milliseconds) override { pulses.push_back(milliseconds); }
     std::vector<int> pulses;
