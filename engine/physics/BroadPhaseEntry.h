@@ -21,6 +21,9 @@ struct BroadPhaseEntry {
     std::uint32_t serial;
     bool trigger;
     bool axisAligned;
+    // The bounds hold the box at any turn about its position, not the box as
+    // it stands (PhysicsWorld keeps the exact one for when something comes near).
+    bool loose;
 
     bool overlapsAcross(const BroadPhaseEntry& o) const {
         return !(o.maxX < minX || o.minX > maxX || o.maxY < minY || o.minY > maxY);

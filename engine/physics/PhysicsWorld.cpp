@@ -140,6 +140,7 @@ void PhysicsWorld::refreshBoxes() {
     // order of their memory: the walk over the scene's objects stays cheap.
     boxes_.resize(slots_.size());
     records_.resize(slots_.size());
+    loose_.resize(slots_.size());
     touchedLists_ = 0;
     const std::uint32_t count = static_cast<std::uint32_t>(slots_.size());
     for (std::uint32_t index = 0; index < count; ++index) {
@@ -178,13 +179,20 @@ void PhysicsWorld::refreshSlot(std::uint32_t index) {
     const Vec3& centre = slot.plainBox != nullptr ? slot.plainBox->centre : collider.localCentre();
     const Vec3& size = slot.plainBox != nullptr ? slot.plainBox->size : collider.localSize();
     const Transform& transform = slot.object->transform();
-    if (slot.derived && slot.poseChanges == transform.poseChanges() && slot.bodyCache.epoch == bodyEpoch_ &&
-        slot.trigger == collider.isTrigger && sameBits(slot.centre, centre) && sameBits(slot.size, size)) {
+    // Shape, trigger flag and body as last derived.
+    const auto sameShape = [&] {
+        return slot.derived && slot.bodyCache.epoch == bodyEpoch_ && slot.trigger == collider.isTrigger &&
+               sameBits(slot.centre, centre) && sameBits(slot.size, size);
+    };
+    if (slot.poseChanges == transform.poseChanges() && sameShape()) {
         slot.body = slot.bodyCache.body;
         return;
     }
-    OrientedBox& box = boxes_[index];
-    box.assignFromLocal(centre, size, transform.worldPose(), turnedShapes_);
+    const Pose& pose = transform.worldPose();
+    if (records_[index].loose && sameShape() && turnedInPlace(index, pose)) {
+        slot.poseChanges = transform.poseChanges();
+        return;
+    }
     const BodyCache& cache = slot.bodyCache;
     slot.body = cache.epoch == bodyEpoch_ ? cache.body : resolveBody(index);
     slot.derived = true;
@@ -192,11 +200,84 @@ void PhysicsWorld::refreshSlot(std::uint32_t index) {
     slot.poseChanges = transform.poseChanges();
     slot.centre = centre;
     slot.size = size;
+    if (refreshLoosely(index, pose)) return;
+    OrientedBox& box = boxes_[index];
+    box.assignFromLocal(centre, size, pose, turnedShapes_);
     if (records_[index].serial != 0) touch(records_[index]);
-    records_[index] = {box.boundsMin.z, box.boundsMax.z, box.boundsMin.x, box.boundsMax.x,
-                       box.boundsMin.y, box.boundsMax.y, index, slot.body != nullptr ? slot.body->key_ : 0,
-                       slot.serial,     collider.isTrigger, box.axisAligned};
+    records_[index] = recordOf(box, index, slot.body != nullptr ? slot.body->key_ : 0, slot.serial, collider.isTrigger);
     touch(records_[index]);
+}
+
+BroadPhaseEntry PhysicsWorld::recordOf(const OrientedBox& box, std::uint32_t index, std::uint32_t bodyKey,
+                                       std::uint32_t serial, bool trigger) {
+    return {box.boundsMin.z, box.boundsMax.z, box.boundsMin.x, box.boundsMax.x, box.boundsMin.y, box.boundsMax.y,
+            index, bodyKey, serial, trigger, box.axisAligned, false};
+}
+
+// Coins spin in place all ride long, out of reach of ordinary ray casts: each
+// is filed under bounds that hold it at any turn, which stay as they are
+// while it only turns, and its exact box is derived only when a moving
+// collider's bounds come near (exactRecord). The pairs come out as the exact
+// boxes would give them, in the same order (exact lower z).
+bool PhysicsWorld::refreshLoosely(std::uint32_t index, const Pose& pose) {
+    const ColliderSlot& slot = slots_[index];
+    if (slot.body != nullptr || slot.collider->layer != PhysicsLayers::ignoreRaycast ||
+        OrientedBox::isUnturned(pose.rotation)) {
+        return false;
+    }
+    const Vec3 offset = slot.centre.scaled(pose.lossyScale);
+    const Vec3 half = slot.size.scaled(pose.lossyScale) * 0.5f;
+    const Vec3& p = pose.position;
+    // The centre lies within |offset| of the position and the box within
+    // |half| of the centre; the rest covers rounding, which grows with the
+    // coordinates.
+    const float radius = (offset.length() + half.length()) * 1.001f + 1e-3f +
+                         (std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z)) * 1e-6f;
+    const BroadPhaseEntry record{p.z - radius, p.z + radius, p.x - radius, p.x + radius, p.y - radius, p.y + radius,
+                                 index, 0, slot.serial, slot.trigger, false, true};
+    if (!(record.maxZ - record.minZ <= SweepAndPrune::shortLimit) || !std::isfinite(record.minX) ||
+        !std::isfinite(record.minY) || !std::isfinite(record.minZ)) {
+        return false;
+    }
+    LooseBox& loose = loose_[index];
+    loose.pose = pose;
+    loose.valid = false;
+    BroadPhaseEntry& old = records_[index];
+    const bool same = old.serial == record.serial && old.loose && old.minZ == record.minZ && old.maxZ == record.maxZ &&
+                      old.minX == record.minX && old.maxX == record.maxX && old.minY == record.minY &&
+                      old.maxY == record.maxY && old.trigger == record.trigger;
+    if (same) return true;
+    if (old.serial != 0) touch(old);
+    old = record;
+    touch(old);
+    return true;
+}
+
+// The common case of a spinning coin: all that changed is its turn, which
+// leaves its loose bounds as they are.
+bool PhysicsWorld::turnedInPlace(std::uint32_t index, const Pose& pose) {
+    const ColliderSlot& slot = slots_[index];
+    LooseBox& loose = loose_[index];
+    if (slot.body != nullptr || !sameBits(loose.pose.position, pose.position) ||
+        !sameBits(loose.pose.lossyScale, pose.lossyScale) || OrientedBox::isUnturned(pose.rotation) ||
+        slot.collider->layer != PhysicsLayers::ignoreRaycast) {
+        return false;
+    }
+    loose.pose.rotation = pose.rotation;
+    loose.valid = false;
+    return true;
+}
+
+const BroadPhaseEntry& PhysicsWorld::exactRecord(std::uint32_t index) {
+    LooseBox& loose = loose_[index];
+    if (!loose.valid) {
+        const ColliderSlot& slot = slots_[index];
+        OrientedBox& box = boxes_[index];
+        box.assignFromLocal(slot.centre, slot.size, loose.pose, turnedShapes_);
+        loose.exact = recordOf(box, index, 0, slot.serial, slot.trigger);
+        loose.valid = true;
+    }
+    return loose.exact;
 }
 
 Rigidbody* PhysicsWorld::resolveBody(std::uint32_t index) {
@@ -236,7 +317,8 @@ void PhysicsWorld::refileEntries() {
 
 void PhysicsWorld::findPairs() {
     pairs_.clear();
-    sweep_.forEachOverlappingPair([this](const BroadPhaseEntry& a, const BroadPhaseEntry& b) {
+    const auto exact = [this](const BroadPhaseEntry& loose) -> const BroadPhaseEntry& { return exactRecord(loose.slot); };
+    sweep_.forEachOverlappingPair(exact, nearLoose_, [this](const BroadPhaseEntry& a, const BroadPhaseEntry& b) {
         // The bounds already overlap; boxes that are their own bounds need no more.
         if (!(a.axisAligned && b.axisAligned) && !boxes_[a.slot].overlaps(boxes_[b.slot])) return;
         const bool trigger = a.trigger || b.trigger;
@@ -422,8 +504,11 @@ void PhysicsWorld::castAlong(const SortedEntries& list, const RayQuery& ray, flo
     const float zEnd = dz == 0.0f ? origin.z : origin.z + dz * ray.maxDistance;
     const auto [first, last] = list.window(std::min(origin.z, zEnd), std::max(origin.z, zEnd), slack);
     auto consider = [&](std::size_t i) {
-        if (SweepAndPrune::rayMeetsWidened(list[i], origin, unit, best, slack)) {
-            considerRayCandidate(list[i].slot, ray, best, bestSlot);
+        const BroadPhaseEntry& entry = list[i];
+        if (entry.loose) {
+            considerLooseCandidate(entry, ray, best, bestSlot);
+        } else if (SweepAndPrune::rayMeetsWidened(entry, origin, unit, best, slack)) {
+            considerRayCandidate(entry.slot, ray, best, bestSlot);
         }
     };
     // Along z the candidates come in order of distance, so the walk stops as
@@ -434,6 +519,20 @@ void PhysicsWorld::castAlong(const SortedEntries& list, const RayQuery& ray, flo
         for (std::size_t i = last; i-- > first && list.reachUpTo(i) + slack >= origin.z + dz * best;) consider(i);
     } else {
         for (std::size_t i = first; i < last; ++i) consider(i);
+    }
+}
+
+// A loosely filed collider is tried against its exact box of the last step,
+// as if it had been filed exactly. One whose slot has changed hands since is
+// skipped: the newcomer is tried among the pending ones.
+void PhysicsWorld::considerLooseCandidate(const BroadPhaseEntry& entry, const RayQuery& ray, float& bestDistance,
+                                          std::uint32_t& bestSlot) const {
+    const ColliderSlot& slot = slots_[entry.slot];
+    if (slot.serial != entry.serial || (ray.layerMask & PhysicsLayers::bit(slot.collider->layer)) == 0) return;
+    const OrientedBox box = OrientedBox::fromLocal(slot.centre, slot.size, loose_[entry.slot].pose);
+    const BroadPhaseEntry exact = recordOf(box, entry.slot, 0, entry.serial, entry.trigger);
+    if (SweepAndPrune::rayMeetsWidened(exact, ray.origin, ray.unitDirection, bestDistance, rayCandidateSlack)) {
+        considerRayCandidate(entry.slot, ray, bestDistance, bestSlot);
     }
 }
 

@@ -147,6 +147,12 @@ private:
     void moveBodies(float seconds);
     void refreshBoxes();
     void refreshSlot(std::uint32_t index);
+    bool refreshLoosely(std::uint32_t index, const Pose& pose);
+    bool turnedInPlace(std::uint32_t index, const Pose& pose);
+    // The exact record of a loosely filed collider, as its box stood at the last step.
+    const BroadPhaseEntry& exactRecord(std::uint32_t index);
+    static BroadPhaseEntry recordOf(const OrientedBox& box, std::uint32_t index, std::uint32_t bodyKey,
+                                    std::uint32_t serial, bool trigger);
     // Marks the list a record is filed in as changed this step.
     void touch(const BroadPhaseEntry& record) { touchedLists_ |= 1u << SweepAndPrune::listFor(record); }
     bool listTouched(std::size_t list) const { return (touchedLists_ & (1u << list)) != 0; }
@@ -176,6 +182,8 @@ private:
         std::uint32_t layerMask;
     };
     void castAlong(const SortedEntries& list, const RayQuery& ray, float& bestDistance, std::uint32_t& bestSlot) const;
+    void considerLooseCandidate(const BroadPhaseEntry& entry, const RayQuery& ray, float& bestDistance,
+                                std::uint32_t& bestSlot) const;
     void considerRayCandidate(std::uint32_t slotIndex, const RayQuery& ray, float& bestDistance,
                               std::uint32_t& bestSlot) const;
 
@@ -184,6 +192,15 @@ private:
     // for the exact test, and the broad-phase record the sorted lists copy.
     std::vector<OrientedBox> boxes_;
     std::vector<BroadPhaseEntry> records_;
+    // Per slot of a loosely filed collider: its pose at the last step, and its
+    // exact box and record once derived from it (valid says so).
+    struct LooseBox {
+        Pose pose;
+        BroadPhaseEntry exact;
+        bool valid = false;
+    };
+    std::vector<LooseBox> loose_;
+    std::vector<BroadPhaseEntry> nearLoose_;
     TurnedShapes turnedShapes_;
     // Free slots; released ones join them only after the next step has dropped
     // their broad-phase entries.

@@ -36,9 +36,11 @@ public:
     void add(const BroadPhaseEntry& entry) { lists_[listFor(entry)].entries().push_back(entry); }
 
     // Calls visit(entryA, entryB) for every pair whose bounds overlap and
-    // whose body keys differ.
-    template <class Visit>
-    void forEachOverlappingPair(Visit&& visit) const;
+    // whose body keys differ. Loose entries (short ones without a body) are
+    // met through exact(entry), their exact record; scratch is room for the
+    // pairs of one moving entry.
+    template <class Exact, class Visit>
+    void forEachOverlappingPair(Exact&& exact, std::vector<BroadPhaseEntry>& scratch, Visit&& visit) const;
 
     // Whether a ray meets the entry's bounds widened by slack within maxDistance.
     static bool rayMeetsWidened(const BroadPhaseEntry& entry, Vec3 origin, Vec3 unitDirection, float maxDistance,
@@ -49,17 +51,18 @@ private:
     static void sweepWithin(const std::vector<BroadPhaseEntry>& list, Visit& visit);
     template <class Visit>
     static void sweepAcross(const std::vector<BroadPhaseEntry>& a, const std::vector<BroadPhaseEntry>& b, Visit& visit);
-    template <class Visit>
-    static void sweepShortOnes(const std::vector<BroadPhaseEntry>& moving, const SortedEntries& shortOnes, Visit& visit);
+    template <class Exact, class Visit>
+    static void sweepShortOnes(const std::vector<BroadPhaseEntry>& moving, const SortedEntries& shortOnes, Exact& exact,
+                               std::vector<BroadPhaseEntry>& met, Visit& visit);
 
     std::array<SortedEntries, ListCount> lists_;
 };
 
-template <class Visit>
-void SweepAndPrune::forEachOverlappingPair(Visit&& visit) const {
+template <class Exact, class Visit>
+void SweepAndPrune::forEachOverlappingPair(Exact&& exact, std::vector<BroadPhaseEntry>& scratch, Visit&& visit) const {
     const std::vector<BroadPhaseEntry>& withBody = lists_[WithBody].entries();
     sweepWithin(withBody, visit);
-    sweepShortOnes(withBody, lists_[ShortWithoutBody], visit);
+    sweepShortOnes(withBody, lists_[ShortWithoutBody], exact, scratch, visit);
     sweepAcross(withBody, lists_[LongWithoutBody].entries(), visit);
 }
 
@@ -104,10 +107,12 @@ void SweepAndPrune::sweepAcross(const std::vector<BroadPhaseEntry>& listA, const
 }
 
 // A short entry that meets a moving one starts at most `longest` before it,
-// so each moving entry looks at a window that only ever slides forward.
-template <class Visit>
+// so each moving entry looks at a window that only ever slides forward. Its
+// pairs go out in order of the exact lower z, as a list of exact bounds
+// would give them; loose entries are filed lower, so they are put in place.
+template <class Exact, class Visit>
 void SweepAndPrune::sweepShortOnes(const std::vector<BroadPhaseEntry>& moving, const SortedEntries& shortOnes,
-                                   Visit& visit) {
+                                   Exact& exact, std::vector<BroadPhaseEntry>& met, Visit& visit) {
     const BroadPhaseEntry* b = shortOnes.entries().data();
     const std::size_t count = shortOnes.size();
     const float longest = shortOnes.longest();
@@ -116,9 +121,30 @@ void SweepAndPrune::sweepShortOnes(const std::vector<BroadPhaseEntry>& moving, c
     for (const BroadPhaseEntry* m = moving.data(); m != end; ++m) {
         const BroadPhaseEntry a = *m;
         while (low < count && b[low].minZ < a.minZ - longest) ++low;
+        met.clear();
+        bool looseMet = false;
         for (std::size_t k = low; k < count && b[k].minZ <= a.maxZ; ++k) {
-            if (b[k].maxZ >= a.minZ && a.overlapsAcross(b[k])) visit(a, b[k]);
+            if (b[k].maxZ < a.minZ || !a.overlapsAcross(b[k])) continue;
+            if (!b[k].loose) {
+                met.push_back(b[k]);
+                continue;
+            }
+            const BroadPhaseEntry& e = exact(b[k]);
+            if (e.minZ <= a.maxZ && e.maxZ >= a.minZ && a.overlapsAcross(e)) {
+                met.push_back(e);
+                looseMet = true;
+            }
         }
+        if (looseMet) {
+            // Stable: entries of equal lower z keep the list's order.
+            for (std::size_t i = 1; i < met.size(); ++i) {
+                const BroadPhaseEntry moved = met[i];
+                std::size_t j = i;
+                for (; j > 0 && met[j - 1].minZ > moved.minZ; --j) met[j] = met[j - 1];
+                met[j] = moved;
+            }
+        }
+        for (const BroadPhaseEntry& e : met) visit(a, e);
     }
 }
 

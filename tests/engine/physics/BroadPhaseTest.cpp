@@ -114,7 +114,8 @@ private:
     Vec3 velocity() { return {pick(4) == 0 ? uniform(-5, 5) : 0.0f, 0, uniform(-40, 60)}; }
 
     GameObject& withCollider(GameObject& object) {
-        object.addComponent<BoxCollider>(boxSize(), Vec3{0, uniform(-0.5f, 0.5f), 0}, pick(3) == 0);
+        auto& collider = object.addComponent<BoxCollider>(boxSize(), Vec3{0, uniform(-0.5f, 0.5f), 0}, pick(3) == 0);
+        if (pick(4) == 0) collider.layer = PhysicsLayers::ignoreRaycast;
         object.addComponent<ContactTracker>(standing, faults);
         object.transform().setEulerAngles(turn());
         colliderObjects_.push_back(&object);
@@ -153,6 +154,8 @@ private:
             withCollider(o);
             o.transform().setEulerAngles({-90.0f + tilt.x, 0, 0});
             o.getComponent<BoxCollider>()->size = {2.2f, 2.2f, 2.2f};
+            // Out of plain rays' sight, as coins are: filed under loose bounds.
+            o.getComponent<BoxCollider>()->layer = PhysicsLayers::ignoreRaycast;
             spinners_.push_back(&o);
         }
     }

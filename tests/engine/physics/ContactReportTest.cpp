@@ -312,3 +312,21 @@ TEST_F(Contacts, AStayNobodyListenedForIsHeardByAListenerAddedEarlierInTheSameSt
     EXPECT_EQ(steps(1), Journal{"zone.triggerStay(bike)"});
     EXPECT_EQ(steps(1), Journal{"zone.triggerStay(bike)"});
 }
+
+TEST_F(Contacts, SpinningCoinsReportInOrderOfWhereTheirBoxesBeginNotWhereTheyStand) {
+    // Coin b stands behind coin a, but turned by 45 degrees its box begins before a's.
+    GameObject& a = box("a", {0, 0, 0}, {2.2f, 2.2f, 2.2f}, true);
+    GameObject& b = box("b", {0, 0, 0.3f}, {2.2f, 2.2f, 2.2f}, true);
+    for (GameObject* coin : {&a, &b}) coin->getComponent<BoxCollider>()->layer = PhysicsLayers::ignoreRaycast;
+    a.transform().setEulerAngles({0, 1, 0});
+    b.transform().setEulerAngles({0, 45, 0});
+    body(box("bike", {0, 0, 0}, {1, 1, 1}));
+
+    EXPECT_EQ(steps(1), (Journal{"b.triggerEnter(bike)", "bike.triggerEnter(b)", "a.triggerEnter(bike)",
+                                 "bike.triggerEnter(a)"}));
+    // Spinning on, each step: still in place, a now begins first.
+    a.transform().setEulerAngles({0, 45, 0});
+    b.transform().setEulerAngles({0, 1, 0});
+    EXPECT_EQ(steps(1), (Journal{"a.triggerStay(bike)", "bike.triggerStay(a)", "b.triggerStay(bike)",
+                                 "bike.triggerStay(b)"}));
+}

@@ -170,3 +170,22 @@ TEST_F(Raycast, LayersLeaveContactsAlone) {
     step();
     EXPECT_EQ(runtime.physics().contactCount(), 1u);
 }
+
+TEST_F(Raycast, ASpinningCoinThatPlainRaysSkipIsMetAtItsExactBoxByRaysThatAskForIt) {
+    // Out of plain rays' sight and turned: filed under bounds that hold it at any turn.
+    GameObject& coin = box("coin", {0, 0, 10}, {2.2f, 2.2f, 2.2f}, true);
+    coin.getComponent<BoxCollider>()->layer = PhysicsLayers::ignoreRaycast;
+    coin.transform().setEulerAngles({0, 45, 0});
+    step();
+    const std::uint32_t everything = ~0u;
+    // Along z, the turned box begins at its corner, 1.1 * sqrt(2) before the centre.
+    const auto hit = runtime.physics().raycast({0, 0, 0}, {0, 0, 1}, INFINITY, everything);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 10.0f - 1.1f * std::sqrt(2.0f), 1e-4f);
+    EXPECT_EQ(hitName({0, 0, 0}, {0, 0, 1}), "none");  // plain rays skip it
+    // Inside the bounds of any turn, outside the box as it stands at 45 degrees.
+    EXPECT_FALSE(runtime.physics().raycast({1.4f, 0, 8.4f}, {1, 0, 0}, 0.5f, everything).has_value());
+    // Turned again since the step, it is found by the bounds of the step and met where it stands now.
+    coin.transform().setEulerAngles({0, 0, 0});
+    EXPECT_NEAR(runtime.physics().raycast({0, 0, 0}, {0, 0, 1}, INFINITY, everything)->distance, 8.9f, 1e-4f);
+}
