@@ -31,12 +31,23 @@ for (const file of files(site)) {
 const kb = (n) => `${Math.round(n / 1024)} KB`;
 console.log(`the whole page: ${kb(raw)} raw, ${kb(gzipped)} gzipped (target <= 600 KB gzipped)`);
 
-// Milliseconds from navigation start to the first frame the game drew.
+// Milliseconds from navigation start to the end of the first frame the game
+// drew (its first animation frame callback that counted a frame returns).
+function watchFirstFrame() {
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    callback(time);
+    if (window.motolaneFirstFrameDone === undefined && window.Module && window.Module._motolane_frame_times) {
+      const times = JSON.parse(window.Module.UTF8ToString(window.Module._motolane_frame_times()));
+      if (times.frames > 0) window.motolaneFirstFrameDone = performance.now();
+    }
+  });
+}
+
 async function firstFrame(page, url) {
   await open(page, url);
-  await page.waitForFunction(() => JSON.parse(window.Module.UTF8ToString(window.Module._motolane_frame_times())).frames > 0,
-                             null, { timeout: 60000 });
-  return page.evaluate(() => JSON.parse(window.Module.UTF8ToString(window.Module._motolane_frame_times())).firstFrameMs);
+  await page.waitForFunction(() => window.motolaneFirstFrameDone !== undefined, null, { timeout: 60000 });
+  return page.evaluate(() => window.motolaneFirstFrameDone);
 }
 
 const server = await serve(site);
@@ -44,6 +55,7 @@ const browser = await launch();
 try {
   const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true });
   const page = await context.newPage();
+  await page.addInitScript(watchFirstFrame);
   const first = await firstFrame(page, server.url);
   const warm = [];
   for (let i = 0; i < 7; ++i) warm.push(await firstFrame(page, server.url));
