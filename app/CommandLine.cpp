@@ -170,6 +170,9 @@ void defineFlags(CLI::App& app, RunOptions& o) {
            "tilt|touch: steer by the tilt (keys, script) or by the touch pad (press steerleft/steerright)")
         ->type_name("tilt|touch")
         ->check(oneOf({"tilt", "touch"}));
+    addOptional(app, "--record", o.recordPath, "write the ride's replay to FILE when it ends (sim, play)")
+        ->type_name("FILE")
+        ->check(kFilePath);
     addOptional(app, "--scene", o.scene, "start in splash|mainmenu|race (default: race for sim and play, the splash for the game)")
         ->type_name("S")
         ->check(oneOf({"splash", "mainmenu", "race"}));
@@ -192,15 +195,18 @@ void defineFlags(CLI::App& app, RunOptions& o) {
 struct Commands {
     CLI::App* sim;
     CLI::App* play;
+    CLI::App* replay;
     CLI::App* help;
 };
 
-Commands defineCommands(CLI::App& app) {
+Commands defineCommands(CLI::App& app, RunOptions& o) {
     // Flags may follow the command: the command hands them to the main app.
     app.fallthrough();
     app.require_subcommand(0, 1);
+    CLI::App* replay = app.add_subcommand("replay", "watch a ride's replay FILE again; with --json re-ride it headless");
+    replay->add_option("FILE", o.replayPath, "the replay")->required()->check(kFilePath);
     return {app.add_subcommand("sim", "run the game headless for --seconds S of frames"),
-            app.add_subcommand("play", "start a ride straight away"), app.add_subcommand("help", "this text")};
+            app.add_subcommand("play", "start a ride straight away"), replay, app.add_subcommand("help", "this text")};
 }
 
 void describe(CLI::App& app) {
@@ -239,7 +245,7 @@ std::string messageOf(const CLI::ParseError& error, const CLI::App& app, const s
 void build(CLI::App& app, RunOptions& options, Commands& commands) {
     describe(app);
     defineFlags(app, options);
-    commands = defineCommands(app);
+    commands = defineCommands(app, options);
 }
 
 // The day's ride, as if its flags had been given.
@@ -275,6 +281,7 @@ std::variant<RunOptions, Error> CommandLine::parse(const std::vector<std::string
     }
     if (commands.help->parsed()) options.command = RunOptions::Command::Help;
     if (commands.play->parsed()) options.command = RunOptions::Command::Play;
+    if (commands.replay->parsed()) options.command = RunOptions::Command::Replay;
     if (commands.sim->parsed()) {
         options.command = RunOptions::Command::Sim;
         if (app.count("--seconds") == 0) return Error{"sim needs --seconds S"};

@@ -10,7 +10,7 @@ namespace motolane {
 
 // Everything the command line can say about one run of the game.
 struct RunOptions {
-    enum class Command { Help, Window, Play, Sim };
+    enum class Command { Help, Window, Play, Sim, Replay };
     Command command = Command::Window;
     double seconds = 0.0;
     int fps = 60;
@@ -50,6 +50,10 @@ struct RunOptions {
     // Ads for this run only, over the saved "ads" setting; and a run as if offline.
     std::optional<bool> ads;
     bool offline = false;
+    // Where the ride's replay goes when it ends (sim and play).
+    std::optional<std::string> recordPath;
+    // The replay to ride again (replay).
+    std::string replayPath;
 };
 
 }  // namespace motolane

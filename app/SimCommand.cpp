@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/LateralSteps.h"
+#include "app/RideRecording.h"
 #include "app/RunSummary.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimRide.h"
@@ -64,9 +65,11 @@ int SimCommand::run(const RunOptions& options) {
 
 nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, std::ostream* every,
                                 std::unique_ptr<PreferenceStore> prefs, std::optional<std::string>* problem,
-                                std::string* unsaved) {
+                                std::string* unsaved, Replay* recorded) {
     GameSession session(options, std::move(prefs));
     Runtime& runtime = session.runtime();
+    std::unique_ptr<RideRecording> recording;
+    if (options.recordPath || recorded != nullptr) recording = std::make_unique<RideRecording>(options, session, "race");
     SimRide ride(session, options, std::move(script));
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;
@@ -91,6 +94,8 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
     if (auto line = ScriptPlayer::stillWaiting(ride.script())) {
         if (stop("script " + options.scriptPath.value_or("") + ": " + *line)) return {};
     }
+    if (options.recordPath && stop(recording->write(*options.recordPath))) return {};
+    if (recorded != nullptr) *recorded = recording->replay();
     nlohmann::json summary = RunSummary::of(runtime, &steps);
     const std::string lost = session.prefs().saveBeforeExit();
     if (unsaved != nullptr) *unsaved = lost;

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/SimCommand.h"
 #ifndef __EMSCRIPTEN__
 #include "server/http/ServeCommand.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
             return 0;
         case RunOptions::Command::Sim:
             return SimCommand::run(options);
+        case RunOptions::Command::Replay:
+            return ReplayCommand::run(options);
         case RunOptions::Command::Play:
         case RunOptions::Command::Window:
             return PlayCommand::run(options);

@@ -33,6 +33,7 @@ Vec3 Runtime::drawnPosition(const GameObject& object) const {
 
 void Runtime::tick(double realSeconds) {
     ++frameCount_;
+    inFrame_ = true;
     const double capped = std::clamp(realSeconds, 0.0, maxFrameTime);
     unscaledDelta_ = static_cast<float>(capped);
     unscaledTime_ += capped;
@@ -48,6 +49,7 @@ void Runtime::tick(double realSeconds) {
     runHook<&Behaviour::lateUpdate>(LateUpdateHook);
     visibility_.update();
     endOfFrame();
+    inFrame_ = false;
 }
 
 void Runtime::physicsPhase() {

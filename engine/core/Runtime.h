@@ -73,6 +73,8 @@ public:
     float timeScale() const { return timeScale_; }
     void setTimeScale(float value) { timeScale_ = value < 0.0f ? 0.0f : value; }
     std::uint64_t frameCount() const { return frameCount_; }
+    // Inside tick(): what is read now belongs to this frame, not the next.
+    bool inFrame() const { return inFrame_; }
     // The share of the next physics step that the frame's time has already
     // reached, 0 to 1: where between two steps this frame is drawn.
     float stepShare() const;
@@ -171,6 +173,7 @@ private:
     int buildDepth_ = 0;
     bool registryDirty_ = false;
     std::uint64_t frameCount_ = 0;
+    bool inFrame_ = false;
     std::uint64_t nextObjectId_ = 1;
     std::uint64_t nextPresentationId_ = firstPresentationId;
     int presentationDepth_ = 0;

@@ -10,6 +10,7 @@
 
 namespace motolane {
 
+class ReplayRecorder;
 class Runtime;
 
 // The input service: what the game reads (the accelerometer, keys, the screen
@@ -35,8 +36,13 @@ public:
     // The device's sideways tilt, as the platform reports it (about -1 to 1).
     float accelerationX() const { return accelerationX_; }
     // The motion sensor's own reading, before the player's calibration and
-    // sensitivity make the tilt of it; 0 where no sensor has answered.
-    float deviceTilt() const { return deviceTilt_; }
+    // sensitivity make the tilt of it; 0 where no sensor has answered. The
+    // rules read it seldom (to calibrate), so it is recorded where they read
+    // it, not at every reading the sensor gives.
+    float deviceTilt() const;
+    // The same for the platform's own controls, which turn it into the tilt
+    // (recorded as such) every frame.
+    float sensorReading() const { return deviceTilt_; }
     // A motion sensor has given a reading (a device without one, or a player
     // who refused it, gives none), and a finger has touched the screen.
     bool motionSensor() const { return motionSensor_; }
@@ -52,11 +58,11 @@ public:
     UiEventSystem& ui() { return ui_; }
     const UiEventSystem& ui() const { return ui_; }
 
-    void setScreenSize(Vec2 size) { screenSize_ = size; }
+    void setScreenSize(Vec2 size);
     // A reading of exactly 0 on both axes is what a browser without the sensor sends, so it answers nothing.
     void setDeviceTilt(float value, bool answered);
-    void noteTouchScreen() { touchScreen_ = true; }
-    void setPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio > 0.0f ? ratio : 1.0f; }
+    void noteTouchScreen();
+    void setPixelsPerPoint(float ratio);
     // Held to what a device can report, so no input can push the bike's motion
     // past what a float holds; a reading that is not a number reads as level.
     void setAccelerationX(float value);
@@ -67,16 +73,24 @@ public:
     void pointerMove(Vec2 screenPoint, int pointerId = 0) { ui_.pointerMove(pointerId, screenPoint); }
     void pointerUp(Vec2 screenPoint, int pointerId = 0) { ui_.pointerUp(pointerId, screenPoint); }
 
+    // While attached (nullptr detaches), every input that changes what the
+    // game reads goes to the recorder too, with the frame it belongs to.
+    void setRecorder(ReplayRecorder* recorder);
+    ReplayRecorder* recorder() const { return recorder_; }
+    // The frame an event fed now belongs to.
+    std::uint64_t comingFrame() const;
+
 protected:
     Runtime& runtime() const { return runtime_; }
 
 private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
-    // The frame an event fed now belongs to.
-    std::uint64_t eventFrame() const;
 
     Runtime& runtime_;
     UiEventSystem ui_;
+    ReplayRecorder* recorder_ = nullptr;
+    // The sensor's reading as the recorder last heard it read.
+    mutable float recordedDeviceTilt_ = 0.0f;
     float accelerationX_ = 0.0f;
     Vec2 screenSize_ = defaultScreenSize;
     float pixelsPerPoint_ = 1.0f;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/replay/ReplayRecorder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIElement.h"
@@ -99,14 +100,23 @@ UIElement* UiEventSystem::draggedElement(int pointerId) const {
     return it != pointers_.end() && it->second.dragging ? it->second.drag.get() : nullptr;
 }
 
+std::uint64_t UiEventSystem::comingFrame() const { return runtime_.frameCount() + 1; }
+
+// Each event is recorded once it has been delivered: whatever its handlers
+// read from the input (a calibration reads the sensor) is recorded first, so
+// a re-ride has it in place when the event comes.
 void UiEventSystem::pointerDown(int pointerId, Vec2 screenPoint) {
+    const std::uint64_t frame = comingFrame();
     press(pointerId, screenPoint, elementAt(screenPoint));
+    if (recorder_ != nullptr) recorder_->pointerDown(frame, pointerId, screenPoint);
 }
 
 bool UiEventSystem::pressElement(int pointerId, std::string_view objectName) {
     UIElement* element = findElement(objectName);
     if (element == nullptr) return false;
+    const std::uint64_t frame = comingFrame();
     press(pointerId, element->screenRect().centre(), element);
+    if (recorder_ != nullptr) recorder_->pressControl(frame, pointerId, objectName);
     return true;
 }
 
@@ -131,6 +141,13 @@ void UiEventSystem::press(int pointerId, Vec2 screenPoint, UIElement* hit) {
 }
 
 void UiEventSystem::pointerMove(int pointerId, Vec2 screenPoint) {
+    if (!pointers_.contains(pointerId)) return;
+    const std::uint64_t frame = comingFrame();
+    move(pointerId, screenPoint);
+    if (recorder_ != nullptr) recorder_->pointerMove(frame, pointerId, screenPoint);
+}
+
+void UiEventSystem::move(int pointerId, Vec2 screenPoint) {
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;
     PointerState& state = it->second;
@@ -162,15 +179,19 @@ void UiEventSystem::pointerMove(int pointerId, Vec2 screenPoint) {
 void UiEventSystem::pointerUp(int pointerId, Vec2 screenPoint) {
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;
+    const std::uint64_t frame = comingFrame();
     const UIElement* pressed = it->second.press.get();
     const bool overPressed = pressed != nullptr && firstUpwards(elementAt(screenPoint), takesPress) == pressed;
     release(pointerId, screenPoint, overPressed);
+    if (recorder_ != nullptr) recorder_->pointerUp(frame, pointerId, screenPoint);
 }
 
 void UiEventSystem::releaseOnPressed(int pointerId) {
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;
+    const std::uint64_t frame = comingFrame();
     release(pointerId, it->second.lastPosition, true);
+    if (recorder_ != nullptr) recorder_->releasePressed(frame, pointerId);
 }
 
 void UiEventSystem::release(int pointerId, Vec2 screenPoint, bool overPressed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace motolane {
 
 class GameObject;
+class ReplayRecorder;
 class Runtime;
 class UIElement;
 
@@ -51,6 +53,9 @@ public:
     // if it did not turn into a drag elsewhere).
     void releaseOnPressed(int pointerId);
 
+    // Presses, moves and releases that reach the UI go to it too, while set.
+    void setRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
+
     bool isDown(int pointerId) const { return pointers_.contains(pointerId); }
     UIElement* pressedElement(int pointerId) const;
     UIElement* draggedElement(int pointerId) const;
@@ -66,10 +71,14 @@ private:
     };
 
     void press(int pointerId, Vec2 screenPoint, UIElement* hit);
+    void move(int pointerId, Vec2 screenPoint);
     void release(int pointerId, Vec2 screenPoint, bool overPressed);
     void collect(GameObject& object, Rect clip, std::vector<UiDrawItem>& out) const;
 
+    std::uint64_t comingFrame() const;
+
     Runtime& runtime_;
+    ReplayRecorder* recorder_ = nullptr;
     std::map<int, PointerState> pointers_;
 };
 

@@ -37,7 +37,7 @@ void KeyboardControls::update(double seconds, const SteeringSettings& steering) 
     clickBoundKeys();
     // The steering pad writes the tilt itself while touch steers.
     if (!steering.touch && input_.motionSensor()) {
-        input_.setAccelerationX(sensor_.apply(input_.deviceTilt(), steering, std::max(0.0, seconds)));
+        input_.setAccelerationX(sensor_.apply(input_.sensorReading(), steering, std::max(0.0, seconds)));
     }
     updateTilt(static_cast<float>(std::max(0.0, seconds)));
     for (int c = Throttle; c <= Horn; ++c) updateHeld(held_[static_cast<std::size_t>(c)], wants(static_cast<Control>(c)));

@@ -1,0 +1,30 @@
+#include "app/ReplayCommand.h"
+
+#include <iostream>
+
+#include "app/ReplayRide.h"
+#include "engine/replay/ReplayFile.h"
+#include "game/RulesVersion.h"
+
+namespace motolane {
+
+int ReplayCommand::run(const RunOptions& options) {
+    auto read = ReplayFile::read(options.replayPath, RulesVersion::current);
+    if (auto* error = std::get_if<ReplayError>(&read)) {
+        std::cerr << "motolane: " << error->message << '\n';
+        return 2;
+    }
+    const Replay& replay = std::get<Replay>(read);
+    if (auto problem = ReplayRide::problemOf(replay)) {
+        std::cerr << "motolane: " << options.replayPath << ": " << *problem << '\n';
+        return 2;
+    }
+    if (!options.json) {
+        std::cerr << "motolane: watching a replay in the window is not built yet; use --json\n";
+        return 2;
+    }
+    std::cout << ReplayRide::rideToEnd(replay).dump() << std::endl;
+    return 0;
+}
+
+}  // namespace motolane

@@ -1,0 +1,167 @@
+#include "engine/replay/ReplayRecorder.h"
+
+#include <bit>
+#include <cmath>
+#include <utility>
+
+#include "engine/replay/ByteWriter.h"
+#include "engine/replay/ReplayEvent.h"
+
+namespace motolane {
+
+namespace {
+
+constexpr std::int64_t kWidestTiltSteps = 1 << 20;
+
+// The value in steps of 1/1024 when it is exactly one of them (bit for bit).
+std::optional<std::int64_t> gridSteps(float value) {
+    if (!std::isfinite(value) || std::fabs(value) * ReplayCode::tiltGridSteps > kWidestTiltSteps) return std::nullopt;
+    const auto steps = static_cast<std::int64_t>(std::lround(value * ReplayCode::tiltGridSteps));
+    const float back = static_cast<float>(steps) / ReplayCode::tiltGridSteps;
+    if (std::bit_cast<std::uint32_t>(back) != std::bit_cast<std::uint32_t>(value)) return std::nullopt;
+    return steps;
+}
+
+}  // namespace
+
+ReplayRecorder::ReplayRecorder(ReplayStart start) : start_(std::move(start)) { events_.reserve(4096); }
+
+void ReplayRecorder::flushTiltStep() {
+    if (!pendingStep_) return;
+    // Something else follows in the same frame: the step is written on its own.
+    ByteWriter out(events_);
+    out.byte(ReplayCode::tiltGrid);
+    out.signedVarint(*tiltSteps_);
+    pendingStep_.reset();
+}
+
+void ReplayRecorder::at(std::uint64_t frame) {
+    if (frame <= frame_) {
+        flushTiltStep();
+        return;
+    }
+    std::uint64_t frames = frame - frame_;
+    ByteWriter out(events_);
+    if (pendingStep_) {
+        out.byte(*pendingStep_);
+        pendingStep_.reset();
+        --frames;
+    }
+    if (frames > 64) {
+        out.byte(ReplayCode::advance);
+        out.varint(frames);
+    } else if (frames > 0) {
+        out.byte(static_cast<std::uint8_t>(ReplayCode::shortAdvance + frames - 1));
+    }
+    frame_ = frame;
+}
+
+void ReplayRecorder::tilt(std::uint64_t frame, float value) {
+    at(frame);
+    ByteWriter out(events_);
+    const std::optional<std::int64_t> steps = gridSteps(value);
+    if (!steps) {
+        out.byte(ReplayCode::tiltExact);
+        out.f32(value);
+    } else if (tiltSteps_ && std::llabs(*steps - *tiltSteps_) < ReplayCode::tiltStepBias) {
+        pendingStep_ = static_cast<std::uint8_t>(ReplayCode::tiltStep + (*steps - *tiltSteps_) + ReplayCode::tiltStepBias);
+    } else {
+        out.byte(ReplayCode::tiltGrid);
+        out.signedVarint(*steps);
+    }
+    tiltSteps_ = steps;
+}
+
+void ReplayRecorder::keyDown(std::uint64_t frame, Key key) {
+    at(frame);
+    ByteWriter out(events_);
+    out.byte(ReplayCode::keyDown);
+    out.varint(static_cast<std::uint64_t>(key));
+}
+
+void ReplayRecorder::keyUp(std::uint64_t frame, Key key) {
+    at(frame);
+    ByteWriter out(events_);
+    out.byte(ReplayCode::keyUp);
+    out.varint(static_cast<std::uint64_t>(key));
+}
+
+void ReplayRecorder::pointer(std::uint8_t code, std::uint64_t frame, int pointer, Vec2 position) {
+    at(frame);
+    ByteWriter out(events_);
+    out.byte(code);
+    out.signedVarint(pointer);
+    out.f32(position.x);
+    out.f32(position.y);
+}
+
+void ReplayRecorder::pointerDown(std::uint64_t frame, int id, Vec2 position) {
+    pointer(ReplayCode::pointerDown, frame, id, position);
+}
+
+void ReplayRecorder::pointerMove(std::uint64_t frame, int id, Vec2 position) {
+    pointer(ReplayCode::pointerMove, frame, id, position);
+}
+
+void ReplayRecorder::pointerUp(std::uint64_t frame, int id, Vec2 position) {
+    pointer(ReplayCode::pointerUp, frame, id, position);
+}
+
+void ReplayRecorder::pressControl(std::uint64_t frame, int pointer, std::string_view name) {
+    at(frame);
+    ByteWriter out(events_);
+    out.byte(ReplayCode::pressControl);
+    out.signedVarint(pointer);
+    out.text(name.substr(0, ReplayCode::longestControlName));
+}
+
+void ReplayRecorder::releasePressed(std::uint64_t frame, int pointer) {
+    at(frame);
+    ByteWriter out(events_);
+    out.byte(ReplayCode::releasePressed);
+    out.signedVarint(pointer);
+}
+
+void ReplayRecorder::screenSize(std::uint64_t frame, Vec2 size) {
+    at(frame);
+    ByteWriter out(events_);
+    out.byte(ReplayCode::screenSize);
+    out.f32(size.x);
+    out.f32(size.y);
+}
+
+void ReplayRecorder::pixelsPerPoint(std::uint64_t frame, float ratio) {
+    at(frame);
+    ByteWriter out(events_);
+    out.byte(ReplayCode::pixelsPerPoint);
+    out.f32(ratio);
+}
+
+void ReplayRecorder::deviceTilt(std::uint64_t frame, float reading) {
+    at(frame);
+    ByteWriter out(events_);
+    out.byte(ReplayCode::deviceTilt);
+    out.f32(reading);
+}
+
+void ReplayRecorder::motionSensor(std::uint64_t frame) {
+    at(frame);
+    events_.push_back(ReplayCode::motionSensor);
+}
+
+void ReplayRecorder::touchScreen(std::uint64_t frame) {
+    at(frame);
+    events_.push_back(ReplayCode::touchScreen);
+}
+
+Replay ReplayRecorder::finish(std::uint64_t frames) const {
+    Replay replay{start_, frames, events_};
+    if (pendingStep_) {
+        ByteWriter out(replay.events);
+        out.byte(ReplayCode::tiltGrid);
+        out.signedVarint(*tiltSteps_);
+    }
+    return replay;
+}
+
+}  // namespace motolane
