@@ -96,7 +96,7 @@ CLI::Option* addOptional(CLI::App& app, const std::string& flag, std::optional<T
 // Every flag of every command, with the text --help shows for it. Flags are
 // shared by the commands: those a command has no use for are ignored by it.
 void defineFlags(CLI::App& app, RunOptions& o) {
-    app.add_option("--seconds", o.seconds, "seconds of game frames to run (sim)")
+    app.add_option("--seconds", o.seconds, "seconds of game frames to run (sim; play closes after them)")
         ->type_name("S")
         ->check(number(0, kLongestRun, "a number of seconds from 0 to 86400"));
     app.add_option("--fps", o.fps, "frames per second of the fixed frame time (default 60)")

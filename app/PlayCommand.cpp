@@ -1,9 +1,13 @@
 #include "app/PlayCommand.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "app/LateralSteps.h"
+#include "app/RideRecording.h"
+#include "app/RunSummary.h"
 #include "app/SceneStart.h"
 #include "app/InstalledData.h"
 #include "app/ScriptPlayer.h"
@@ -67,7 +71,10 @@ int PlayCommand::run(const RunOptions& options) {
     Runtime& runtime = session.runtime();
     // The game opens on its splash; play starts a ride straight away.
     const bool window = options.command == RunOptions::Command::Window;
-    runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), window ? "splash" : "race"));
+    const char* firstScene = window ? "splash" : "race";
+    std::unique_ptr<RideRecording> recording;
+    if (options.recordPath) recording = std::make_unique<RideRecording>(options, session, firstScene);
+    runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), firstScene));
     startup.mark("scene");
     DesktopOptions desktop = desktopOptions(options);
     desktop.startup = &startup;
@@ -78,7 +85,21 @@ int PlayCommand::run(const RunOptions& options) {
         }
         if (options.density) session.state().race.trafficdensity = *options.density;
     };
+    // --seconds ends the window after that much game time, as a sim ride ends.
+    const auto lastFrame = static_cast<std::uint64_t>(std::llround(options.seconds * 60.0));
+    LateralSteps steps;
+    desktop.afterFrame = [&] {
+        steps.observe(runtime);
+        return lastFrame == 0 || runtime.frameCount() < lastFrame;
+    };
     const int exitCode = DesktopApp::run(runtime, desktop).exitCode;
+    if (recording && exitCode == 0) {
+        if (auto problem = recording->write(*options.recordPath)) {
+            std::cerr << "motolane: " << *problem << '\n';
+            return 2;
+        }
+    }
+    if (options.json && exitCode == 0 && !fixedRun) std::cout << RunSummary::of(runtime, &steps).dump() << std::endl;
     if (const std::string unsaved = session.prefs().saveBeforeExit(); !unsaved.empty()) {
         std::cerr << "motolane: " << unsaved << '\n';
     }

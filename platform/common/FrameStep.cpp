@@ -3,6 +3,7 @@
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "game/frontend/SteeringSettings.h"
+#include "platform/common/GameClock.h"
 #include "platform/common/KeyboardControls.h"
 
 namespace motolane {
@@ -15,6 +16,16 @@ void FrameStep::run(Runtime& runtime, KeyboardControls& controls, const BeforeFr
     runtime.tick(seconds);
     if (auto* silent = dynamic_cast<NullAudioService*>(runtime.services().audio)) silent->advance(seconds);
     played += seconds;
+}
+
+bool FrameStep::refresh(Runtime& runtime, KeyboardControls& controls, GameClock& clock, const BeforeFrame& beforeFrame,
+                        const AfterFrame& afterFrame, double realSeconds, double& played) {
+    const int frames = clock.framesFor(realSeconds);
+    for (int i = 0; i < frames; ++i) {
+        run(runtime, controls, beforeFrame, GameClock::frameSeconds, played);
+        if (afterFrame && !afterFrame()) return false;
+    }
+    return true;
 }
 
 }  // namespace motolane

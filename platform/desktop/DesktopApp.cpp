@@ -17,6 +17,7 @@
 #include "render/ResolutionScaler.h"
 #include "platform/common/FrameStep.h"
 #include "platform/common/GraphicsChoice.h"
+#include "platform/common/GameClock.h"
 #include "platform/common/KeyboardControls.h"
 #include "platform/desktop/GlfwKeys.h"
 #include "platform/desktop/GlfwWindow.h"
@@ -162,7 +163,9 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
     bool firstFrame = true;
     ResolutionScaler scaler;
     WindowSettings windowSettings;
-    auto last = Clock::now();
+    GameClock clock;
+    // The first refresh runs one frame, as if the display had waited one.
+    auto last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(GameClock::frameSeconds));
     while (!window.shouldClose() && !quitRequested(runtime)) {
         window.pollEvents();
         windowSettings.frame(runtime.services().prefs, window);
@@ -174,7 +177,7 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
         const int height = window.framebufferHeight();
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
         const auto start = Clock::now();
-        step(runtime, controls, options, seconds, played);
+        if (!FrameStep::refresh(runtime, controls, clock, options.beforeFrame, options.afterFrame, seconds, played)) break;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         renderer.render(runtime, width, height);
         // Finished before the swap, so the time says what drawing costs and

@@ -37,6 +37,8 @@ struct DesktopOptions {
     // Called before every tick with the game seconds run so far; the app
     // feeds scripted inputs here.
     std::function<void(double)> beforeFrame;
+    // Called after every game frame of the window; false closes it.
+    std::function<bool()> afterFrame;
     // Where the way to the first frame is timed, if the caller keeps count;
     // a benchmark prints it.
     StartupTimes* startup = nullptr;

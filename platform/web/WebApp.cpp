@@ -13,10 +13,12 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
 #include "game/state/SceneNames.h"
+#include "platform/common/FrameStep.h"
+#include "platform/common/FrameTimes.h"
+#include "platform/common/GameClock.h"
 #include "platform/common/GraphicsChoice.h"
 #include "platform/common/Haptics.h"
 #include "platform/common/KeyboardControls.h"
-#include "platform/common/FrameTimes.h"
 #include "platform/web/WebInput.h"
 #include "render/FrameRenderer.h"
 #include "render/Gl.h"
@@ -61,8 +63,11 @@ public:
         Input& input = *runtime_.services().input;
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
         const auto start = Clock::now();
-        FrameStep::run(runtime_, controls_, options_.beforeFrame, seconds, played_);
-        haptics_.afterFrame(runtime_);
+        // Haptics follow each game frame, so none is missed when a slow display runs several.
+        FrameStep::refresh(runtime_, controls_, clock_, options_.beforeFrame, [this] {
+            haptics_.afterFrame(runtime_);
+            return true;
+        }, seconds, played_);
         const double simulated = secondsSince(start);
         emscripten_webgl_make_context_current(context_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -121,6 +126,7 @@ private:
         hidden_ = hidden;
         // The next frame after coming back must not count the hidden time.
         last_ = 0.0;
+        clock_.reset();
         if (hidden) pauseRide();
         browserPauseSound(hidden ? 1 : 0);
     }
@@ -140,6 +146,7 @@ private:
     KeyboardControls controls_;
     WebInput input_;
     Haptics haptics_;
+    GameClock clock_;
     bool hidden_ = false;
     // The page's clock (ms since it started loading) at the first animation frame.
     double firstFrameAt_ = -1.0;
