@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/race/GamePlayController.h"
+#include "game/records/DailyDate.h"
 
 namespace motolane {
 
@@ -48,6 +49,7 @@ std::optional<std::string> ReplayRide::problemOf(const Replay& replay) {
     if (start.bike && (*start.bike < 0 || *start.bike > 7)) return "the replay rides an unknown bike " + std::to_string(*start.bike);
     if (start.density && !(*start.density >= 0.0f && *start.density <= 100.0f)) return "the replay's traffic density is out of range";
     if (start.fps < 1 || start.fps > 1000) return "the replay's frame rate is out of range";
+    if (!start.date.empty() && !DailyDate::parse(start.date)) return "the replay's day '" + start.date + "' is not a date";
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/replay/ReplayFile.h"
 #include "game/RulesVersion.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -21,6 +22,9 @@ ReplayStart RideRecording::startOf(const RunOptions& options, GameSession& sessi
     start.density = options.density;
     start.ads = options.ads;
     start.offline = options.offline;
+    start.menuDensity = options.menuDensity || (options.command == RunOptions::Command::Play && !options.density);
+    start.date = session.state().records.today.text();
+    start.daily = options.daily;
     const Vec2 screen = session.input().screenSize();
     start.screenWidth = screen.x;
     start.screenHeight = screen.y;
@@ -43,6 +47,9 @@ RunOptions RideRecording::optionsOf(const ReplayStart& start) {
     options.density = start.density;
     options.ads = start.ads;
     options.offline = start.offline;
+    options.menuDensity = start.menuDensity;
+    if (!start.date.empty()) options.date = start.date;
+    options.daily = start.daily;
     return options;
 }
 

@@ -17,7 +17,7 @@ void RideSetup::apply(const RunOptions& options, PreferenceStore& prefs, GameSta
     }
     if (options.density) {
         state.race.trafficdensity = *options.density;
-    } else if (options.command == RunOptions::Command::Play) {
+    } else if (options.command == RunOptions::Command::Play || options.menuDensity) {
         // As a ride started from the menu would be; sim keeps the rules' 0.
         state.race.trafficdensity = menuDensityStart;
     }

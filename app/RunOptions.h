@@ -24,6 +24,9 @@ struct RunOptions {
     std::string location = "city";
     std::optional<int> bike;
     std::optional<float> density;
+    // Without a density, start at the menu slider's (as play does); a
+    // re-ride of a play ride asks for it headless.
+    bool menuDensity = false;
     std::optional<std::string> scriptPath;
     // The day the daily ride and the records count by (default today, UTC).
     std::optional<std::string> date;

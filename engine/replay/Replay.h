@@ -25,6 +25,11 @@ struct ReplayStart {
     std::optional<float> density;
     // The run's own ads choice, over the saved setting.
     std::optional<bool> ads;
+    // Without a density, the ride started at the menu slider's (a play ride).
+    bool menuDensity = false;
+    // The day the ride counted for (YYYY-MM-DD), and whether it was that day's daily ride.
+    std::string date;
+    bool daily = false;
     bool offline = false;
     float screenWidth = 1280.0f;
     float screenHeight = 720.0f;

@@ -24,7 +24,15 @@ constexpr std::uint64_t kMostEntries = 100000;
 // A day at the fastest frame rate the command line takes.
 constexpr std::uint64_t kMostFrames = 86400ull * 1000ull;
 
-enum StartFlags : std::uint8_t { hasBike = 1, hasDensity = 2, hasAds = 4, adsOn = 8, isOffline = 16 };
+enum StartFlags : std::uint8_t {
+    hasBike = 1,
+    hasDensity = 2,
+    hasAds = 4,
+    adsOn = 8,
+    isOffline = 16,
+    atMenuDensity = 32,
+    isDaily = 64,
+};
 
 void writeStart(ByteWriter& out, const ReplayStart& start) {
     out.varint(start.seed);
@@ -38,12 +46,15 @@ void writeStart(ByteWriter& out, const ReplayStart& start) {
     if (start.ads) flags |= hasAds;
     if (start.ads.value_or(false)) flags |= adsOn;
     if (start.offline) flags |= isOffline;
+    if (start.menuDensity) flags |= atMenuDensity;
+    if (start.daily) flags |= isDaily;
     out.byte(flags);
     if (start.bike) out.signedVarint(*start.bike);
     if (start.density) out.f32(*start.density);
     out.f32(start.screenWidth);
     out.f32(start.screenHeight);
     out.f32(start.pixelsPerPoint);
+    out.text(start.date);
     out.varint(start.prefs.size());
     for (const PreferenceEntry& entry : start.prefs) {
         out.text(entry.key);
@@ -106,8 +117,11 @@ std::optional<std::string> readStart(ByteReader& in, ReplayStart& start) {
     }
     start.pixelsPerPoint = in.f32();
     if (!(start.pixelsPerPoint > 0.0f && start.pixelsPerPoint < 1000.0f)) return "a bad pixel density";
+    start.date = in.text(16);
     if ((flags & hasAds) != 0) start.ads = (flags & adsOn) != 0;
     start.offline = (flags & isOffline) != 0;
+    start.menuDensity = (flags & atMenuDensity) != 0;
+    start.daily = (flags & isDaily) != 0;
     if (auto problem = readPrefs(in, start)) return problem;
     const std::uint64_t labels = in.varint();
     if (labels > kMostEntries) return "too many labels";

@@ -151,6 +151,16 @@ TEST_F(ReplayCommandLine, ASimRideRecordedRidesAgainToTheSameSummary) {
     EXPECT_EQ(again.output, ride.output);
 }
 
+TEST_F(ReplayCommandLine, ADailyRideRidesAgainOnItsOwnDay) {
+    const std::string replay = scratch.file("daily.mlrp");
+    const auto ride = test_support::runMotolane(
+        "sim --seconds 6 --json --daily --date 2027-03-01 --record " + replay + prefs("d.sqlite"), " 2>/dev/null");
+    ASSERT_EQ(ride.exitCode, 0);
+    ASSERT_NE(ride.output.find("\"date\":\"2027-03-01\""), std::string::npos);
+    const auto again = test_support::runMotolane("replay " + replay + " --json", " 2>/dev/null");
+    EXPECT_EQ(again.output, ride.output);
+}
+
 TEST_F(ReplayCommandLine, AFileThatIsNoReplayIsNamedAndExitsWithTwo) {
     const std::string notReplay = scratch.file("notes.txt");
     std::ofstream(notReplay) << "hello";

@@ -28,6 +28,9 @@ Replay sampleReplay() {
     start.density = 55.5f;
     start.ads = false;
     start.offline = true;
+    start.menuDensity = true;
+    start.date = "2027-01-04";
+    start.daily = true;
     start.screenWidth = 390.0f;
     start.screenHeight = 844.0f;
     start.pixelsPerPoint = 3.0f;
