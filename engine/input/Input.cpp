@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <bit>
+#include "engine/replay/FloatBits.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/replay/ReplayRecorder.h"
@@ -18,7 +18,7 @@ constexpr float kStrongestAcceleration = 8.0f;
 void Input::setAccelerationX(float value) {
     const float held = std::isfinite(value) ? std::clamp(value, -kStrongestAcceleration, kStrongestAcceleration) : 0.0f;
     // Bit for bit: a -0 the rules might tell from 0 is a change too.
-    if (recorder_ != nullptr && std::bit_cast<std::uint32_t>(held) != std::bit_cast<std::uint32_t>(accelerationX_)) {
+    if (recorder_ != nullptr && floatBits(held) != floatBits(accelerationX_)) {
         recorder_->tilt(comingFrame(), held);
     }
     accelerationX_ = held;

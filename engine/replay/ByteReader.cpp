@@ -1,6 +1,6 @@
 #include "engine/replay/ByteReader.h"
 
-#include <bit>
+#include "engine/replay/FloatBits.h"
 
 namespace motolane {
 
@@ -39,7 +39,7 @@ std::int64_t ByteReader::signedVarint() {
     return static_cast<std::int64_t>((bits >> 1) ^ (~(bits & 1) + 1));
 }
 
-float ByteReader::f32() { return std::bit_cast<float>(u32()); }
+float ByteReader::f32() { return floatFromBits(u32()); }
 
 std::string ByteReader::text(std::size_t maxLength) {
     const std::uint64_t length = varint();

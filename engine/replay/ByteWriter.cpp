@@ -1,6 +1,6 @@
 #include "engine/replay/ByteWriter.h"
 
-#include <bit>
+#include "engine/replay/FloatBits.h"
 
 namespace motolane {
 
@@ -26,7 +26,7 @@ void ByteWriter::signedVarint(std::int64_t value) {
     varint((bits << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0));
 }
 
-void ByteWriter::f32(float value) { u32(std::bit_cast<std::uint32_t>(value)); }
+void ByteWriter::f32(float value) { u32(floatBits(value)); }
 
 void ByteWriter::text(std::string_view value) {
     varint(value.size());

@@ -1,6 +1,6 @@
 #include "engine/replay/ReplayRecorder.h"
 
-#include <bit>
+#include "engine/replay/FloatBits.h"
 #include <cmath>
 #include <utility>
 
@@ -18,7 +18,7 @@ std::optional<std::int64_t> gridSteps(float value) {
     if (!std::isfinite(value) || std::fabs(value) * ReplayCode::tiltGridSteps > kWidestTiltSteps) return std::nullopt;
     const auto steps = static_cast<std::int64_t>(std::lround(value * ReplayCode::tiltGridSteps));
     const float back = static_cast<float>(steps) / ReplayCode::tiltGridSteps;
-    if (std::bit_cast<std::uint32_t>(back) != std::bit_cast<std::uint32_t>(value)) return std::nullopt;
+    if (floatBits(back) != floatBits(value)) return std::nullopt;
     return steps;
 }
 

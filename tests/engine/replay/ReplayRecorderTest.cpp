@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <bit>
+#include "engine/replay/FloatBits.h"
 #include <cmath>
 #include <vector>
 
@@ -36,7 +36,7 @@ TEST(ReplayRecorder, EveryTiltReadsBackExactlyAtItsFrame) {
     for (std::size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].kind, Kind::Tilt);
         EXPECT_EQ(events[i].frame, tilts[i].frame) << i;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(events[i].tilt), std::bit_cast<std::uint32_t>(tilts[i].tilt)) << i;
+        EXPECT_EQ(floatBits(events[i].tilt), floatBits(tilts[i].tilt)) << i;
     }
 }
 
