@@ -47,7 +47,7 @@ void Input::setDeviceTilt(float value, bool answered) {
 }
 
 float Input::deviceTilt() const {
-    if (recorder_ != nullptr && std::bit_cast<std::uint32_t>(deviceTilt_) != std::bit_cast<std::uint32_t>(recordedDeviceTilt_)) {
+    if (recorder_ != nullptr && floatBits(deviceTilt_) != floatBits(recordedDeviceTilt_)) {
         recorder_->deviceTilt(runtime_.inFrame() ? runtime_.frameCount() : comingFrame(), deviceTilt_);
         recordedDeviceTilt_ = deviceTilt_;
     }

@@ -23,9 +23,11 @@ namespace {
 using namespace motolane;
 
 // A script of what a player's hands could do in a few seconds: tilts, holds
-// and lets go, taps on the HUD (the view, pause and resume), the headlight keys and drags.
-std::string randomScript(std::mt19937& random, double seconds) {
-    const char* holds[] = {"throttle", "brake", "horn"};
+// and lets go (the touch pad's arrows too when it steers), taps on the HUD
+// (the view, pause and resume), the headlight keys and drags.
+std::string randomScript(std::mt19937& random, double seconds, bool touch) {
+    const char* holds[] = {"throttle", "brake", "horn", "steerleft", "steerright"};
+    const unsigned holdCount = touch ? 5 : 3;
     const char* taps[] = {"view", "pause", "resume", "throttle"};
     const char* keys[] = {"Q", "T", "A"};
     std::uniform_real_distribution<double> when(0.0, seconds);
@@ -37,7 +39,7 @@ std::string randomScript(std::mt19937& random, double seconds) {
         std::ostringstream line;
         switch (random() % 5) {
             case 0: line << "tilt " << tilt(random); break;
-            case 1: line << (random() % 2 == 0 ? "press " : "release ") << holds[random() % 3]; break;
+            case 1: line << (random() % 2 == 0 ? "press " : "release ") << holds[random() % holdCount]; break;
             case 2: line << "tap " << taps[random() % 4]; break;
             case 3: line << "key " << keys[random() % 3]; break;
             default: line << "drag " << tilt(random) * 100 << ' ' << tilt(random) * 50; break;
@@ -61,6 +63,8 @@ RunOptions rideOptions(std::mt19937& random) {
     if (random() % 2 == 0) options.bike = static_cast<int>(random() % 8);
     if (random() % 3 == 0) options.density = static_cast<float>(random() % 101);
     if (random() % 4 == 0) options.fps = 30;
+    // Steered by the touch pad (presses of its arrows) or by the tilt.
+    if (random() % 4 == 0) options.prefs.emplace_back("steering", "touch");
     return options;
 }
 
@@ -70,7 +74,8 @@ TEST(ReplayRide, TwoHundredRandomRidesRideAgainToTheirOwnSummaries) {
     for (int seed = 0; seed < 200; ++seed) {
         std::mt19937 random(static_cast<unsigned>(seed));
         const RunOptions options = rideOptions(random);
-        const std::string text = randomScript(random, options.seconds);
+        const bool touch = !options.prefs.empty();
+        const std::string text = randomScript(random, options.seconds, touch);
         auto parsed = InputScript::parse(text);
         ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << text;
         std::optional<std::string> problem;
