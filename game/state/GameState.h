@@ -23,26 +23,51 @@ class Runtime;
 // session. They start at false or 0 with the session, survive every scene
 // load and are never saved. Field names are the game's own.
 struct RaceRecord {
+    // The kind of ride, one of them true: one-way traffic, two-way traffic,
+    // free ride (timetrail), time trial (timetrail100) and the police ride,
+    // which rides one-way. Written by RideChoice (menu, --mode); the time
+    // kinds are cleared when the pause panel's MENU leaves the ride.
     bool single = false;
     bool twoway = false;
     bool timetrail = false;
     bool timetrail100 = false;
     bool policemode = false;
+    // The menu slider's traffic density, 0 to 100; the free ride's spawn
+    // period comes from it. Written by the menu's slider, --density and the
+    // daily ride.
     float trafficdensity = 0.0f;
+    // The speed shown on the HUD, km/h (40 at the start). Written by
+    // carcontroller each frame and reset by the controller at race start.
     float speed = 0.0f;
+    // Times the shown speed passed 100 km/h this ride ("OVER 100"), counted
+    // by carcontroller, reset at race start.
     int above100 = 0;
+    // Points of the last close call, added to the score by clall. Written by
+    // the bike's contacts (playerBIKEControl), reset at race start.
     int closecal = 0;
+    // A close call waits to be scored: raised by the bike's contacts (and the
+    // "closecall" button), lowered by clall once it has counted.
     bool closeCll = false;
+    // Close calls this ride ("CLOSE CALLS"), counted by the bike's contacts.
     int numCloseCALL = 0;
+    // The result panel's GARAGE was pressed: the menu opens on the garage.
+    // Raised by the controller, lowered by mainmenu when it has opened.
     bool garagetrigger = false;
+    // The menu asked for a ride (RideChoice) or the ride went back to the
+    // menu; the camera follower keeps pace while it (or a one- or two-way
+    // ride) is up. mainmenu lowers it.
     bool mainmenu = false;
+    // The ride left through MENU or GARAGE; RideChoice clears it for a new ride.
     bool backmenum = false;
     // The "carno" the ride in progress started on (OwnedBike), and a bike
     // `sim --bike` lends for its rides whether bought or not.
     int ridingCarno = 0;
     std::optional<int> lentCarno;
-    // Used by the race controller alone.
+    // The ride's distance as the HUD shows it, whole units of 150 world units
+    // from the start line. Written by the controller each frame.
     float distanceTravelled = 0.0f;
+    // Seconds between free-ride spawns, from trafficdensity by the
+    // controller's density table; 0 until the first race derives it.
     float trafficdensit = 0.0f;
     // The score of the last ride that reached its result, and the best since launch.
     int lastscore = 0;
@@ -51,9 +76,17 @@ struct RaceRecord {
 
 // The rider bike's values that other classes read.
 struct BikeStatics {
+    // The boost's speed factor: 1, or more while a nitrous power-up runs.
+    // Written by PickupEffects and reset by the bike when it starts or dies.
     float isDoubleSpeed = 1.0f;
+    // The bike's world position, written by playerBIKEControl every physics
+    // step (and by the controller at race start); traffic and the distance read it.
     Vec3 thisPosition{};
+    // The bike's step of the last physics step, world units: x sideways, z
+    // along the road. Written by playerBIKEControl; the camera follower reads it.
     Vec3 movementstatic{};
+    // A traffic vehicle hit the bike since the last frame: raised by
+    // trafficCar, lowered by playerBIKEControl once it has played one crash sound.
     bool carcrashtime = false;
     // Start and end of the magnet power-up; listeners are added by whoever cares.
     BikeEvent switchOnMagnetPower;
@@ -63,23 +96,36 @@ struct BikeStatics {
 // The horn and the side flags shared by every lane-change driver, side sensor
 // and the horn button, and the no-crossing flag of the lane movers.
 struct LaneFlags {
+    // The horn is held: carhorn raises and lowers it, the lane driver
+    // (raycasttrest) casts its horn ray while it is up and lowers it in turnhornoff.
     bool carhorns = false;
+    // Something is beside the target vehicle: front right, rear right, front
+    // left and rear left. Written by the side sensors (trafficcarraycast),
+    // armed by raycasttrest before each lane decision.
     bool trafraycast = false;
     bool rightback = false;
     bool m_left = false;
     bool leftback = false;
+    // A no-crossing zone is under the target: the movers that check it wait.
+    // Written by dontcross.
     bool dontcros = false;
+    // The game's flag for a horn-started lane change; kept, nothing sets it.
     bool car_horn_trigger = false;
 };
 
 // The road's block numbering continues across races.
 struct RoadState {
+    // The number the next moved road block is named with ("road" + number).
+    // Counted by RoadGenerator.
     int roadBlockCount = 1;
 };
 
 // What the front end keeps across scene loads.
 struct FrontEndState {
+    // The garage bike on the turntable, 0 to 7: the arrows step it, the
+    // garage resets it on entry (mainmenuGarage).
     int BIKEIndex = 0;
+    // The game's second garage index; kept, nothing reads it.
     int bikeindexa = 0;
 };
 
