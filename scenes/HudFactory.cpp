@@ -88,6 +88,9 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
 }
 
 void HudFactory::steeringPad(Runtime& runtime, GamePlayController& race, const HudLayout& places, float gain) {
+    // Its own ids and out of the counts: a ride steered by touch keeps the
+    // same objects as one steered by tilt, and the pad can come mid-ride.
+    PresentationScope dressing(runtime);
     UiBuilder ui(runtime);
     GameObject* hud = race.menues[static_cast<std::size_t>(RacePanel::ridingHud)];
     GameObject& pad = ui.group(*hud, "steering pad");
@@ -238,13 +241,14 @@ GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, 
 
 GameObject& HudFactory::pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race) {
     Image& panel = ui.panel(canvas, "pause panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.6f});
-    GameObject& box = ui.panel(panel.gameObject(), "pause box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 420.0f}),
+    // Room under MENU for the settings' button, which the ride's settings add.
+    GameObject& box = ui.panel(panel.gameObject(), "pause box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 520.0f}),
                                UiBuilder::panelColour).gameObject();
-    ui.label(box, "paused", at({0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 60.0f}), "PAUSED", 48);
-    ui.button(box, ButtonName::resume, at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 72.0f}), "RESUME", UiBuilder::go, toRace(race));
-    ui.button(box, ButtonName::restart, at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 72.0f}), "RESTART", UiBuilder::neutral,
+    ui.label(box, "paused", at({0.5f, 1.0f}, {0.0f, -24.0f}, {400.0f, 60.0f}), "PAUSED", 48);
+    ui.button(box, ButtonName::resume, at({0.5f, 0.5f}, {0.0f, 125.0f}, {320.0f, 72.0f}), "RESUME", UiBuilder::go, toRace(race));
+    ui.button(box, ButtonName::restart, at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 72.0f}), "RESTART", UiBuilder::neutral,
               toRace(race));
-    ui.button(box, ButtonName::menu, at({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 72.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    ui.button(box, ButtonName::menu, at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 72.0f}), "MENU", UiBuilder::neutral, toRace(race));
     panel.gameObject().addComponent<PauseAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();

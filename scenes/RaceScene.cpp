@@ -25,6 +25,7 @@
 #include "scenes/EnvironmentFactory.h"
 #include "scenes/HudFactory.h"
 #include "scenes/HudLayout.h"
+#include "scenes/RideSettings.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/RoadFactory.h"
@@ -142,6 +143,7 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     // Only a ride steered by touch gets the pad, so a tilted ride's scene is as it always was.
     const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input);
     if (steering.touch) HudFactory::steeringPad(runtime, race, places, steering.gain);
+    if (GameObject* canvas = runtime.find("race canvas")) RideSettings::build(runtime, race, *canvas);
     // Nothing else starts the coin and power-up schedules.
     race.OnGameStart();
 }

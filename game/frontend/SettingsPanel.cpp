@@ -29,6 +29,7 @@ bool SettingsPanel::holds(const Choice& choice) const {
 void SettingsPanel::choose(std::string_view key, std::string_view value) {
     if (PreferenceStore* prefs = runtime().services().prefs) prefs->setString(key, std::string(value));
     refresh();
+    if (onChange) onChange();
 }
 
 void SettingsPanel::calibrate() {
@@ -50,6 +51,7 @@ void SettingsPanel::sensitivityChanged(float value) {
     if (PreferenceStore* prefs = runtime().services().prefs) {
         prefs->setInt(SettingKeys::sensitivity, static_cast<int>(std::lround(value)));
     }
+    if (onChange) onChange();
 }
 
 void SettingsPanel::refresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     Slider* sensitivity = nullptr;
     // What the last CALIBRATE did.
     Text* calibration = nullptr;
+    // Called after every change, so a screen can apply it at once.
+    std::function<void()> onChange;
 
     void onEnable() override { refresh(); }
     void choose(std::string_view key, std::string_view value);

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace motolane {
+
+class GameObject;
+class GamePlayController;
+class Runtime;
+
+// The settings reached from the ride's pause panel: the menu's CONTROLS
+// dialog, applied at once to the ride (left-handed moves the thumbs, touch
+// steering brings its pad or puts it away, the sensitivity reaches the pad).
+// Built as presentation, so a ride's outputs never show it.
+class RideSettings {
+public:
+    static void build(Runtime& runtime, GamePlayController& race, GameObject& canvas);
+    // Places the ride's controls as the settings now say.
+    static void apply(Runtime& runtime, GamePlayController& race);
+};
+
+}  // namespace motolane
