@@ -151,3 +151,27 @@ test('with a motion sensor, CALIBRATE at a 20-degree hold makes that hold ride s
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('the ride at density 100 with its hints up keeps the road ahead of the bike clear, at three sizes', async () => {
+  const docs = process.env.MOTOLANE_DOCS_PICTURES;
+  for (const [width, height] of [[844, 390], [1280, 720], [1920, 1080]]) {
+    const { context, page, errors } = await phonePage(browser, { width, height });
+    await open(page, server.url + '?mode=oneway&density=100&seed=5');
+    await page.touchscreen.tap(width / 2, height / 2);
+    await page.waitForSelector('body[data-started=yes]', { timeout: 10000 });
+    await waitForSummary(page, (s) => s.sceneName === 'race' && s.frames > 30, 15000);
+    // The chip opens its card; the brake hint is up from the start.
+    await tap(page, 'smashinfo');
+    await page.waitForTimeout(1500);
+    const road = { x0: width / 3, x1: (width * 2) / 3, y0: height * 0.2, y1: height * 0.85 };
+    for (const name of ['brake hint', 'heavy traffic notice', 'heavy traffic info']) {
+      const r = await controlRect(page, name);
+      assert.ok(r.width !== undefined, `${name} shows at ${width}x${height}`);
+      const apart = r.x + r.width <= road.x0 || r.x >= road.x1 || r.y + r.height <= road.y0 || r.y >= road.y1;
+      assert.ok(apart, `${name} at ${JSON.stringify(r)} stays off the road ahead at ${width}x${height}`);
+    }
+    if (docs) await page.screenshot({ path: join(docs, `hints-web-${width}x${height}.png`) });
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
