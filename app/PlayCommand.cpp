@@ -1,11 +1,14 @@
 #include "app/PlayCommand.h"
 
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
+#include "app/FilmLauncher.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/LateralSteps.h"
+#include "app/RecordsWiring.h"
 #include "app/RideRecording.h"
 #include "app/RunSummary.h"
 #include "app/SceneStart.h"
@@ -13,6 +16,8 @@
 #include "app/ScriptPlayer.h"
 #include "app/SimCommand.h"
 #include "platform/native/device/DesktopDeviceServices.h"
+#include "platform/native/device/PosixProcessLauncher.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/state/GameState.h"
 #include "platform/desktop/DesktopApp.h"
@@ -72,8 +77,14 @@ int PlayCommand::run(const RunOptions& options) {
     // The game opens on its splash; play starts a ride straight away.
     const bool window = options.command == RunOptions::Command::Window;
     const char* firstScene = window ? "splash" : "race";
-    std::unique_ptr<RideRecording> recording;
-    if (options.recordPath) recording = std::make_unique<RideRecording>(options, session, firstScene);
+    // Every ride is recorded: the records keep a ride with its replay, for its ghost and WATCH.
+    auto recording = std::make_unique<RideRecording>(options, session, firstScene);
+    RecordsWiring::attach(session, *recording);
+    // WATCH on the records screen opens the kept ride as a film in a window of its own.
+    PosixProcessLauncher films;
+    FilmLauncher film(films, std::filesystem::path(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath())).parent_path().string(),
+                      runtime.log());
+    session.state().records.watch = [&film](const RideRecord& ride) { film.watch(ride); };
     runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), firstScene));
     startup.mark("scene");
     DesktopOptions desktop = desktopOptions(options);
@@ -93,7 +104,7 @@ int PlayCommand::run(const RunOptions& options) {
         return lastFrame == 0 || runtime.frameCount() < lastFrame;
     };
     const int exitCode = DesktopApp::run(runtime, desktop).exitCode;
-    if (recording && exitCode == 0) {
+    if (options.recordPath && exitCode == 0) {
         if (auto problem = recording->write(*options.recordPath)) {
             std::cerr << "motolane: " << *problem << '\n';
             return 2;

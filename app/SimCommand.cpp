@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/LateralSteps.h"
+#include "app/RecordsWiring.h"
 #include "app/RideRecording.h"
 #include "app/RunSummary.h"
 #include "app/ScriptPlayer.h"
@@ -68,8 +69,9 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
                                 std::string* unsaved, Replay* recorded) {
     GameSession session(options, std::move(prefs));
     Runtime& runtime = session.runtime();
-    std::unique_ptr<RideRecording> recording;
-    if (options.recordPath || recorded != nullptr) recording = std::make_unique<RideRecording>(options, session, "race");
+    // Every ride is recorded: the records keep a ride with its replay, for its ghost and WATCH.
+    auto recording = std::make_unique<RideRecording>(options, session, "race");
+    RecordsWiring::attach(session, *recording);
     SimRide ride(session, options, std::move(script));
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
     const auto everyFrames = options.every ? std::max(1LL, std::llround(*options.every * options.fps)) : 0LL;

@@ -140,6 +140,11 @@ void SceneCollector::addRenderer(const Renderer& renderer, const Frustum& frustu
         return;
     }
     const bool far = distanceToCentre > farDetailDistance;
+    if (renderer.opacity < 1.0f) {
+        const Colour c = renderer.colour;
+        out.translucent[batchFor(renderer.mesh, far)].push_back(instanceOf(model, {c.r, c.g, c.b, renderer.opacity}));
+        return;
+    }
     out.batches[batchFor(renderer.mesh, far)].push_back(instanceOf(model, renderer.colour));
     const MeshKindInfo info = MeshLibrary::info(renderer.mesh);
     if (info.blobShadow) addShadow(model, world, out);

@@ -63,6 +63,8 @@ struct CameraView {
 struct SceneDrawList {
     CameraView camera;
     std::unordered_map<std::string, std::vector<InstanceData>> batches;
+    // See-through renderers by mesh kind, drawn after the solid ones.
+    std::unordered_map<std::string, std::vector<InstanceData>> translucent;
     std::vector<HaloData> halos;
     std::vector<ShadowData> shadows;
     std::vector<LampLight> lights;
@@ -73,6 +75,7 @@ struct SceneDrawList {
     // Empties the lists but keeps their storage for the next frame.
     void clear() {
         for (auto& [kind, list] : batches) list.clear();
+        for (auto& [kind, list] : translucent) list.clear();
         halos.clear();
         shadows.clear();
         lights.clear();

@@ -158,6 +158,7 @@ void SceneRenderer::draw(const SceneDrawList& list, const EnvironmentLook& look,
     }
     drawShadows(list, look);
     drawHalos(list, look);
+    drawTranslucent(list, look);
     if (list.rain) drawRain(list, time, look);
 }
 
@@ -297,6 +298,7 @@ void SceneRenderer::drawBatches(const SceneDrawList& list, const EnvironmentLook
         const auto material = materialOf(*batch.kind, batch.info);
         program.set("uMaterial", material[0], material[1], material[2], material[3]);
         program.set("uRim", batch.kind->rfind("bike", 0) == 0 ? bikeRimLight : 0.0f);
+        program.set("uTranslucent", 0.0f);
         const auto& instances = list.batches.at(*batch.kind);
         GpuMesh& mesh = meshFor(*batch.kind);
         mesh.drawInstances(instances);
@@ -305,6 +307,40 @@ void SceneRenderer::drawBatches(const SceneDrawList& list, const EnvironmentLook
         stats_.triangles += mesh.triangleCount() * instances.size();
     }
     glDisable(GL_CULL_FACE);
+}
+
+// See-through meshes over the finished solid scene, blended, writing no depth,
+// so they never hide what lies behind them.
+void SceneRenderer::drawTranslucent(const SceneDrawList& list, const EnvironmentLook& look) {
+    bool any = false;
+    for (const auto& [kind, instances] : list.translucent) any = any || !instances.empty();
+    if (!any) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const auto& [kind, instances] : list.translucent) {
+        if (instances.empty()) continue;
+        const MeshKindInfo info = MeshLibrary::info(kind);
+        ShaderProgram& program = scene_.get(info.surface, lampCount(list));
+        setSceneUniforms(program, list, look);
+        const auto material = materialOf(kind, info);
+        program.set("uMaterial", material[0], material[1], material[2], material[3]);
+        program.set("uRim", bikeRimLight);
+        program.set("uTranslucent", 1.0f);
+        GpuMesh& mesh = meshFor(kind);
+        mesh.drawInstances(instances);
+        ++stats_.drawCalls;
+        stats_.instances += static_cast<int>(instances.size());
+        stats_.triangles += mesh.triangleCount() * instances.size();
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::drawShadows(const SceneDrawList& list, const EnvironmentLook& look) {

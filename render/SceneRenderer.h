@@ -47,6 +47,7 @@ private:
     void drawSky(const SceneDrawList& list, const EnvironmentLook& look, float time);
     void drawGround(const SceneDrawList& list, const EnvironmentLook& look);
     void drawBatches(const SceneDrawList& list, const EnvironmentLook& look);
+    void drawTranslucent(const SceneDrawList& list, const EnvironmentLook& look);
     void drawShadows(const SceneDrawList& list, const EnvironmentLook& look);
     void drawHalos(const SceneDrawList& list, const EnvironmentLook& look);
     void drawRain(const SceneDrawList& list, float time, const EnvironmentLook& look);

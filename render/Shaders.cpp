@@ -45,8 +45,10 @@ out vec3 vAlbedo;
 out float vEmissive;
 out vec3 vLocal;
 flat out vec3 vScale;
+out float vOpacity;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vOpacity = iColour.a;
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 a0 = model[0].xyz;
     vec3 a1 = model[1].xyz;
@@ -80,6 +82,9 @@ in vec3 vAlbedo;
 in float vEmissive;
 in vec3 vLocal;
 flat in vec3 vScale;
+in float vOpacity;
+// 1 in the see-through pass, where the instance colour's alpha is the opacity.
+uniform float uTranslucent;
 uniform vec3 uCamera;
 uniform vec3 uSunDirection;
 uniform vec3 uSun;
@@ -208,7 +213,7 @@ void main() {
         colour += glow * (1.0 - vEmissive);
     }
     float fog = fogAmount(length(vWorld - uCamera));
-    fragColour = vec4(mix(colour, uFogColour, fog), 1.0);
+    fragColour = vec4(mix(colour, uFogColour, fog), mix(1.0, vOpacity, uTranslucent));
 }
 )";
 

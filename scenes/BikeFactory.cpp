@@ -166,6 +166,23 @@ void BikeFactory::voices(GameObject& bike, const SoundBank& bank, int index, Rid
     parts.siren = &siren.addComponent<AudioSource>(AudioSource::Settings{bank.clip("siren"), 0.55f, 1.0f, true, false});
 }
 
+GameObject& BikeFactory::ghostModel(Runtime& runtime, GameObject& parent, int index) {
+    constexpr Colour pale{0.62f, 0.86f, 1.0f, 1.0f};
+    constexpr float opacity = 0.42f;
+    const BikeLook& look = looks[static_cast<std::size_t>(index)];
+    GameObject& model = runtime.createObject("ghost bike", &parent);
+    GameObject& chassis = runtime.createObject("chassis", &model);
+    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f * look.height, 0.0f}, {1.92f * look.width, 3.9f * look.height, 4.48f},
+                         pale)
+        .opacity = opacity;
+    for (float z : {1.48f, -1.48f}) {
+        GameObject& wheel = SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
+                                                    {0.36f, 1.36f, 1.36f}, pale);
+        wheel.getComponent<Renderer>()->opacity = opacity;
+    }
+    return model;
+}
+
 GameObject& BikeFactory::showroomModel(Runtime& runtime, GameObject& parent, int index) {
     const BikeLook& look = looks[static_cast<std::size_t>(index)];
     GameObject& model = runtime.createObject("garage bike " + std::to_string(index), &parent);

@@ -21,6 +21,8 @@ public:
     static std::vector<RiderParts> build(Runtime& runtime, const SoundBank& sounds);
     // Bike `index` as the garage shows it: the same body and wheels, nothing that rides.
     static GameObject& showroomModel(Runtime& runtime, GameObject& parent, int index);
+    // A see-through bike of the given look, pale as a ghost, with nothing but its meshes.
+    static GameObject& ghostModel(Runtime& runtime, GameObject& parent, int index);
     // The bike's lane-change driver, tagged "hornLR", in front of its box.
     static GameObject& hornDriver(GameObject& bike);
 

@@ -23,6 +23,7 @@
 #include "scenes/AdsSetup.h"
 #include "scenes/BikeFactory.h"
 #include "scenes/EnvironmentFactory.h"
+#include "scenes/GhostFactory.h"
 #include "scenes/HudFactory.h"
 #include "scenes/HudLayout.h"
 #include "scenes/RideSettings.h"
@@ -97,6 +98,7 @@ GameObject& RaceScene::placeholder(Runtime& runtime) {
 }
 
 void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
+    gameState(runtime).records.rideStartFrame = static_cast<std::int64_t>(runtime.frameCount());
     // The daily ride, and each RETRY of it, rides the day's traffic from its first draw.
     if (const std::optional<DailyRide>& daily = gameState(runtime).records.daily) {
         if (runtime.services().random != nullptr) runtime.services().random->seed(daily->seed);
@@ -140,6 +142,8 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     const RiderParts rider = shown >= 0 ? bikes[static_cast<std::size_t>(shown)] : RiderParts{};
     const HudLayout places(prefs != nullptr && prefs->getString(SettingKeys::leftHanded) == SettingKeys::on);
     HudFactory::build(runtime, race, *views, GamePlayController::layoutFor(carno), rider, places);
+    // Only dressing: the ride's own objects keep their ids with it or without it.
+    GhostFactory::build(runtime, shown >= 0 ? shown : 0);
     // Only a ride steered by touch gets the pad, so a tilted ride's scene is as it always was.
     const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input);
     if (steering.touch) HudFactory::steeringPad(runtime, race, places, steering.gain);

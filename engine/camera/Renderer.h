@@ -19,6 +19,8 @@ public:
     // The mesh to draw, by kind or name ("cube", "road", "bike0", ...).
     std::string mesh = "cube";
     Colour colour = Colour::white();
+    // Below 1 it is drawn see-through, after everything solid (a ghost).
+    float opacity = 1.0f;
 
     // The local bounds carried through the object's world position, rotation
     // and lossy scale, as the smallest axis-aligned box around them.

@@ -181,7 +181,7 @@ void RecordsScreen::setRow(int i, const std::array<std::string, 6>& cells, bool 
     for (std::size_t c = 0; c < cells.size(); ++c) {
         if (row.cells[c] != nullptr) row.cells[c]->text = cells[c];
     }
-    if (row.watch != nullptr) row.watch->gameObject().setActive(watchable && watchFilm != nullptr);
+    if (row.watch != nullptr) row.watch->gameObject().setActive(watchable && gameState(*this).records.watch != nullptr);
 }
 
 void RecordsScreen::markTabs() {
@@ -198,9 +198,10 @@ void RecordsScreen::markTabs() {
 }
 
 void RecordsScreen::watch(int row) {
-    if (row < 0 || row >= static_cast<int>(shown_.size()) || !watchFilm) return;
-    const std::string& replay = shown_[static_cast<std::size_t>(row)].replay;
-    if (!replay.empty()) watchFilm(replay);
+    const auto& film = gameState(*this).records.watch;
+    if (row < 0 || row >= static_cast<int>(shown_.size()) || !film) return;
+    const RideRecord& ride = shown_[static_cast<std::size_t>(row)];
+    if (!ride.replay.empty()) film(ride);
 }
 
 }  // namespace motolane

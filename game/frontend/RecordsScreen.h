@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +37,6 @@ public:
     std::vector<Row> table;
     // Tabs by their button names, so the chosen one can be marked.
     std::vector<Button*> tabs;
-    // Plays a kept replay as a film; none where films cannot be shown.
-    std::function<void(const std::string& replay)> watchFilm;
 
     void start() override;
     // Every button of the daily ride and the records screen sends its name here.

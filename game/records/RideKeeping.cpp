@@ -22,6 +22,7 @@ RideRecord RideKeeping::recordOf(const GameState& state, PreferenceStore& prefs,
     ride.day = state.records.today.text();
     ride.daily = state.records.daily.has_value();
     if (state.records.replayOfRide) ride.replay = state.records.replayOfRide();
+    ride.replayFrom = state.records.rideStartFrame;
     return ride;
 }
 

@@ -18,6 +18,9 @@ struct RideRecord {
     bool daily = false;
     // The ride's replay as written when it ended; empty when there is none.
     std::string replay;
+    // The replay's frame at which this ride's race began (a replay starts
+    // with its run, which may have passed the menu or earlier rides first).
+    std::int64_t replayFrom = 0;
 
     // Higher score first; the earlier ride first among equals, so a ride
     // only enters the ten by beating a score, not by tying it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/math/Vec3.h"
 #include "game/records/DailyDate.h"
 #include "game/records/DailyRide.h"
+#include "game/records/GhostSource.h"
 #include "game/records/RideRecord.h"
 #include "game/state/BikeEvent.h"
 
@@ -150,8 +152,17 @@ struct RecordsState {
     DailyDate today = DailyDate::todayUtc();
     // The daily ride being ridden, from DAILY or --daily; RETRY rides it again.
     std::optional<DailyRide> daily;
+    // The run's frame at which the race scene now ridden was built.
+    std::int64_t rideStartFrame = 0;
     // The replay of the ride that just ended, when replays are recorded.
     std::function<std::string()> replayOfRide;
+    // Makes the ghost of a kept ride from its replay; none, with `why` said,
+    // when the replay cannot be re-ridden (another version). Set by the session.
+    std::function<std::unique_ptr<GhostSource>(const RideRecord& ride, std::string& why)> ghostFrom;
+    // Shows a kept ride's replay as a film (WATCH); none where no film can be shown.
+    std::function<void(const RideRecord& ride)> watch;
+    // A replay without a ghost is said once a run, not at every ride.
+    bool noGhostSaid = false;
     // What keeping the last ride did, for its result panel.
     std::optional<KeptRide> lastKept;
 };

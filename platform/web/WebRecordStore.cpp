@@ -66,7 +66,7 @@ nlohmann::json toJson(const RecordBook& book) {
         const RideRecord& r = e.ride;
         rides.push_back({{"order", e.order}, {"mode", r.mode}, {"location", r.location}, {"score", r.score},
                          {"distance", r.distance}, {"closeCalls", r.closeCalls}, {"over100", r.over100}, {"day", r.day},
-                         {"daily", r.daily}, {"replay", hexOf(r.replay)}});
+                         {"daily", r.daily}, {"replay", hexOf(r.replay)}, {"replayFrom", r.replayFrom}});
     }
     nlohmann::json days = nlohmann::json::object();
     for (const auto& [name, day] : book.dayTable()) {
@@ -91,6 +91,7 @@ void fromJson(const nlohmann::json& j, RecordBook& book) {
         e.ride.day = r.at("day").get<std::string>();
         e.ride.daily = r.at("daily").get<bool>();
         e.ride.replay = bytesOf(r.at("replay").get<std::string>());
+        e.ride.replayFrom = r.value("replayFrom", std::int64_t{0});
         entries.push_back(std::move(e));
     }
     std::map<std::string, RecordBook::Day, std::less<>> days;

@@ -46,6 +46,7 @@ RideRecord ride(int score, std::string day = "2027-01-04", bool daily = false, s
     r.day = std::move(day);
     r.daily = daily;
     r.replay = std::string("\0replay", 7) + std::to_string(score);
+    r.replayFrom = score * 11;
     return r;
 }
 
@@ -56,7 +57,7 @@ bool same(const std::vector<RideRecord>& a, const std::vector<RideRecord>& b) {
         const RideRecord& y = b[i];
         if (x.mode != y.mode || x.location != y.location || x.score != y.score || x.distance != y.distance ||
             x.closeCalls != y.closeCalls || x.over100 != y.over100 || x.day != y.day || x.daily != y.daily ||
-            x.replay != y.replay) {
+            x.replay != y.replay || x.replayFrom != y.replayFrom) {
             return false;
         }
     }
@@ -116,7 +117,7 @@ TEST_F(RecordStorage, TheFileKeepsWhatTheBookKeepsRideForRide) {
         EXPECT_EQ(a[i].attempts, b[i].attempts);
         EXPECT_EQ(a[i].bestScore, b[i].bestScore);
     }
-    EXPECT_EQ(query(path, "SELECT value FROM records_meta WHERE name = 'schema'"), "2\n");
+    EXPECT_EQ(query(path, "SELECT value FROM records_meta WHERE name = 'schema'"), "3\n");
     EXPECT_TRUE(sink.lines().empty());
 }
 
@@ -136,9 +137,10 @@ TEST_F(RecordStorage, AFileAtTheFirstSchemaIsMigratedWithItsRides) {
     SqlitePreferenceStore prefs(path, log);
     SqliteRecordStore file(path, &prefs, log);
     EXPECT_TRUE(file.notice().empty()) << file.notice();
-    EXPECT_EQ(query(path, "SELECT value FROM records_meta WHERE name = 'schema'"), "2\n");
+    EXPECT_EQ(query(path, "SELECT value FROM records_meta WHERE name = 'schema'"), "3\n");
     EXPECT_EQ(query(path, "SELECT name FROM sqlite_schema WHERE name = 'records_rides_rank'"), "records_rides_rank\n");
     ASSERT_EQ(file.best("oneway", "city").size(), 1u);
+    EXPECT_EQ(file.best("oneway", "city")[0].replayFrom, 0) << "a ride kept before the column began at its replay's start";
     EXPECT_EQ(file.keep(ride(60), 60).rank, 1);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::lastscore), 130);
 }

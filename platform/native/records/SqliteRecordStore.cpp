@@ -28,11 +28,13 @@ constexpr std::array<const char*, SqliteRecordStore::schemaVersion> kMigrations{
     "CREATE TABLE records_days (day TEXT PRIMARY KEY NOT NULL, attempts INTEGER NOT NULL, best INTEGER);",
     // 2: the ten best are read by mode and location, best first.
     "CREATE INDEX records_rides_rank ON records_rides (mode, location, score DESC, id);",
+    // 3: where in its replay each ride's race began, for its ghost.
+    "ALTER TABLE records_rides ADD COLUMN replay_from INTEGER NOT NULL DEFAULT 0;",
 };
 
 constexpr const char* kCreateMeta =
     "CREATE TABLE IF NOT EXISTS records_meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
-constexpr const char* kRideColumns = "mode, location, score, distance, closecalls, over100, day, daily, replay";
+constexpr const char* kRideColumns = "mode, location, score, distance, closecalls, over100, day, daily, replay, replay_from";
 
 // One prepared statement, finalized when it goes.
 class Statement {
@@ -98,20 +100,28 @@ RideRecord rideFrom(const Statement& s, int first) {
     r.day = s.text(first + 6);
     r.daily = s.integer(first + 7) != 0;
     r.replay = s.bytes(first + 8);
+    r.replayFrom = s.integer(first + 9);
     return r;
 }
 
 std::string select(const char* rest) { return std::string("SELECT ") + kRideColumns + " FROM records_rides " + rest; }
 
-// The columns each table must have, in order, for its rows to mean what we read.
+// The columns each table must have, in order, for its rows to mean what we
+// read; `since` is the schema version that added the last of them.
 struct Shape {
     const char* table;
     const char* columns;
+    const char* added = "";
+    int since = 0;
 };
 constexpr std::array<Shape, 2> kShapes{{
-    {"records_rides", "id,mode,location,score,distance,closecalls,over100,day,daily,replay"},
+    {"records_rides", "id,mode,location,score,distance,closecalls,over100,day,daily,replay", ",replay_from", 3},
     {"records_days", "day,attempts,best"},
 }};
+
+std::string columnsAt(const Shape& shape, int version) {
+    return std::string(shape.columns) + (version >= shape.since ? shape.added : "");
+}
 
 }  // namespace
 
@@ -172,7 +182,7 @@ bool SqliteRecordStore::prepare() {
         useMemory("they were saved by a newer version of the game, and are left as they are");
         return false;
     }
-    if (ok && version > 0 && !tablesLookRight()) {
+    if (ok && version > 0 && !tablesLookRight(version)) {
         ok = setAsideDamaged();
         version = 0;
     }
@@ -186,13 +196,13 @@ bool SqliteRecordStore::prepare() {
     return true;
 }
 
-bool SqliteRecordStore::tablesLookRight() {
+bool SqliteRecordStore::tablesLookRight(int version) {
     for (const Shape& shape : kShapes) {
         std::string columns;
         Statement info(database_.get(), "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
         info.bind(1, shape.table);
         while (info.row()) columns += (columns.empty() ? "" : ",") + info.text(0);
-        if (!info.ok() || columns != shape.columns) return false;
+        if (!info.ok() || columns != columnsAt(shape, version)) return false;
         Statement check(database_.get(), (std::string("PRAGMA integrity_check(") + shape.table + ")").c_str());
         if (!check.row() || check.text(0) != "ok") return false;
     }
@@ -268,10 +278,11 @@ bool SqliteRecordStore::keepInFile(const RideRecord& ride, int coins, KeptRide& 
         if (!previous.ok()) return false;
     }
     if (kept.rank > 0 || kept.dailyBest) {
-        Statement insert(db, "INSERT INTO records_rides (mode, location, score, distance, closecalls, over100, day, daily, replay)"
-                             " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        Statement insert(db, "INSERT INTO records_rides (mode, location, score, distance, closecalls, over100, day, daily, replay,"
+                             " replay_from) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
         insert.bind(1, ride.mode).bind(2, ride.location).bind(3, ride.score).bind(4, ride.distance);
         insert.bind(5, ride.closeCalls).bind(6, ride.over100).bind(7, ride.day).bind(8, ride.daily ? 1 : 0).blob(9, ride.replay);
+        insert.bind(10, static_cast<long long>(ride.replayFrom));
         if (!insert.run()) return false;
         if (kept.dailyBest) {
             Statement best(db, "UPDATE records_days SET best = ?1 WHERE day = ?2");

@@ -23,7 +23,7 @@ class PreferenceStore;
 // memory for this run and notice() says why.
 class SqliteRecordStore : public RecordStore {
 public:
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     // `prefs` is the store of the same file: it pays the coins when records cannot.
     SqliteRecordStore(const std::string& path, PreferenceStore* prefs, Log log);
@@ -48,7 +48,7 @@ private:
     bool prepare();
     bool setAsideDamaged();
     bool migrate(int from);
-    bool tablesLookRight();
+    bool tablesLookRight(int version);
     bool keepInFile(const RideRecord& ride, int coins, KeptRide& kept);
     int rankOf(const RideRecord& ride);
     bool exec(const char* sql);
