@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/ReplayFilm.h"
 #include "app/ReplayRide.h"
 #include "engine/replay/ReplayFile.h"
 #include "game/RulesVersion.h"
@@ -19,10 +20,7 @@ int ReplayCommand::run(const RunOptions& options) {
         std::cerr << "motolane: " << options.replayPath << ": " << *problem << '\n';
         return 2;
     }
-    if (!options.json) {
-        std::cerr << "motolane: watching a replay in the window is not built yet; use --json\n";
-        return 2;
-    }
+    if (!options.json) return ReplayFilm::show(replay, options);
     std::cout << ReplayRide::rideToEnd(replay).dump() << std::endl;
     return 0;
 }

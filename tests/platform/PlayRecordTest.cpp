@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/desktop/DesktopApp.h"
+#include "render/PngFile.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/ScratchDirectory.h"
 
@@ -28,6 +30,39 @@ TEST(PlayRecord, AWindowRideRidesAgainHeadlessToTheSameSummary) {
     const auto again = test_support::runMotolane("replay " + replay + " --json", " 2>/dev/null");
     ASSERT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.output, played.output);
+}
+
+}  // namespace
+
+namespace {
+
+// The film of a replay: the ride as it was, with the time bar two thirds full
+// after 8 s of a 12 s ride.
+TEST(ReplayFilm, ShowsTheRideWithItsTimeBar) {
+    if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
+    test_support::ScratchDirectory scratch("motolane-film-");
+    const std::string replay = scratch.file("ride.mlrp");
+    ASSERT_EQ(test_support::runMotolane("sim --seconds 12 --json --seed 3 --prefs " + scratch.file("p.sqlite") +
+                                            " --record " + replay,
+                                        " >/dev/null 2>&1")
+                  .exitCode,
+              0);
+    const std::string picture = scratch.file("film.png");
+    const auto film = test_support::runMotolane("replay " + replay + " --screenshot " + picture + " --at 8 --samples 0",
+                                                " 2>&1");
+    ASSERT_EQ(film.exitCode, 0) << film.output;
+    const PngFile::Image image = PngFile::read(picture);
+    ASSERT_EQ(image.width, 1280);
+    // The bar lies 8 px above the bottom edge, 8 px high: played in amber, the rest dark.
+    auto pixel = [&](int x, int yFromTop) { return &image.rgba[(static_cast<std::size_t>(yFromTop) * 1280 + x) * 4]; };
+    const std::uint8_t* played = pixel(400, 720 - 12);
+    const std::uint8_t* ahead = pixel(1100, 720 - 12);
+    EXPECT_GT(played[0], 200);
+    EXPECT_GT(played[1], 150);
+    EXPECT_LT(played[2], 100);
+    EXPECT_LT(ahead[0], 60);
+    const auto noWindow = test_support::runMotolane("replay " + scratch.file("none.mlrp"), " 2>&1");
+    EXPECT_EQ(noWindow.exitCode, 2);
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "platform/desktop/FilmWindow.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "engine/core/Runtime.h"
+#include "platform/common/FilmClock.h"
+#include "platform/desktop/GlfwKeys.h"
+#include "platform/desktop/GlfwWindow.h"
+#include "render/FrameRenderer.h"
+#include "render/Gl.h"
+#include "render/OffscreenTarget.h"
+#include "render/PngFile.h"
+
+namespace motolane {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int fail(const std::string& message) {
+    std::cerr << "motolane: " << message << '\n';
+    return 1;
+}
+
+// The time bar: a dark track along the bottom and the part played in light.
+// Drawn with scissored clears, so it needs no object in the ride's scene.
+void drawBar(int width, int height, double progress) {
+    const int barHeight = std::max(6, height / 90);
+    const int margin = barHeight;
+    const int track = std::max(1, width - 2 * margin);
+    const int played = static_cast<int>(track * std::clamp(progress, 0.0, 1.0));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(margin, margin, track, barHeight);
+    glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (played > 0) {
+        glScissor(margin, margin, played, barHeight);
+        glClearColor(0.95f, 0.75f, 0.2f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+int picture(Runtime& runtime, const FilmWindow::Options& options, FrameRenderer& renderer) {
+    OffscreenTarget target(options.width, options.height, options.samples);
+    if (!target.complete()) return fail("no offscreen framebuffer for the film's picture");
+    for (int i = 0; i < options.screenshotFrames && options.step(); ++i) {
+    }
+    target.bind();
+    renderer.render(runtime, options.width, options.height);
+    drawBar(options.width, options.height, options.progress());
+    if (!PngFile::write(*options.screenshotPath, options.width, options.height, target.readPixels())) {
+        return fail("could not write the picture to " + *options.screenshotPath);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int FilmWindow::run(Runtime& runtime, const Options& options) {
+    GlfwWindow::Settings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.title = options.title;
+    settings.visible = !options.screenshotPath.has_value();
+    GlfwWindow window(settings);
+    if (!window.ok()) return fail(window.error());
+    FrameRenderer renderer(options.fontDirectory, runtime.log());
+    if (!renderer.valid()) return fail("the renderer could not start: " + renderer.error());
+    if (options.screenshotPath) return picture(runtime, options, renderer);
+    renderer.setSamples(options.samples > 0 && !window.softwareRenderer() ? options.samples : 0);
+    FilmClock clock;
+    bool ended = false;
+    window.onKey = [&](int glfwKey, bool down) {
+        const auto key = keyFromGlfw(glfwKey);
+        if (!down || !key) return;
+        if (*key == Key::Escape) ended = true;
+        clock.key(*key);
+    };
+    auto last = Clock::now();
+    bool more = true;
+    while (!window.shouldClose() && !ended) {
+        window.pollEvents();
+        const auto now = Clock::now();
+        const int frames = clock.framesFor(std::chrono::duration<double>(now - last).count());
+        last = now;
+        for (int i = 0; i < frames && more; ++i) more = options.step();
+        const int width = window.framebufferWidth();
+        const int height = window.framebufferHeight();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        renderer.render(runtime, width, height);
+        drawBar(width, height, options.progress());
+        window.swapBuffers();
+    }
+    return 0;
+}
+
+}  // namespace motolane
