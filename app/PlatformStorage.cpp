@@ -27,6 +27,10 @@ std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs
     return records;
 }
 
+std::optional<std::filesystem::path> PlatformStorage::replaysFolder(const RunOptions& options) {
+    return std::filesystem::path(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath())).parent_path() / "replays";
+}
+
 // A file beside the saved progress rather than a flooded terminal.
 std::unique_ptr<LogSink> PlatformStorage::windowLog() {
     const std::filesystem::path dir = std::filesystem::path(SqlitePreferenceStore::defaultPath()).parent_path();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/RunOptions.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -20,6 +22,9 @@ public:
     // The records beside the preferences: in the same file or page storage;
     // in memory when the preferences have no file.
     static std::unique_ptr<RecordStore> openRecords(PreferenceStore& prefs, Log log);
+    // Where the window game keeps its replays (beside the preferences); none
+    // where they live elsewhere (the page's storage).
+    static std::optional<std::filesystem::path> replaysFolder(const RunOptions& options);
     // The log of a game in a window (the game writes several lines a frame).
     static std::unique_ptr<LogSink> windowLog();
 };

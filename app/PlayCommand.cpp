@@ -9,6 +9,7 @@
 #include "app/InputScript.h"
 #include "app/LateralSteps.h"
 #include "app/RecordsWiring.h"
+#include "app/PlatformStorage.h"
 #include "app/RideRecording.h"
 #include "app/RunSummary.h"
 #include "app/SceneStart.h"
@@ -79,7 +80,12 @@ int PlayCommand::run(const RunOptions& options) {
     const char* firstScene = window ? "splash" : "race";
     // Every ride is recorded: the records keep a ride with its replay, for its ghost and WATCH.
     auto recording = std::make_unique<RideRecording>(options, session, firstScene);
-    RecordsWiring::attach(session, *recording);
+    // Beside the preferences, the last and the best replay of each mode and location.
+    std::optional<ReplayFolder> folder;
+    if (auto path = PlatformStorage::replaysFolder(options); path && !options.screenshotPath && !options.benchFrames) {
+        folder.emplace(*path);
+    }
+    RecordsWiring::attach(session, *recording, std::move(folder));
     // WATCH on the records screen opens the kept ride as a film in a window of its own.
     PosixProcessLauncher films;
     FilmLauncher film(films, std::filesystem::path(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath())).parent_path().string(),

@@ -9,6 +9,8 @@
 
 namespace motolane {
 
+std::optional<std::filesystem::path> PlatformStorage::replaysFolder(const RunOptions&) { return std::nullopt; }
+
 namespace {
 EM_JS(int, onPage, (), { return typeof window !== "undefined" && typeof document !== "undefined" ? 1 : 0; });
 }  // namespace

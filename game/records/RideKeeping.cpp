@@ -21,8 +21,8 @@ RideRecord RideKeeping::recordOf(const GameState& state, PreferenceStore& prefs,
     ride.over100 = state.race.above100;
     ride.day = state.records.today.text();
     ride.daily = state.records.daily.has_value();
-    if (state.records.replayOfRide) ride.replay = state.records.replayOfRide();
     ride.replayFrom = state.records.rideStartFrame;
+    if (state.records.replayOfRide) ride.replay = state.records.replayOfRide(ride);
     return ride;
 }
 

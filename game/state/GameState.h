@@ -154,8 +154,9 @@ struct RecordsState {
     std::optional<DailyRide> daily;
     // The run's frame at which the race scene now ridden was built.
     std::int64_t rideStartFrame = 0;
-    // The replay of the ride that just ended, when replays are recorded.
-    std::function<std::string()> replayOfRide;
+    // The replay of the ride that just ended, when replays are recorded;
+    // given the ride as the records keep it (its mode, location and score).
+    std::function<std::string(const RideRecord&)> replayOfRide;
     // Makes the ghost of a kept ride from its replay; none, with `why` said,
     // when the replay cannot be re-ridden (another version). Set by the session.
     std::function<std::unique_ptr<GhostSource>(const RideRecord& ride, std::string& why)> ghostFrom;
