@@ -51,6 +51,24 @@ constexpr std::array<BikeLook, BikeFactory::count> looks{{
 }};
 
 constexpr Colour tyre{0.08f, 0.08f, 0.09f, 1.0f};
+
+// Where each bike's own head and tail lamps are in the bikes' shared frame
+// (at half the scene's size): the garage's glows sit on them.
+struct LampSpots {
+    Vec3 head;
+    Vec3 tail;
+};
+constexpr std::array<LampSpots, BikeFactory::count> lampSpots{{
+    {{0.0f, 0.8f, 0.77f}, {0.0f, 0.795f, -1.03f}},
+    {{0.0f, 0.92f, 0.79f}, {0.0f, 0.595f, -1.03f}},
+    {{0.0f, 1.01f, 0.63f}, {0.0f, 0.935f, -1.03f}},
+    {{0.0f, 1.02f, 0.73f}, {0.0f, 0.735f, -1.03f}},
+    {{0.0f, 0.95f, 0.67f}, {0.0f, 0.535f, -1.03f}},
+    {{0.0f, 0.82f, 0.83f}, {0.0f, 0.775f, -1.03f}},
+    {{0.0f, 0.86f, 0.77f}, {0.0f, 0.775f, -1.03f}},
+    {{0.0f, 0.8f, 0.77f}, {0.0f, 0.795f, -1.03f}},
+    {{0.0f, 0.82f, 0.83f}, {0.0f, 0.775f, -1.03f}},
+}};
 // The riders' hips sit about here in the bikes' shared frame, at the scene's size.
 constexpr Vec3 riderHip{0.0f, 1.85f, -0.68f};
 
@@ -192,8 +210,9 @@ GameObject& BikeFactory::showroomModel(Runtime& runtime, GameObject& parent, int
         SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
                                 {0.36f, 1.36f, 1.36f}, tyre);
     }
-    SceneParts::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f}, {1.0f, 0.97f, 0.85f, 1.0f});
-    SceneParts::prop(chassis, ObjectName::brakelights, "lamp", {0.0f, 1.5f, -2.35f}, {0.7f, 0.25f, 0.1f},
+    const LampSpots& lamps = lampSpots[static_cast<std::size_t>(index)];
+    SceneParts::prop(chassis, "headlight", "lamp", lamps.head * 2.0f, {0.3f, 0.3f, 0.06f}, {1.0f, 0.97f, 0.85f, 1.0f});
+    SceneParts::prop(chassis, ObjectName::brakelights, "lamp", lamps.tail * 2.0f, {0.3f, 0.14f, 0.06f},
                      {1.0f, 0.08f, 0.05f, 1.0f});
     return model;
 }

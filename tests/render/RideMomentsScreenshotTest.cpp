@@ -163,7 +163,7 @@ Moment dialAt(float speed) {
 
 Moment closeCall() {
     Moment m;
-    m.file = "closecall.png";
+    m.file = "closecall-popup.png";
     m.direct = vehicleAhead(2, {-5.5f, 0.0f, 40.0f}, 15.0f);
     m.happened = [](Runtime& runtime) { return raceOf(runtime)->closeCalltext->activeSelf(); };
     m.after = 0.2;
@@ -443,8 +443,8 @@ TEST(RideMomentsPictures, TheMomentsAsTheReadmeShowsThem) {
     shoot(closeCall(), directory);
     shoot(hornResting(), directory);
     shoot(hornReady(), directory);
-    shoot(pickup("magnet.png", 0, [](const PickupEffects& p) { return p.magnetSecondsLeft() > 0.0f; }), directory);
-    shoot(pickup("boost.png", 1, [](const PickupEffects& p) { return p.boostSecondsLeft() > 0.0f; }), directory);
+    shoot(pickup("magnet-chip.png", 0, [](const PickupEffects& p) { return p.magnetSecondsLeft() > 0.0f; }), directory);
+    shoot(pickup("boost-chip.png", 1, [](const PickupEffects& p) { return p.boostSecondsLeft() > 0.0f; }), directory);
     shoot(resultAfterCrash(), directory);
     shoot(resultAfterTimeUp(), directory);
     shoot(resultAfterDoubleReward(), directory);
