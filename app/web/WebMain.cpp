@@ -14,6 +14,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/RecordsWiring.h"
+#include "app/RideRecording.h"
 #include "app/InputScript.h"
 #include "app/SceneStart.h"
 #include "app/RunSummary.h"
@@ -49,6 +51,12 @@ std::unique_ptr<GameSession>& theGame() {
     return game;
 }
 
+// The page's ride recorded, so its records keep their replays and it races their ghosts.
+std::unique_ptr<RideRecording>& theRecording() {
+    static std::unique_ptr<RideRecording> recording;
+    return recording;
+}
+
 // The last answer handed to the page; valid until the next call.
 std::string& answer() {
     static std::string text;
@@ -77,6 +85,8 @@ int play(const RunOptions& parsed) {
     // As on the desktop: the page opens on the splash; a ride asked for in
     // the address starts straight away.
     const bool window = options.command == RunOptions::Command::Window;
+    theRecording() = std::make_unique<RideRecording>(options, session, window ? "splash" : "race");
+    RecordsWiring::attach(session, *theRecording());
     session.runtime().loadSceneNow(
         SceneStart::apply(options, session.prefs(), session.state(), window ? "splash" : "race"));
     WebOptions web;

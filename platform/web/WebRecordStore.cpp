@@ -3,6 +3,8 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "game/records/RecordBook.h"
@@ -60,13 +62,31 @@ std::string bytesOf(const std::string& hex) {
     return out;
 }
 
+// The page's storage is a few megabytes: only the rides a ghost can come
+// from keep their replays there, each list's best and each day's best.
+std::set<std::int64_t> replaysKept(const RecordBook& book) {
+    std::set<std::int64_t> kept;
+    std::map<std::pair<std::string, std::string>, const RecordBook::Entry*> best;
+    for (const RecordBook::Entry& e : book.entries()) {
+        const RecordBook::Entry*& top = best[{e.ride.mode, e.ride.location}];
+        if (top == nullptr || RideRecord::ranksAbove(e.ride, e.order, top->ride, top->order)) top = &e;
+    }
+    for (const auto& [list, e] : best) kept.insert(e->order);
+    for (const auto& [name, day] : book.dayTable()) {
+        if (day.best) kept.insert(*day.best);
+    }
+    return kept;
+}
+
 nlohmann::json toJson(const RecordBook& book) {
     nlohmann::json rides = nlohmann::json::array();
+    const std::set<std::int64_t> withReplay = replaysKept(book);
     for (const RecordBook::Entry& e : book.entries()) {
         const RideRecord& r = e.ride;
         rides.push_back({{"order", e.order}, {"mode", r.mode}, {"location", r.location}, {"score", r.score},
                          {"distance", r.distance}, {"closeCalls", r.closeCalls}, {"over100", r.over100}, {"day", r.day},
-                         {"daily", r.daily}, {"replay", hexOf(r.replay)}, {"replayFrom", r.replayFrom}});
+                         {"daily", r.daily}, {"replay", withReplay.count(e.order) > 0 ? hexOf(r.replay) : std::string()},
+                         {"replayFrom", r.replayFrom}});
     }
     nlohmann::json days = nlohmann::json::object();
     for (const auto& [name, day] : book.dayTable()) {

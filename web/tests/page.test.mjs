@@ -174,6 +174,7 @@ test('the currency a ride earns survives a reload', async () => {
   assert.equal(first.rides.length, 1);
   assert.equal(first.rides[0].mode, 'oneway');
   assert.equal(first.rides[0].score, currency);
+  assert.ok(first.rides[0].replay.startsWith('4d4c5250'), 'the ride keeps its replay, for its ghost');
   await open(page, server.url + '?seed=4');
   assert.equal((await summary(page)).prefs.lastscore, currency);
   // A second ride adds to the records read back at the start, not over them.
