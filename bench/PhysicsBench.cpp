@@ -198,6 +198,9 @@ static void BM_PhysicsStep(benchmark::State& state) {
         state.counters["bullet_over_ours"] = bulletPerStep / oursPerStep;
         state.counters["bullet_pairs"] = bullet.pairCount();
     }
+    const int colliders = static_cast<int>(state.range(0));
+    state.SetLabel(colliders <= 200 ? "target: bullet_over_ours >= 2" : colliders <= 1000 ? "target: bullet_over_ours >= 3"
+                                                                                      : "target: bullet_over_ours >= 5");
 #endif
 }
 BENCHMARK(BM_PhysicsStep)->Arg(200)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);

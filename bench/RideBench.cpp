@@ -81,5 +81,6 @@ static void BM_HeavyFreeRide(benchmark::State& state) {
     state.counters["allocs_per_frame"] = allocationsPerFrame;
     state.counters["allocating_frames"] = allocatingFrames;
     state.counters["allocs_per_quiet_frame"] = quietFrameAllocations;
+    state.SetLabel("target: allocs_per_frame < 1, allocs_per_quiet_frame 0");
 }
 BENCHMARK(BM_HeavyFreeRide)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -50,4 +50,4 @@ const us = (s) => (s * 1e6).toFixed(1);
 console.log(`wasm-sim: ${seconds} s seeded free ride at density 60 (${frames} frames), best of ${runs}, start-up taken off`);
 console.log(`  native (clang):   ${us(n.perFrame)} us a frame, ${Math.round(1 / n.perFrame)} frames/s`);
 console.log(`  wasm (node ${process.versions.node}): ${us(w.perFrame)} us a frame, ${Math.round(1 / w.perFrame)} frames/s`);
-console.log(`  wasm / native: ${(w.perFrame / n.perFrame).toFixed(2)} x the native time`);
+console.log(`  wasm / native: ${(w.perFrame / n.perFrame).toFixed(2)} x the native time (target <= 1.4x)`);

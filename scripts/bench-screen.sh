@@ -21,7 +21,7 @@ export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
 first_frame() {
   "$game" play --prefs "$scratch/prefs.sqlite" --bench-frames 1 2>/dev/null | grep "first frame" | sed "s/^bench: /$1: /"
 }
-echo "== first frame of play"
+echo "== first frame of play (targets: first start <= 400 ms, a returning start <= 100 ms)"
 first_frame "first start"
 for run in 1 2 3 4 5; do first_frame "start $run"; done
 
