@@ -23,6 +23,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/replay/ReplayFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
@@ -115,6 +116,19 @@ EMSCRIPTEN_KEEPALIVE const char* motolane_summary() {
 // "--seconds 60 --seed 7 --mode twoway"), its JSON summary as the native sim
 // prints it with --json. It keeps its progress in memory, away from the
 // player's. A bad flag gives {"error": "..."}.
+// The replay of the run so far, as the bytes of a replay file in hex, so the
+// page can save it as a file; empty before the game runs.
+EMSCRIPTEN_KEEPALIVE const char* motolane_replay() {
+    if (!theRecording()) return give("");
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const std::uint8_t byte : ReplayFile::encode(theRecording()->replay())) {
+        hex += digits[byte >> 4];
+        hex += digits[byte & 15];
+    }
+    return give(std::move(hex));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* motolane_sim(const char* flags) {
     std::vector<std::string> args{"sim"};
     for (std::string& word : words(flags)) args.push_back(std::move(word));
