@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/GlfwWindow.h"
 #include "platform/desktop/WindowSettings.h"
+#include "tests/render/MesaDrivers.h"
 
 using namespace motolane;
 
@@ -35,6 +36,7 @@ TEST(WindowSettings, GraphicsLowAndHighFixTheSceneScaleAndAutoLeavesItToTheScale
 
 TEST(WindowSettings, FullScreenFollowsTheSwitchF11IsSavedAndAResizeIsRemembered) {
     if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
+    motolane::testing::keepMesaDriversLoaded();
     MemoryPreferenceStore prefs;
     GlfwWindow::Settings settings;
     settings.width = 800;
