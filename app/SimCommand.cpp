@@ -89,7 +89,8 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
         steps.observe(runtime);
         if (stop(session.logWriteProblem())) return {};
         if (every != nullptr && everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
-            *every << RunSummary::text(RunSummary::of(runtime, &steps)) << '\n';
+            // Out at once, so whatever watches the ride can follow it.
+            *every << RunSummary::text(RunSummary::of(runtime, &steps)) << '\n' << std::flush;
         }
     }
     if (stop(session.logWriteProblem())) return {};

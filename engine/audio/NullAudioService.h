@@ -45,7 +45,10 @@ public:
     // The journal keeps at least the last `historyKept` events (and at most
     // twice as many), so a window game without a sound device, which plays
     // on this service, does not grow with every sound of a long ride.
-    static constexpr std::size_t historyKept = 4096;
+    static constexpr std::size_t historyKept = 1024;
+
+    // Its room is taken once, so the journal never moves while a ride goes on.
+    NullAudioService() { events_.reserve(2 * historyKept); }
     const std::vector<Event>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
     // Names of every clip started, by play() or as a one-shot, in order.

@@ -24,13 +24,16 @@ void ObjectIndex::add(GameObject& object, const std::string& key) {
     }
 }
 
-void ObjectIndex::remove(GameObject& object, const std::string& key) {
+void ObjectIndex::remove(GameObject& object, const std::string& key, bool dropEmpty) {
     auto found = lists_.find(key);
     if (found == lists_.end()) return;
     std::vector<GameObject*>& list = found->second;
     const auto at = std::lower_bound(list.begin(), list.end(), &object, madeBefore);
     if (at != list.end() && *at == &object) list.erase(at);
-    // The list stays, empty, for the next copy of the same name.
+    // The list stays, empty, for the next copy of the same name, unless the
+    // name was left by a rename: the road's blocks take a new number each
+    // time, and a day's ride would keep a list for every number ever used.
+    if (dropEmpty && list.empty()) lists_.erase(found);
 }
 
 const std::vector<GameObject*>& ObjectIndex::under(std::string_view key) const {

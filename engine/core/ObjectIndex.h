@@ -17,7 +17,8 @@ class GameObject;
 class ObjectIndex {
 public:
     void add(GameObject& object, const std::string& key);
-    void remove(GameObject& object, const std::string& key);
+    // With dropEmpty, a list left empty goes too (for the key an object was renamed from).
+    void remove(GameObject& object, const std::string& key, bool dropEmpty = false);
     // Objects filed under key, in creation order (empty when none).
     const std::vector<GameObject*>& under(std::string_view key) const;
 

@@ -313,7 +313,7 @@ void Runtime::endBuild() {
 
 void Runtime::renamed(GameObject& object, const std::string& newKey, bool isName) {
     ObjectIndex& index = isName ? byName_ : byTag_;
-    index.remove(object, isName ? object.name() : object.tag());
+    index.remove(object, isName ? object.name() : object.tag(), true);
     index.add(object, newKey);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,6 +15,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/RideSetup.h"
@@ -139,6 +141,56 @@ protected:
 TEST_F(Soak, AnHourOfHeavyFreeRideStaysBounded) { rideAnHour("freeride"); }
 
 TEST_F(Soak, AnHourOfCrashingRidesStaysBounded) { rideAnHour("oneway"); }
+
+long residentKbOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string word;
+    long kb = 0;
+    while (status >> word) {
+        if (word == "VmRSS:") status >> kb;
+    }
+    return kb;
+}
+
+// A whole day of free ride in heavy traffic, ridden by `motolane sim` itself:
+// its resident size after each hour (read as each hourly summary line comes)
+// stays within 2 MB of the first hour's.
+TEST_F(Soak, ADayOfFreeRideStaysWithin2MBOfItsFirstHour) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "measured on the release build: the sanitizer's shadow memory would measure itself";
+#endif
+    test_support::ScratchDirectory directory;
+    const std::string prefs = directory.file("prefs.sqlite");
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execl(MOTOLANE_BINARY, MOTOLANE_BINARY, "sim", "--seconds", "86400", "--mode", "freeride", "--density", "100",
+              "--json", "--every", "3600", "--prefs", prefs.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* lines = fdopen(out[0], "r");
+    ASSERT_NE(lines, nullptr);
+    std::vector<long> hourly;
+    for (int c = 0; (c = std::fgetc(lines)) != EOF;) {
+        if (c != '\n') continue;
+        if (hourly.size() < 23) hourly.push_back(residentKbOf(child));
+    }
+    std::fclose(lines);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(hourly.size(), 23u);
+    std::string byHour;
+    for (long kb : hourly) byHour += " " + std::to_string(kb);
+    std::cout << "a day of free ride: resident kB after each hour:" << byHour << '\n';
+    EXPECT_LE(*std::max_element(hourly.begin(), hourly.end()) - hourly.front(), 2048) << byHour;
+}
 
 }  // namespace
 }  // namespace motolane
