@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,9 @@ TEST(PlayRecord, AWindowRideRidesAgainHeadlessToTheSameSummary) {
     const std::string script = scratch.file("ride.txt");
     std::ofstream(script) << "0.5 press throttle\n2 tap view\n3 tilt -0.7\n4 key Q\n5 tilt 0.4\n6 tap pause\n7 tap resume\n";
     const std::string replay = scratch.file("ride.mlrp");
+    // The window's binary under the sanitizers: the GL driver it loads leaks
+    // at exit in code that is not ours (as in the quiet-audio test).
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     const auto played = test_support::runMotolane(
         "play --seconds 9 --json --seed 3 --mode twoway --width 480 --height 270 --samples 0 --prefs " +
             scratch.file("prefs.sqlite") + " --log " + scratch.file("play.log") + " --script " + script + " --record " + replay,
