@@ -27,6 +27,8 @@ std::string gapCaption(float metres) {
 
 void GhostRider::lateUpdate() {
     if (over_ || !source) return;
+    // A paused ride holds its ghost where it is, or the ghost would ride away meanwhile.
+    if (runtime().timeScale() == 0.0f) return;
     position_ = source->step();
     if (!position_) {
         over_ = true;

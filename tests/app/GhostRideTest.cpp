@@ -50,6 +50,7 @@ struct WatchedRide {
     std::vector<std::optional<Vec3>> bike;
     std::vector<std::optional<Vec3>> ghost;
     std::vector<float> gaps;
+    std::vector<float> timeScales;
     nlohmann::json summary;
     bool hadGhost = false;
 };
@@ -72,6 +73,7 @@ WatchedRide ride(const std::string& arguments, const std::string& script, bool w
         out.hadGhost = out.hadGhost || rider != nullptr;
         out.ghost.push_back(rider != nullptr ? rider->position() : std::nullopt);
         out.gaps.push_back(rider != nullptr ? rider->gap() : 0.0f);
+        out.timeScales.push_back(session.runtime().timeScale());
     }
     out.summary = RunSummary::of(session.runtime());
     return out;
@@ -188,6 +190,28 @@ TEST_F(GhostRide, AReplayOfAnotherRulesVersionGivesNoGhostAndSaysSoOnce) {
         EXPECT_NE(line.find("rules version"), std::string::npos) << line;
     }
     EXPECT_EQ(said, 1);
+}
+
+// While the live ride is paused its ghost waits, and goes on from there after.
+TEST_F(GhostRide, APausedRideHoldsItsGhost) {
+    const std::string daily = "--daily --date 2027-01-04 --seconds 40 --json --prefs " + prefs;
+    const WatchedRide first = ride(daily, "0.5 press throttle\n");
+    const WatchedRide paused = ride(daily, "0.5 press throttle\n2 click pause\n4 click resume\n");
+    ASSERT_TRUE(paused.hadGhost);
+    std::size_t stepped = 0;
+    int held = 0;
+    for (std::size_t i = 0; i < paused.ghost.size() && stepped < first.bike.size(); ++i) {
+        if (!paused.ghost[i] || !first.bike[stepped]) break;
+        if (paused.timeScales[i] == 0.0f) {
+            ++held;
+            EXPECT_EQ(paused.ghost[i]->z, paused.ghost[i - 1]->z) << "frame " << i;
+            continue;
+        }
+        EXPECT_EQ(paused.ghost[i]->z, first.bike[stepped]->z) << "frame " << i;
+        ++stepped;
+    }
+    EXPECT_GT(held, 60) << "the ride was paused for two seconds";
+    EXPECT_GT(stepped, 60u * 5u);
 }
 
 }  // namespace motolane::testing
