@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
@@ -14,6 +15,16 @@ namespace {
 
 using namespace motolane;
 
+// A window's process loads Mesa's drivers, which keep memory out of the leak
+// checker's sight when it exits (the in-process window tests load them for
+// good first); in a sanitizer build the window's own run skips that check.
+struct WindowProcess {
+    WindowProcess() { setenv("ASAN_OPTIONS", "detect_leaks=0:intercept_tls_get_addr=0", 1); }
+    ~WindowProcess() { unsetenv("ASAN_OPTIONS"); }
+    WindowProcess(const WindowProcess&) = delete;
+    WindowProcess& operator=(const WindowProcess&) = delete;
+};
+
 // A ride in the window, on the window's own clock, with keys, taps, a pause
 // and the view: its replay rides again headless to the summary the window printed.
 TEST(PlayRecord, AWindowRideRidesAgainHeadlessToTheSameSummary) {
@@ -22,13 +33,13 @@ TEST(PlayRecord, AWindowRideRidesAgainHeadlessToTheSameSummary) {
     const std::string script = scratch.file("ride.txt");
     std::ofstream(script) << "0.5 press throttle\n2 tap view\n3 tilt -0.7\n4 key Q\n5 tilt 0.4\n6 tap pause\n7 tap resume\n";
     const std::string replay = scratch.file("ride.mlrp");
-    // The window's binary under the sanitizers: the GL driver it loads leaks
-    // at exit in code that is not ours (as in the quiet-audio test).
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    std::optional<WindowProcess> window;
+    window.emplace();
     const auto played = test_support::runMotolane(
         "play --seconds 9 --json --seed 3 --mode twoway --width 480 --height 270 --samples 0 --prefs " +
             scratch.file("prefs.sqlite") + " --log " + scratch.file("play.log") + " --script " + script + " --record " + replay,
         " 2>/dev/null");
+    window.reset();
     ASSERT_EQ(played.exitCode, 0);
     ASSERT_NE(played.output.find("\"frames\":540"), std::string::npos) << played.output.substr(0, 200);
     const auto again = test_support::runMotolane("replay " + replay + " --json", " 2>/dev/null");
@@ -52,8 +63,11 @@ TEST(ReplayFilm, ShowsTheRideWithItsTimeBar) {
                   .exitCode,
               0);
     const std::string picture = scratch.file("film.png");
+    std::optional<WindowProcess> window;
+    window.emplace();
     const auto film = test_support::runMotolane("replay " + replay + " --screenshot " + picture + " --at 8 --samples 0",
                                                 " 2>&1");
+    window.reset();
     ASSERT_EQ(film.exitCode, 0) << film.output;
     const PngFile::Image image = PngFile::read(picture);
     ASSERT_EQ(image.width, 1280);
