@@ -154,6 +154,15 @@ void defineFlags(CLI::App& app, RunOptions& o) {
         ->type_name("on|off")
         ->check(oneOf({"on", "off"}));
     app.add_flag("--offline", o.offline, "run as if the device had no internet");
+    addOptional(app, "--server", o.serverUrl,
+                "leaderboard server (http:// or https://) a finished daily ride is submitted to")
+        ->type_name("URL")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return text.starts_with("http://") || text.starts_with("https://") ? std::string()
+                                                                                    : needs("an http:// or https:// address", text);
+            },
+            ""));
     addOptional(app, "--script", o.scriptPath,
                 "timed inputs, one per line: <seconds> <action> [argument]; actions: tilt <x>, "
                 "press|release <throttle|brake|horn|steerleft|steerright>, click <button name>, tap <button name> (hit-tested "

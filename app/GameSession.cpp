@@ -88,6 +88,8 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
     services.session = state_.get();
     services.log = &log_;
     services.random = &random_;
+    leaderboard_ = PlatformStorage::openLeaderboard(options, log_);
+    services.leaderboard = leaderboard_.get();
     ads_->attach(*runtime_);
     // Headless runs play into a silent backend: their sounds are made only if
     // a clip's length is asked for; a window's are made beside the start-up.

@@ -6,6 +6,7 @@
 
 #include "app/RunOptions.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/LeaderboardService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
@@ -44,6 +45,8 @@ public:
     GameState& state() { return *state_; }
     HouseAds& ads() { return *ads_; }
     RecordStore& records() { return *records_; }
+    // The --server client; none without one.
+    LeaderboardService* leaderboard() { return leaderboard_.get(); }
     void useRecords(std::unique_ptr<RecordStore> records);
     // Replaces a headless backend with a platform one; the session keeps it alive.
     void useAudio(std::unique_ptr<AudioService> audio);
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<DeviceServices> device_;
     std::unique_ptr<HouseAds> ads_;
+    std::unique_ptr<LeaderboardService> leaderboard_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Input> input_;
     bool offline_ = false;

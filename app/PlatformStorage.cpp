@@ -6,6 +6,7 @@
 #include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "engine/services/BoundedLogSink.h"
 #include "game/records/MemoryRecordStore.h"
+#include "platform/native/leaderboard/HttpLeaderboardService.h"
 #include "platform/native/records/SqliteRecordStore.h"
 
 namespace motolane {
@@ -37,6 +38,14 @@ std::unique_ptr<LogSink> PlatformStorage::windowLog() {
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
     return std::make_unique<BoundedLogSink>((dir / "motolane.log").string());
+}
+
+// The player's token and the rides waiting to go, beside the saved progress.
+std::unique_ptr<LeaderboardService> PlatformStorage::openLeaderboard(const RunOptions& options, Log log) {
+    if (!options.serverUrl) return nullptr;
+    const std::filesystem::path prefs = options.prefsPath.value_or(SqlitePreferenceStore::defaultPath());
+    const std::filesystem::path state = prefs.parent_path() / (prefs.stem().string() + "-leaderboard.cbor");
+    return std::make_unique<HttpLeaderboardService>(*options.serverUrl, state, log);
 }
 
 }  // namespace motolane

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/RunOptions.h"
+#include "engine/net/LeaderboardService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
 #include "engine/services/LogSink.h"
@@ -25,6 +26,8 @@ public:
     // Where the window game keeps its replays (beside the preferences); none
     // where they live elsewhere (the page's storage).
     static std::optional<std::filesystem::path> replaysFolder(const RunOptions& options);
+    // The leaderboard client for --server, none without one.
+    static std::unique_ptr<LeaderboardService> openLeaderboard(const RunOptions& options, Log log);
     // The log of a game in a window (the game writes several lines a frame).
     static std::unique_ptr<LogSink> windowLog();
 };

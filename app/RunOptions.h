@@ -57,6 +57,8 @@ struct RunOptions {
     std::optional<std::string> recordPath;
     // The replay to ride again (replay).
     std::string replayPath;
+    // The leaderboard server a finished daily ride is submitted to.
+    std::optional<std::string> serverUrl;
 };
 
 }  // namespace motolane

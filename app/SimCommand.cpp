@@ -7,12 +7,14 @@
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/LateralSteps.h"
+#include "app/LeaderboardSummary.h"
 #include "app/RecordsWiring.h"
 #include "app/RideRecording.h"
 #include "app/RunSummary.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimRide.h"
 #include "engine/input/Key.h"
+#include "game/state/GameState.h"
 
 namespace motolane {
 
@@ -100,6 +102,9 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
     if (options.recordPath && stop(recording->write(*options.recordPath))) return {};
     if (recorded != nullptr) *recorded = recording->replay();
     nlohmann::json summary = RunSummary::of(runtime, &steps);
+    if (LeaderboardService* board = session.leaderboard()) {
+        summary["leaderboard"] = LeaderboardSummary::afterRide(*board, session.state().records.submittedToLeaderboard);
+    }
     const std::string lost = session.prefs().saveBeforeExit();
     if (unsaved != nullptr) *unsaved = lost;
     return summary;

@@ -9,6 +9,7 @@
 #include "engine/ui/Dial.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/records/WorldRankLabel.h"
 #include "game/ads/FailAds.h"
 #include "game/ads/PauseAds.h"
 #include "game/ads/RewardedVideoAds.h"
@@ -267,6 +268,12 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     best.gameObject().setTag(Tag::highestscore);
     best.gameObject().setActive(false);
     race.newBestMarker = &best.gameObject();
+    // Only where a leaderboard server is configured: without one nothing of it shows.
+    if (race.runtime().services().leaderboard != nullptr) {
+        Text& worldRank = ui.label(box, "world rank", at({0.5f, 1.0f}, {0.0f, -128.0f}, {500.0f, 32.0f}), "", 24,
+                                   TextAlignment::MiddleCentre, UiBuilder::accent);
+        box.addComponent<WorldRankLabel>().label = &worldRank;
+    }
     // The ride's score and distance stop changing once the bike is hidden.
     ui.label(box, "score caption", at({0.5f, 0.5f}, {-150.0f, 80.0f}, {260.0f, 30.0f}), "SCORE", 20,
              TextAlignment::MiddleCentre, UiBuilder::accent);

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/RecordsScreen.h"
@@ -34,7 +35,7 @@ void homeButtons(MenuWidgets& w, GameObject& home, RecordsScreen& screen) {
     w.button(home, "records", W::centred({270.0f, 72.0f}, {260.0f, 76.0f}), "RECORDS", W::subtle, 28);
 }
 
-void tabs(MenuWidgets& w, GameObject& panel, RecordsScreen& screen) {
+void tabs(MenuWidgets& w, GameObject& panel, RecordsScreen& screen, bool withBoard) {
     const std::array<std::pair<const char*, const char*>, 5> modes{
         {{"recmode_oneway", "ONE WAY"}, {"recmode_twoway", "TWO WAY"}, {"recmode_timetrial", "TIME TRIAL"},
          {"recmode_police", "POLICE"}, {"recordsdays", "30 DAYS"}}};
@@ -50,6 +51,12 @@ void tabs(MenuWidgets& w, GameObject& panel, RecordsScreen& screen) {
                                         W::centred({-440.0f + 220.0f * static_cast<float>(i), 142.0f}, {200.0f, 42.0f}),
                                         locations[i].second, W::subtle, 19));
     }
+    // Above the mode tabs' row end, only with a leaderboard server.
+    if (!withBoard) return;
+    Button& board = w.button(panel, "recordsboard", W::centred({440.0f, 250.0f}, {200.0f, 44.0f}), "LEADERBOARD",
+                             W::subtle, 19);
+    screen.tabs.push_back(&board);
+    screen.boardTab = &board.gameObject();
 }
 
 void table(MenuWidgets& w, GameObject& panel, RecordsScreen& screen) {
@@ -89,7 +96,7 @@ RecordsScreen& RecordsPanelFactory::build(Runtime& runtime, const SoundBank& sou
     GameObject& panel = w.screen(canvas, "records panel", "RECORDS");
     screen.home = &home;
     screen.panel = &panel;
-    tabs(w, panel, screen);
+    tabs(w, panel, screen, runtime.services().leaderboard != nullptr);
     table(w, panel, screen);
     w.button(panel, "recordsback", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 60.0f}), "BACK", W::subtle, 26);
     w.button(panel, "recordsmore", W::at({1.0f, 0.0f}, {-230.0f, 26.0f}, {170.0f, 60.0f}), "MORE DAYS", W::subtle, 20);

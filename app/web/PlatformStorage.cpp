@@ -32,4 +32,8 @@ std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs
 // Several lines a frame would drown the browser's console and slow the page.
 std::unique_ptr<LogSink> PlatformStorage::windowLog() { return nullptr; }
 
+// The page has no leaderboard client yet: without one nothing of the
+// leaderboard shows, as without a server.
+std::unique_ptr<LeaderboardService> PlatformStorage::openLeaderboard(const RunOptions&, Log) { return nullptr; }
+
 }  // namespace motolane

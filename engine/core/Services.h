@@ -11,6 +11,7 @@ class VideoAdService;
 class SessionState;
 class Log;
 class Random;
+class LeaderboardService;
 
 // The platform services the game reaches through the runtime. The platform
 // layer fills them in at start-up; none is owned here.
@@ -27,6 +28,8 @@ struct Services {
     // until the session hands over the ones it owns.
     Log* log = nullptr;
     Random* random = nullptr;
+    // The daily leaderboard's server; none when no server is configured.
+    LeaderboardService* leaderboard = nullptr;
 };
 
 }  // namespace motolane

@@ -37,6 +37,18 @@ void RecordsScreen::start() {
     refreshDaily();
 }
 
+void RecordsScreen::update() {
+    LeaderboardService* board = runtime().services().leaderboard;
+    if (!board_ || board == nullptr || panel == nullptr || !panel->activeSelf()) return;
+    if (board->top(gameState(*this).records.today.text()) != boardShown_) refreshTable();
+    if (boardWatch_) {
+        if (auto replay = board->replay(*boardWatch_)) {
+            boardWatch_.reset();
+            watchBoardReplay(*replay);
+        }
+    }
+}
+
 void RecordsScreen::btn(const std::string& name) {
     if (name == "daily") {
         rideDaily();
@@ -46,21 +58,35 @@ void RecordsScreen::btn(const std::string& name) {
         open(false);
     } else if (name == "recordsdays") {
         days_ = true;
+        board_ = false;
         page_ = 0;
+    } else if (name == "recordsboard") {
+        board_ = true;
+        days_ = false;
+        page_ = 0;
+        if (LeaderboardService* board = runtime().services().leaderboard) {
+            board->requestTop(gameState(*this).records.today.text(), boardRows);
+        }
     } else if (name == "recordsmore") {
-        page_ = (page_ + 1) % (historyDays / rows);
+        page_ = (page_ + 1) % ((board_ ? boardRows : historyDays) / rows);
     } else if (name == "ghost") {
         if (PreferenceStore* prefs = runtime().services().prefs) GhostSetting::set(*prefs, !GhostSetting::shown(*prefs));
     } else if (name.starts_with("watch")) {
-        watch(std::stoi(name.substr(5)));
+        if (board_) {
+            watchBoardRow(std::stoi(name.substr(5)));
+        } else {
+            watch(std::stoi(name.substr(5)));
+        }
         return;
     } else if (name.starts_with("recmode_")) {
         mode_ = name.substr(8);
         if (mode_ == "police") location_ = "city";
         days_ = false;
+        board_ = false;
     } else if (name.starts_with("recloc_")) {
         location_ = name.substr(7);
         days_ = false;
+        board_ = false;
     } else {
         return;
     }
@@ -115,7 +141,9 @@ void RecordsScreen::refreshDaily() {
 }
 
 void RecordsScreen::refreshTable() {
-    if (days_) {
+    if (board_) {
+        showBoard();
+    } else if (days_) {
         showDays();
     } else {
         showBest();
@@ -187,9 +215,11 @@ void RecordsScreen::setRow(int i, const std::array<std::string, 6>& cells, bool 
 void RecordsScreen::markTabs() {
     for (Button* tab : tabs) {
         const std::string& name = tab->gameObject().name();
-        const bool chosen = name == "recordsdays" ? days_
-                            : name.starts_with("recmode_") ? !days_ && name.substr(8) == mode_
-                            : name.starts_with("recloc_")  ? !days_ && name.substr(7) == location_
+        const bool list = !days_ && !board_;
+        const bool chosen = name == "recordsdays"              ? days_
+                            : name == "recordsboard"           ? board_
+                            : name.starts_with("recmode_") ? list && name.substr(8) == mode_
+                            : name.starts_with("recloc_")  ? list && name.substr(7) == location_
                                                            : false;
         tab->colour = chosen ? kChosen : kTab;
         // The police ride only in the city.
@@ -202,6 +232,57 @@ void RecordsScreen::watch(int row) {
     if (row < 0 || row >= static_cast<int>(shown_.size()) || !film) return;
     const RideRecord& ride = shown_[static_cast<std::size_t>(row)];
     if (!ride.replay.empty()) film(ride);
+}
+
+// The day's world ranks, as the server computed them from each ride's replay.
+void RecordsScreen::showBoard() {
+    LeaderboardService* board = runtime().services().leaderboard;
+    const std::string today = gameState(*this).records.today.text();
+    boardShown_ = board != nullptr ? board->top(today) : std::nullopt;
+    if (listTitle != nullptr) {
+        listTitle->text = !boardShown_          ? "WORLD LEADERBOARD " + today + ": LOADING..."
+                          : boardShown_->empty() ? "WORLD LEADERBOARD " + today + ": NO RANKED RIDE YET"
+                                                 : "WORLD LEADERBOARD " + today + " \u00B7 PAGE " +
+                                                       std::to_string(page_ + 1) + "/" + std::to_string(boardRows / rows);
+    }
+    const std::array<std::string, 6> titles{"#", "RIDER", "SCORE", "", "", ""};
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        if (header[c] != nullptr) header[c]->text = titles[c];
+    }
+    shown_.clear();
+    for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+        const std::size_t at = static_cast<std::size_t>(page_ * rows + i);
+        if (!boardShown_ || at >= boardShown_->size()) {
+            setRow(i, {std::to_string(at + 1), kNone, "", "", "", ""}, false);
+            continue;
+        }
+        const LeaderboardRow& row = (*boardShown_)[at];
+        setRow(i, {std::to_string(row.rank), row.name, std::to_string(row.score), "", "", ""}, true);
+    }
+}
+
+void RecordsScreen::watchBoardRow(int row) {
+    LeaderboardService* board = runtime().services().leaderboard;
+    const std::size_t at = static_cast<std::size_t>(page_ * rows + row);
+    if (board == nullptr || !boardShown_ || row < 0 || at >= boardShown_->size() || !gameState(*this).records.watch) {
+        return;
+    }
+    boardWatch_ = (*boardShown_)[at].run;
+    board->requestReplay(*boardWatch_);
+}
+
+// Another player's ride of the day, as the film shows a kept ride.
+void RecordsScreen::watchBoardReplay(const std::string& replay) {
+    const RecordsState& records = gameState(*this).records;
+    if (!records.watch) return;
+    const DailyRide ride = DailyRide::of(records.today, RulesVersion::current);
+    RideRecord record;
+    record.mode = ride.mode;
+    record.location = ride.location;
+    record.day = records.today.text();
+    record.daily = true;
+    record.replay = replay;
+    records.watch(record);
 }
 
 }  // namespace motolane

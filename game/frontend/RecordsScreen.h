@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/net/LeaderboardService.h"
 #include "game/records/RideRecord.h"
 
 namespace motolane {
@@ -15,11 +17,13 @@ class Text;
 
 // The home screen's DAILY RIDE (today's ride, best and streak) and the
 // RECORDS screen: the ten best of each mode and location, the last 30 days
-// of the daily ride, the ghost setting, and WATCH on each kept ride.
+// of the daily ride, the ghost setting, WATCH on each kept ride, and, with a
+// leaderboard server, the day's world top 50 (LEADERBOARD).
 class RecordsScreen : public Behaviour {
 public:
     static constexpr int rows = 10;
     static constexpr int historyDays = 30;
+    static constexpr int boardRows = 50;
     // One row of the table: its cells left to right, and its WATCH button.
     struct Row {
         std::array<Text*, 6> cells{};
@@ -37,8 +41,12 @@ public:
     std::vector<Row> table;
     // Tabs by their button names, so the chosen one can be marked.
     std::vector<Button*> tabs;
+    // Built only where a leaderboard server is configured.
+    GameObject* boardTab = nullptr;
 
     void start() override;
+    // While the leaderboard is shown, its rows and replays arrive from the server.
+    void update() override;
     // Every button of the daily ride and the records screen sends its name here.
     void btn(const std::string& name);
     // The rows now shown, for tests and the film.
@@ -46,6 +54,7 @@ public:
     const std::string& mode() const { return mode_; }
     const std::string& location() const { return location_; }
     bool showingDays() const { return days_; }
+    bool showingBoard() const { return board_; }
 
 private:
     void rideDaily();
@@ -54,6 +63,9 @@ private:
     void refreshTable();
     void showBest();
     void showDays();
+    void showBoard();
+    void watchBoardRow(int row);
+    void watchBoardReplay(const std::string& replay);
     void markTabs();
     void watch(int row);
     void setRow(int i, const std::array<std::string, 6>& cells, bool watchable);
@@ -61,6 +73,10 @@ private:
     std::string mode_ = "oneway";
     std::string location_ = "city";
     bool days_ = false;
+    bool board_ = false;
+    std::optional<std::vector<LeaderboardRow>> boardShown_;
+    // A leaderboard run whose replay was asked for, to watch once it comes.
+    std::optional<std::int64_t> boardWatch_;
     int page_ = 0;
     std::vector<RideRecord> shown_;
 };

@@ -127,6 +127,7 @@ private:
     void placeSameDirection(GameObject& copy, int lowestLane);
     void resultStep();
     void showRecord();
+    void submitDailyRide();
     // The hints make way for the crash banner and the result panel, for good.
     void hideHints();
     void clickSound();

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/LeaderboardService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
@@ -76,6 +77,18 @@ void GamePlayController::resultStep() {
         if (finalScores != nullptr) finalScores->text = std::to_string(currency);
         showRecord();
     }
+    submitDailyRide();
+}
+
+// A finished daily ride goes to the leaderboard as its replay, never as a
+// score: the server ranks what its own re-ride computes.
+void GamePlayController::submitDailyRide() {
+    RecordsState& records = gameState(*this).records;
+    records.submittedToLeaderboard = false;
+    LeaderboardService* board = runtime().services().leaderboard;
+    if (board == nullptr || !records.daily || records.lastReplay.empty()) return;
+    board->submit(records.lastReplay);
+    records.submittedToLeaderboard = true;
 }
 
 void GamePlayController::showRecord() {

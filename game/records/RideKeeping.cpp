@@ -28,8 +28,11 @@ RideRecord RideKeeping::recordOf(const GameState& state, PreferenceStore& prefs,
 
 int RideKeeping::payAndKeep(GameState& state, PreferenceStore& prefs, int coins) {
     state.records.lastKept.reset();
+    state.records.lastReplay.clear();
     if (state.records.store == nullptr) return Currency::add(prefs, coins);
-    const KeptRide kept = state.records.store->keep(recordOf(state, prefs, coins), coins);
+    const RideRecord ride = recordOf(state, prefs, coins);
+    state.records.lastReplay = ride.replay;
+    const KeptRide kept = state.records.store->keep(ride, coins);
     state.records.lastKept = kept;
     return kept.coins;
 }

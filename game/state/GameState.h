@@ -166,6 +166,10 @@ struct RecordsState {
     bool noGhostSaid = false;
     // What keeping the last ride did, for its result panel.
     std::optional<KeptRide> lastKept;
+    // The replay the records kept with the ride that just ended; empty without one.
+    std::string lastReplay;
+    // The ride that just ended went to the leaderboard; its rank shows when it comes.
+    bool submittedToLeaderboard = false;
 };
 
 class GameState final : public SessionState {

@@ -96,8 +96,10 @@ void ApiServer::configure() {
         if (!response.body.empty()) return;
         if (response.status == 413) {
             refuse(response, 413, "the body is larger than 256 KB");
-        } else if (request.path.starts_with("/api/")) {
-            refuse(response, response.status, "no such request");
+        } else if (response.status == 404 && request.path.starts_with("/api/")) {
+            refuse(response, 404, "no such request");
+        } else if (response.status == 400) {
+            refuse(response, 400, "the request could not be read (a POST or PUT needs a Content-Length)");
         }
     });
     http_->set_post_routing_handler([this](const Request& request, Response& response) { cors(request, response); });

@@ -12,6 +12,7 @@
 
 #include "server/http/ApiServer.h"
 #include "server/http/ServeCommandLine.h"
+#include "server/runs/DailyReplayCheck.h"
 #include "server/runs/VerificationWorkers.h"
 #include "server/store/PostgresDatabase.h"
 #include "server/store/SqliteDatabase.h"
@@ -103,7 +104,16 @@ int serve(const ServeOptions& options) {
                   << (options.site ? " at " + *options.site : std::string(" (build it with ./run --serve, or give --site DIR)"))
                   << "; serving the API only\n";
     }
-    ApiServer api(options, *store, site, AdmitRun(), logLine);
+    auto admit = [](const std::string& body) {
+        auto checked = DailyReplayCheck::admit(body, DailyDate::todayUtc());
+        if (auto* error = std::get_if<std::string>(&checked)) return RunAdmission{std::nullopt, *error};
+        return RunAdmission{std::get<DailyReplayCheck::Admitted>(checked).day, ""};
+    };
+    const double mostSeconds = options.verifySeconds;
+    VerificationWorkers verifiers(
+        *store, [mostSeconds](const QueuedRun& run) { return DailyReplayCheck::verify(run, mostSeconds); },
+        options.claimSeconds, logLine);
+    ApiServer api(options, *store, site, admit, logLine);
     const int port = api.bind();
     if (port < 0) {
         std::cerr << "motolane serve: cannot listen on " << options.host << ":" << options.port << '\n';
@@ -117,7 +127,9 @@ int serve(const ServeOptions& options) {
     std::cout << "motolane serve: the game and its leaderboard on http://" << options.host << ":" << port
               << "/ (database " << shownDatabase(db) << ", schema version " << store->schemaVersion() << ")"
               << std::endl;
+    verifiers.start(options.verifiers);
     const bool served = api.serve();
+    verifiers.stop();
     // Wakes the stopper when the server ended by itself.
     if (served) {
         stopper.join();

@@ -46,6 +46,8 @@ void define(CLI::App& app, ServeOptions& o, std::string& listen) {
                  "behind a reverse proxy: take the client's address from X-Forwarded-For");
     addCount(app, "--threads", o.threads, 256, "request threads (default 8)");
     addCount(app, "--verifiers", o.verifiers, 64, "threads that re-ride runs (default 1)");
+    addCount(app, "--claim-seconds", o.claimSeconds, 86400,
+             "a run whose verifier stopped answering is verified again after this (default 60)");
     addCount(app, "--queue-limit", o.queueLimit, 10000000, "runs waiting at most, then 503 (default 1000)");
     addCount(app, "--runs-per-hour", o.runsPerHourPerPlayer, 1000000, "runs a player may submit an hour (default 30)");
     addCount(app, "--runs-per-hour-per-address", o.runsPerHourPerAddress, 1000000,

@@ -27,6 +27,9 @@ struct ServeOptions {
     std::int64_t runsPerHourPerAddress = 120;
     std::int64_t playersPerHourPerAddress = 20;
     std::int64_t requestsPerMinutePerAddress = 600;
+    // How long a verifier's claim on a run holds: a run whose verifier died
+    // (a killed server) is taken again after this. Longer than a re-ride may take.
+    std::int64_t claimSeconds = 60;
     // A re-ride that takes longer than this is refused, so no replay holds a verifier.
     double verifySeconds = 20.0;
 };

@@ -18,9 +18,9 @@ std::int64_t now() {
 
 }  // namespace
 
-VerificationWorkers::VerificationWorkers(LeaderboardStore& store, VerifyRun verify,
+VerificationWorkers::VerificationWorkers(LeaderboardStore& store, VerifyRun verify, std::int64_t claimSeconds,
                                          std::function<void(const std::string&)> log)
-    : store_(store), verify_(std::move(verify)), log_(std::move(log)) {}
+    : store_(store), verify_(std::move(verify)), claimSeconds_(claimSeconds), log_(std::move(log)) {}
 
 VerificationWorkers::~VerificationWorkers() { stop(); }
 
@@ -58,7 +58,7 @@ void VerificationWorkers::work() {
 }
 
 bool VerificationWorkers::verifyOne() {
-    const auto run = store_.claim(now(), kLeaseSeconds);
+    const auto run = store_.claim(now(), claimSeconds_);
     if (!run) return false;
     const Verdict verdict = verify_(*run);
     if (verdict.score) {

@@ -24,9 +24,8 @@ using VerifyRun = std::function<Verdict(const QueuedRun&)>;
 // again once its claim runs out, by this process or any other.
 class VerificationWorkers {
 public:
-    static constexpr std::int64_t kLeaseSeconds = 60;
-
-    VerificationWorkers(LeaderboardStore& store, VerifyRun verify, std::function<void(const std::string&)> log);
+    VerificationWorkers(LeaderboardStore& store, VerifyRun verify, std::int64_t claimSeconds,
+                        std::function<void(const std::string&)> log);
     ~VerificationWorkers();
     void start(int count);
     void stop();
@@ -37,6 +36,7 @@ private:
 
     LeaderboardStore& store_;
     VerifyRun verify_;
+    std::int64_t claimSeconds_;
     std::function<void(const std::string&)> log_;
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> threads_;

@@ -49,7 +49,7 @@ struct Enqueued {
 // caller. Throws StorageUnavailable when the database cannot be reached.
 class LeaderboardStore {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // Brings the schema up to date before anything else reads it.
     explicit LeaderboardStore(SqlDatabase& database);

@@ -64,6 +64,18 @@ TEST_P(LeaderboardStoreTest, MigratesOnceAndKeepsTheDataAcrossOpenings) {
     EXPECT_FALSE(store_->playerByToken("hash-b"));
 }
 
+TEST_P(LeaderboardStoreTest, MigratesADatabaseOfTheFirstSchemaForward) {
+    const std::int64_t player = store_->createPlayer("hash-a", 1);
+    database_->transaction([](SqlSession& s) {
+        s.query("DROP INDEX daily_best_rank");
+        s.query("CREATE INDEX daily_best_rank ON daily_best (day, score DESC, run_id)");
+        s.query("UPDATE schema_version SET version = 1");
+    });
+    reopen();
+    EXPECT_EQ(store_->schemaVersion(), 2);
+    EXPECT_EQ(store_->playerByToken("hash-a"), player);
+}
+
 TEST_P(LeaderboardStoreTest, RefusesADatabaseOfANewerSchema) {
     database_->transaction([](SqlSession& s) { s.query("UPDATE schema_version SET version = 99"); });
     EXPECT_THROW(reopen(), std::runtime_error);
