@@ -73,7 +73,9 @@ bool ScriptedInput::dragControl(std::string_view name, Vec2 delta, int steps) {
     const int pointer = pointerFor(name);
     ui().pressElement(pointer, name);
     const int count = steps < 1 ? 1 : steps;
-    for (int i = 1; i <= count; ++i) ui().pointerMove(pointer, start + delta * (static_cast<float>(i) / count));
+    for (int i = 1; i <= count; ++i) {
+        ui().pointerMove(pointer, start + delta * (static_cast<float>(i) / static_cast<float>(count)));
+    }
     ui().pointerUp(pointer, start + delta);
     return true;
 }
@@ -104,7 +106,9 @@ void ScriptedInput::dragScreen(Vec2 delta, int steps) {
     const int pointer = pointerFor("\n screen drag");
     ui().pointerDown(pointer, start);
     const int count = steps < 1 ? 1 : steps;
-    for (int i = 1; i <= count; ++i) ui().pointerMove(pointer, start + delta * (static_cast<float>(i) / count));
+    for (int i = 1; i <= count; ++i) {
+        ui().pointerMove(pointer, start + delta * (static_cast<float>(i) / static_cast<float>(count)));
+    }
     ui().pointerUp(pointer, start + delta);
 }
 

@@ -74,11 +74,13 @@ TEST_F(LoadFaultTest, FiftyClientsSubmitAndEveryAcknowledgedRunIsRankedOnce) {
     const double verifySeconds =
         load.seconds + std::chrono::duration<double>(std::chrono::steady_clock::now() - verifyStart).count();
     expectEveryAckedRunStoredOnceAndRanked(load, census, tokens.size());
+    const double submitted = static_cast<double>(load.submissions) / load.seconds;
+    const double verified = static_cast<double>(census.verified) / verifySeconds;
     std::cout << "load: " << load.submissions << " submissions from 50 clients in " << load.seconds << " s ("
-              << load.submissions / load.seconds << " a second); all verified after " << verifySeconds << " s ("
-              << census.verified / verifySeconds << " verifications a second, 2 verifiers)\n";
-    RecordProperty("submissions_per_second", std::to_string(load.submissions / load.seconds));
-    RecordProperty("verifications_per_second", std::to_string(census.verified / verifySeconds));
+              << submitted << " a second); all verified after " << verifySeconds << " s (" << verified
+              << " verifications a second, 2 verifiers)\n";
+    RecordProperty("submissions_per_second", std::to_string(submitted));
+    RecordProperty("verifications_per_second", std::to_string(verified));
 }
 
 TEST_F(LoadFaultTest, AServerKilledMidLoadLosesNoAcknowledgedRun) {

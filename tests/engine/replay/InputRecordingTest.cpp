@@ -61,7 +61,7 @@ TEST_F(InputRecording, TheSensorIsKeptWhereItIsReadAndBeforeTheEventThatReadIt) 
     float heard = -1.0f;
     calibrate.onClick([&](const std::string&) { heard = input.deviceTilt(); });
     for (int i = 1; i <= 30; ++i) {
-        input.setDeviceTilt(0.01f * i, true);
+        input.setDeviceTilt(0.01f * static_cast<float>(i), true);
         frames(1);
     }
     input.tapControl("calibrate");
