@@ -103,12 +103,123 @@
       setTimeout(() => { $('cover').hidden = true; }, 300);
       document.body.dataset.started = 'yes';
       $('canvas').focus();
+      followReplays();
     },
     onFatal: showFatal,
     onStorageNotice: showNotice,
     onGameEnded: () => showFatal('Thanks for riding. Reload the page to ride again.'),
     applyWakeLock: applyWakeLock,
   };
+
+  // Replays. A finished ride's replay is offered as a file until the next
+  // race starts; a replay file, picked or dropped on the page, plays as a
+  // film in place of the game (the address never names one).
+  const maxReplayBytes = 16 * 1024 * 1024;
+  const call = (name, ...args) => window.Module['_' + name](...args);
+  const text = (name, ...args) => window.Module.UTF8ToString(call(name, ...args));
+
+  let messageTimer = null;
+  function showReplayMessage(message) {
+    const box = $('replay-message');
+    box.textContent = message;
+    box.hidden = false;
+    clearTimeout(messageTimer);
+    messageTimer = setTimeout(() => { box.hidden = true; }, 8000);
+  }
+
+  function fileNamePart(value) {
+    return String(value || '').toLowerCase().replace(/[^a-z0-9]/g, '') || 'ride';
+  }
+
+  let ended = null;
+  function saveReplay() {
+    const hex = text('motolane_ended_replay');
+    if (!ended || hex.length === 0) return;
+    const bytes = new Uint8Array(hex.length / 2);
+    for (let i = 0; i < bytes.length; ++i) bytes[i] = parseInt(hex.substr(i * 2, 2), 16);
+    const day = new Date().toISOString().slice(0, 10);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = 'motolane-' + fileNamePart(ended.mode) + '-' + fileNamePart(ended.location) + '-' + day + '.mlrp';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  // The game reads the file's bytes from its own memory; whatever they are,
+  // it answers with a sentence when it cannot play them.
+  function watchReplay(file) {
+    if (!file) return;
+    if (document.body.dataset.started !== 'yes') {
+      showReplayMessage('Tap to start the game first, then open the replay.');
+      return;
+    }
+    if (file.size > maxReplayBytes) {
+      showReplayMessage('This file cannot be watched: it is too large to be a motolane replay.');
+      return;
+    }
+    file.arrayBuffer().then((buffer) => {
+      const bytes = new Uint8Array(buffer);
+      const at = call('malloc', Math.max(1, bytes.length));
+      window.Module.HEAPU8.set(bytes, at);
+      const problem = text('motolane_film_open', at, bytes.length);
+      call('free', at);
+      if (problem) {
+        showReplayMessage('This file cannot be watched: ' + problem);
+      } else {
+        $('replay-message').hidden = true;
+      }
+      followReplays();
+    }).catch(() => showReplayMessage('This file could not be read.'));
+  }
+
+  function followReplays() {
+    let state = {};
+    let film = { shown: false };
+    try {
+      state = JSON.parse(text('motolane_page_state'));
+      film = JSON.parse(text('motolane_film_state'));
+    } catch (e) {
+      return;
+    }
+    ended = state.ended || null;
+    $('film').hidden = !film.shown;
+    $('replays').hidden = film.shown || !(state.menu || ended);
+    $('save-replay').hidden = !ended;
+    if (film.shown) {
+      $('film-pause').textContent = film.ended ? 'ENDED' : (film.paused ? 'PLAY' : 'PAUSE');
+      for (const b of document.querySelectorAll('#film [data-speed]')) {
+        b.classList.toggle('chosen', Number(b.dataset.speed) === film.speed);
+      }
+    }
+  }
+  setInterval(() => { if (document.body.dataset.started === 'yes') followReplays(); }, 250);
+
+  $('save-replay').addEventListener('click', saveReplay);
+  $('replay-file').addEventListener('change', (e) => {
+    watchReplay(e.target.files[0]);
+    e.target.value = '';
+  });
+  $('film-pause').addEventListener('click', () => { window.Module.ccall('motolane_film_control', 'number', ['string'], ['pause']); followReplays(); });
+  for (const b of document.querySelectorAll('#film [data-speed]')) {
+    b.addEventListener('click', () => {
+      window.Module.ccall('motolane_film_control', 'number', ['string'], [b.dataset.speed]);
+      followReplays();
+    });
+  }
+  $('film-close').addEventListener('click', () => { call('motolane_film_close'); followReplays(); $('canvas').focus(); });
+
+  let dragDepth = 0;
+  document.addEventListener('dragenter', (e) => { e.preventDefault(); dragDepth++; $('drop').hidden = false; });
+  document.addEventListener('dragleave', () => { if (--dragDepth <= 0) { dragDepth = 0; $('drop').hidden = true; } });
+  document.addEventListener('dragover', (e) => e.preventDefault());
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    dragDepth = 0;
+    $('drop').hidden = true;
+    watchReplay(e.dataTransfer && e.dataTransfer.files[0]);
+  });
 
   window.addEventListener('error', (e) => {
     if (e && e.message && /wasm|WebAssembly|motolane/i.test(e.message)) {

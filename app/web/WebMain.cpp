@@ -5,8 +5,12 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -15,6 +19,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/RecordsWiring.h"
+#include "app/ReplayRide.h"
 #include "app/RideRecording.h"
 #include "app/InputScript.h"
 #include "app/SceneStart.h"
@@ -28,7 +33,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/records/RideRecord.h"
 #include "game/state/GameState.h"
+#include "game/RulesVersion.h"
 #include "platform/common/DesktopAudio.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebDeviceServices.h"
@@ -56,6 +63,85 @@ std::unique_ptr<GameSession>& theGame() {
 std::unique_ptr<RideRecording>& theRecording() {
     static std::unique_ptr<RideRecording> recording;
     return recording;
+}
+
+// The replay of the last ride that ended, so the page can offer it as a file
+// until the next race is built.
+struct EndedRide {
+    std::string bytes;
+    std::string mode;
+    std::string location;
+    std::int64_t raceBuiltAt = 0;
+    int count = 0;
+};
+
+EndedRide& theEndedRide() {
+    static EndedRide ended;
+    return ended;
+}
+
+// A replay watched on the page: its decoded file and its own re-ride, which
+// live as long as the film shows.
+struct PageFilm {
+    Replay replay;
+    std::unique_ptr<ReplayRide> ride;
+};
+
+std::unique_ptr<PageFilm>& theFilm() {
+    static std::unique_ptr<PageFilm> film;
+    return film;
+}
+
+// Shows the replay file's bytes as the page's film; why it cannot, or nothing.
+std::optional<std::string> openFilm(std::span<const std::uint8_t> bytes) {
+    auto decoded = ReplayFile::decode(bytes, RulesVersion::current);
+    if (auto* error = std::get_if<ReplayError>(&decoded)) return error->message;
+    auto film = std::make_unique<PageFilm>();
+    film->replay = std::move(std::get<Replay>(decoded));
+    if (auto problem = ReplayRide::problemOf(film->replay)) return *problem;
+    film->ride = std::make_unique<ReplayRide>(film->replay);
+    WebApp::endFilm();
+    theFilm() = std::move(film);
+    ReplayRide& ride = *theFilm()->ride;
+    WebApp::Film shown;
+    shown.runtime = &ride.session().runtime();
+    shown.step = [&ride] { return ride.step(); };
+    shown.progress = [&ride] {
+        return ride.frames() == 0 ? 1.0 : static_cast<double>(ride.frame()) / static_cast<double>(ride.frames());
+    };
+    WebApp::showFilm(std::move(shown));
+    return std::nullopt;
+}
+
+// Keeps each ended ride's replay for the page beside what the records do with it.
+void offerEndedRides(GameSession& session) {
+    RecordsState& records = session.state().records;
+    records.replayOfRide = [keep = records.replayOfRide, &records](const RideRecord& ride) {
+        std::string bytes = keep(ride);
+        EndedRide& ended = theEndedRide();
+        ended.bytes = bytes;
+        ended.mode = ride.mode;
+        ended.location = ride.location;
+        ended.raceBuiltAt = records.rideStartFrame;
+        ++ended.count;
+        return bytes;
+    };
+    // WATCH on the records screen plays the row's kept ride in the page's film.
+    records.watch = [](const RideRecord& ride) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(ride.replay.data());
+        if (auto problem = openFilm({data, ride.replay.size()})) std::fprintf(stderr, "motolane: %s\n", problem->c_str());
+    };
+}
+
+std::string hexOf(const std::uint8_t* data, std::size_t size) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        hex += digits[data[i] >> 4];
+        hex += digits[data[i] & 15];
+    }
+    return hex;
 }
 
 // The last answer handed to the page; valid until the next call.
@@ -88,6 +174,7 @@ int play(const RunOptions& parsed) {
     const bool window = options.command == RunOptions::Command::Window;
     theRecording() = std::make_unique<RideRecording>(options, session, window ? "splash" : "race");
     RecordsWiring::attach(session, *theRecording());
+    offerEndedRides(session);
     session.runtime().loadSceneNow(
         SceneStart::apply(options, session.prefs(), session.state(), window ? "splash" : "race"));
     WebOptions web;
@@ -120,13 +207,66 @@ EMSCRIPTEN_KEEPALIVE const char* motolane_summary() {
 // page can save it as a file; empty before the game runs.
 EMSCRIPTEN_KEEPALIVE const char* motolane_replay() {
     if (!theRecording()) return give("");
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const std::uint8_t byte : ReplayFile::encode(theRecording()->replay())) {
-        hex += digits[byte >> 4];
-        hex += digits[byte & 15];
+    const std::vector<std::uint8_t> bytes = ReplayFile::encode(theRecording()->replay());
+    return give(hexOf(bytes.data(), bytes.size()));
+}
+
+// What the page's own controls follow: whether the home menu shows, and the
+// last ride that ended while no race has been built since ({"mode",
+// "location", "count"}, or null).
+EMSCRIPTEN_KEEPALIVE const char* motolane_page_state() {
+    if (!theGame()) return give("{}");
+    const EndedRide& ended = theEndedRide();
+    nlohmann::json state{{"menu", theGame()->runtime().scenes().activeName() == "mainmenu"}, {"ended", nullptr}};
+    if (ended.count > 0 && ended.raceBuiltAt == theGame()->state().records.rideStartFrame) {
+        state["ended"] = {{"mode", ended.mode}, {"location", ended.location}, {"count", ended.count}};
     }
-    return give(std::move(hex));
+    return give(state.dump());
+}
+
+// The replay of the last ride that ended, as the bytes of a replay file in
+// hex; empty when no ride has ended.
+EMSCRIPTEN_KEEPALIVE const char* motolane_ended_replay() {
+    const std::string& bytes = theEndedRide().bytes;
+    return give(hexOf(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+// Opens a replay file's bytes (`length` of them at `bytes`) as the page's
+// film: "" once it plays, else the sentence that says why it cannot.
+EMSCRIPTEN_KEEPALIVE const char* motolane_film_open(const std::uint8_t* bytes, int length) {
+    if (bytes == nullptr || length < 0) return give("That is not a motolane replay.");
+    auto problem = openFilm({bytes, static_cast<std::size_t>(length)});
+    return give(problem.value_or(""));
+}
+
+// A film control from the page: "pause" (pause or go on), or the speed
+// "0.5", "1", "2", "4"; false when no film shows.
+EMSCRIPTEN_KEEPALIVE int motolane_film_control(const char* name) {
+    const std::string control = name == nullptr ? "" : name;
+    static const std::vector<std::pair<std::string, Key>> keys{
+        {"pause", Key::Space}, {"0.5", Key::Digit1}, {"1", Key::Digit2}, {"2", Key::Digit3}, {"4", Key::Digit4}};
+    for (const auto& [text, key] : keys) {
+        if (text == control) return WebApp::filmKey(key) ? 1 : 0;
+    }
+    return 0;
+}
+
+// The film's state ({"shown":false} without one); with a film, the summary
+// of its ride as far as it has come (as sim prints it) under "summary".
+EMSCRIPTEN_KEEPALIVE const char* motolane_film_state() {
+    nlohmann::json state = nlohmann::json::parse(WebApp::filmJson());
+    if (state.value("shown", false) && theFilm()) {
+        state["frame"] = theFilm()->ride->frame();
+        state["frames"] = theFilm()->ride->frames();
+        state["summary"] = theFilm()->ride->summary();
+    }
+    return give(state.dump());
+}
+
+// Closes the film; the game goes on where it stood.
+EMSCRIPTEN_KEEPALIVE void motolane_film_close() {
+    WebApp::endFilm();
+    theFilm().reset();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* motolane_sim(const char* flags) {

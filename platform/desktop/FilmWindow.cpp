@@ -1,10 +1,10 @@
 #include "platform/desktop/FilmWindow.h"
 
-#include <algorithm>
 #include <chrono>
 #include <iostream>
 
 #include "engine/core/Runtime.h"
+#include "platform/common/FilmBar.h"
 #include "platform/common/FilmClock.h"
 #include "platform/desktop/GlfwKeys.h"
 #include "platform/desktop/GlfwWindow.h"
@@ -24,25 +24,6 @@ int fail(const std::string& message) {
     return 1;
 }
 
-// The time bar: a dark track along the bottom and the part played in light.
-// Drawn with scissored clears, so it needs no object in the ride's scene.
-void drawBar(int width, int height, double progress) {
-    const int barHeight = std::max(6, height / 90);
-    const int margin = barHeight;
-    const int track = std::max(1, width - 2 * margin);
-    const int played = static_cast<int>(track * std::clamp(progress, 0.0, 1.0));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(margin, margin, track, barHeight);
-    glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (played > 0) {
-        glScissor(margin, margin, played, barHeight);
-        glClearColor(0.95f, 0.75f, 0.2f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
-}
-
 int picture(Runtime& runtime, const FilmWindow::Options& options, FrameRenderer& renderer) {
     OffscreenTarget target(options.width, options.height, options.samples);
     if (!target.complete()) return fail("no offscreen framebuffer for the film's picture");
@@ -50,7 +31,7 @@ int picture(Runtime& runtime, const FilmWindow::Options& options, FrameRenderer&
     }
     target.bind();
     renderer.render(runtime, options.width, options.height);
-    drawBar(options.width, options.height, options.progress());
+    FilmBar::draw(options.width, options.height, options.progress());
     if (!PngFile::write(*options.screenshotPath, options.width, options.height, target.readPixels())) {
         return fail("could not write the picture to " + *options.screenshotPath);
     }
@@ -91,7 +72,7 @@ int FilmWindow::run(Runtime& runtime, const Options& options) {
         const int height = window.framebufferHeight();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         renderer.render(runtime, width, height);
-        drawBar(width, height, options.progress());
+        FilmBar::draw(width, height, options.progress());
         window.swapBuffers();
     }
     return 0;

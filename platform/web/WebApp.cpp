@@ -13,6 +13,8 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
 #include "game/state/SceneNames.h"
+#include "platform/common/FilmBar.h"
+#include "platform/common/FilmClock.h"
 #include "platform/common/FrameStep.h"
 #include "platform/common/FrameTimes.h"
 #include "platform/common/GameClock.h"
@@ -51,6 +53,33 @@ public:
         input_.onVisibility = [this](bool hidden) { setHidden(hidden); };
     }
 
+    void showFilm(WebApp::Film film) {
+        film_ = std::move(film);
+        filmClock_ = FilmClock{};
+        filmMore_ = true;
+        input_.keysTaken = [this](Key key) { return filmKey(key); };
+    }
+
+    void endFilm() {
+        if (!film_) return;
+        film_.reset();
+        input_.keysTaken = nullptr;
+        // The game's clock must not owe it the time the film took.
+        last_ = 0.0;
+        clock_.reset();
+    }
+
+    bool filmKey(Key key) { return film_.has_value() && filmClock_.key(key); }
+
+    std::string filmJson() const {
+        if (!film_) return "{\"shown\":false}";
+        char text[160];
+        std::snprintf(text, sizeof text, "{\"shown\":true,\"paused\":%s,\"speed\":%g,\"progress\":%.6f,\"ended\":%s}",
+                      filmClock_.paused() ? "true" : "false", filmClock_.speed(), film_->progress(),
+                      filmMore_ ? "false" : "true");
+        return text;
+    }
+
     bool rendererReady() const { return renderer_.valid(); }
     std::string rendererError() const { return renderer_.error(); }
 
@@ -60,6 +89,10 @@ public:
         const double seconds = last_ > 0.0 ? (now - last_) / 1000.0 : 1.0 / 60.0;
         last_ = now;
         const auto [width, height] = fitCanvas();
+        if (film_) {
+            filmFrame(seconds, width, height);
+            return true;
+        }
         Input& input = *runtime_.services().input;
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
         const auto start = Clock::now();
@@ -97,6 +130,18 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    // The film's frames owed since the last refresh, then its picture; the
+    // last frame stays on screen once the ride is over.
+    void filmFrame(double seconds, int width, int height) {
+        const int frames = filmClock_.framesFor(seconds);
+        for (int i = 0; i < frames && filmMore_; ++i) filmMore_ = film_->step();
+        emscripten_webgl_make_context_current(context_);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        renderer_.setSceneScale(1.0f);
+        renderer_.render(*film_->runtime, width, height);
+        FilmBar::draw(width, height, film_->progress());
+    }
 
     static double secondsSince(Clock::time_point start) {
         return std::chrono::duration<double>(Clock::now() - start).count();
@@ -147,6 +192,9 @@ private:
     WebInput input_;
     Haptics haptics_;
     GameClock clock_;
+    std::optional<WebApp::Film> film_;
+    FilmClock filmClock_;
+    bool filmMore_ = true;
     bool hidden_ = false;
     // The page's clock (ms since it started loading) at the first animation frame.
     double firstFrameAt_ = -1.0;
@@ -191,5 +239,17 @@ std::optional<std::string> WebApp::start(Runtime& runtime, const WebOptions& opt
 }
 
 std::string WebApp::frameTimesJson() { return theLoop() ? theLoop()->timesJson() : std::string("{}"); }
+
+void WebApp::showFilm(Film film) {
+    if (theLoop()) theLoop()->showFilm(std::move(film));
+}
+
+void WebApp::endFilm() {
+    if (theLoop()) theLoop()->endFilm();
+}
+
+bool WebApp::filmKey(Key key) { return theLoop() && theLoop()->filmKey(key); }
+
+std::string WebApp::filmJson() { return theLoop() ? theLoop()->filmJson() : std::string("{\"shown\":false}"); }
 
 }  // namespace motolane

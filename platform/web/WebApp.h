@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/input/Key.h"
 #include "platform/web/WebOptions.h"
 
 namespace motolane {
@@ -24,6 +26,26 @@ public:
     static std::optional<std::string> start(Runtime& runtime, const WebOptions& options);
     // The loop's frame, simulation and drawing times so far, as JSON.
     static std::string frameTimesJson();
+
+    // A replay shown as a film in place of the game, as the desktop's film
+    // window shows it: `runtime` (the re-ride's own) drawn with the time bar,
+    // stepped by the film's clock; the game holds still and the page's keys,
+    // clicks and touches never reach either ride.
+    struct Film {
+        Runtime* runtime = nullptr;
+        // One frame of the ride; false once there are no more.
+        std::function<bool()> step;
+        // How far the film has come, 0 to 1.
+        std::function<double()> progress;
+    };
+    static void showFilm(Film film);
+    // Back to the game, which goes on where it stood.
+    static void endFilm();
+    // What a film key does (Space/P pause, 1 to 4 the speed); false when no
+    // film shows or the key has no use in it.
+    static bool filmKey(Key key);
+    // {"shown":false} or the film's state: paused, speed, progress, ended.
+    static std::string filmJson();
 };
 
 }  // namespace motolane

@@ -125,6 +125,7 @@ bool WebInput::key(int type, const char* code, bool repeat, bool withModifier) {
         if (down && !repeat) start();
         return true;
     }
+    if (keysTaken) return down && !repeat && keysTaken(*key);
     if (down) {
         controls_.keyDown(*key);
     } else {
@@ -140,6 +141,7 @@ Vec2 WebInput::toScreen(long x, long y) const {
 }
 
 bool WebInput::mouse(int type, int button, long x, long y) {
+    if (keysTaken) return false;
     const Vec2 at = toScreen(x, y);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
         if (mouseDown_) input_.pointerMove(at);
@@ -183,6 +185,7 @@ void WebInput::release(long touchId) {
 }
 
 bool WebInput::touch(int type, int count, const long* ids, const long* xs, const long* ys, const int* changed) {
+    if (keysTaken && started_) return false;
     input_.noteTouchScreen();
     if (!started_) {
         if (type == EMSCRIPTEN_EVENT_TOUCHEND) start();

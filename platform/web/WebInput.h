@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/Key.h"
 #include "engine/ui/Vec2.h"
 
 namespace motolane {
@@ -32,6 +33,9 @@ public:
     bool started() const { return started_; }
     // The tab was hidden or shown.
     std::function<void(bool hidden)> onVisibility;
+    // While set (a film is shown), keys go to it and no key, click or touch
+    // reaches the game; a key down it knows returns true.
+    std::function<bool(Key key)> keysTaken;
 
     // The html5.h callbacks, public for their C entry points.
     bool key(int type, const char* code, bool repeat, bool withModifier);

@@ -1,0 +1,142 @@
+// A ride that ended in the page is saved as a replay file, and a replay file
+// opened on the page plays as a film: its time bar moves, it pauses, and it
+// ends where the ride ended. A damaged file says so and the game goes on.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launch, open, phonePage, serve, summary, tapToStart, waitForSummary } from './harness.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = resolve(here, '..', '..');
+const site = process.env.MOTOLANE_SITE || join(repo, 'build', 'web', 'site');
+const nativeGame = process.env.MOTOLANE_NATIVE || join(repo, 'build', 'release', 'app', 'motolane');
+
+let server;
+let browser;
+let phone;
+
+before(async () => {
+  server = await serve(site);
+  browser = await launch();
+  phone = await phonePage(browser);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// The rules' part of a summary (the ads count by the page's own clock, the
+// lateral steps are the native sim's).
+function rules(summary) {
+  const out = structuredClone(summary);
+  delete out.ads;
+  if (out.traffic) delete out.traffic.maxLateralStep;
+  return out;
+}
+
+async function filmState(page) {
+  return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._motolane_film_state())));
+}
+
+async function waitForFilm(page, test, ms = 30000) {
+  const end = Date.now() + ms;
+  let last;
+  while (Date.now() < end) {
+    last = await filmState(page);
+    if (test(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error('the film never reached the state; last: ' + JSON.stringify(last).slice(0, 400));
+}
+
+test('a finished ride saves its replay, which plays on the page as a film of the same ride', async () => {
+  const { page } = phone;
+  await open(page, server.url + '?seed=3');
+  assert.ok(await page.locator('#save-replay').isHidden(), 'nothing to save before a ride ends');
+  await tapToStart(page);
+  const ended = await waitForSummary(page, (s) => s.race.ended !== null && s.prefs.lastscore !== undefined, 90000);
+  await page.locator('#save-replay').waitFor({ state: 'visible', timeout: 5000 });
+
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-replay')]);
+  const day = new Date().toISOString().slice(0, 10);
+  assert.equal(download.suggestedFilename(), `motolane-oneway-city-${day}.mlrp`);
+  const file = join(mkdtempSync(join(tmpdir(), 'motolane-film-')), download.suggestedFilename());
+  await download.saveAs(file);
+  const bytes = readFileSync(file);
+  assert.equal(bytes.subarray(0, 4).toString(), 'MLRP');
+  // The saved file is the ride's own: the native game re-rides it to the ride's end.
+  const native = JSON.parse(execFileSync(nativeGame, ['replay', file, '--json']).toString());
+  assert.equal(native.race.score, ended.race.score);
+  assert.equal(native.race.ended, 'crash');
+
+  await page.setInputFiles('#replay-file', file);
+  await page.locator('#film').waitFor({ state: 'visible', timeout: 5000 });
+  assert.ok(await page.locator('#replays').isHidden(), 'the film shows its own controls only');
+  const early = await waitForFilm(page, (f) => f.shown && f.progress > 0);
+  const later = await waitForFilm(page, (f) => f.progress > early.progress + 0.01);
+  assert.ok(later.frame > early.frame, 'the time bar moves');
+  const liveFrames = (await summary(page)).frames;
+
+  // Paused, the film holds its frame; the page's keys never reach the game.
+  await page.click('#film-pause');
+  const held = await waitForFilm(page, (f) => f.paused);
+  await page.keyboard.press('KeyC');
+  await page.waitForTimeout(500);
+  assert.equal((await filmState(page)).frame, held.frame);
+  assert.equal(await page.locator('#film-pause').textContent(), 'PLAY');
+  await page.keyboard.press('Space');
+  await waitForFilm(page, (f) => !f.paused);
+
+  await page.click('#film [data-speed="4"]');
+  await waitForFilm(page, (f) => f.speed === 4);
+  const last = await waitForFilm(page, (f) => f.ended, 60000);
+  assert.equal(last.frame, last.frames);
+  assert.equal(last.progress, 1);
+  assert.deepEqual(rules(last.summary), rules(native), 'the film ends where the ride ended');
+  assert.equal((await summary(page)).frames, liveFrames, 'the game holds still under the film');
+
+  await page.click('#film-close');
+  await waitForFilm(page, (f) => !f.shown);
+  await waitForSummary(page, (s) => s.frames > liveFrames);
+});
+
+test('a damaged or foreign file gives a message and the game goes on', async () => {
+  const { page } = phone;
+  await open(page, server.url + '?seed=5');
+  await tapToStart(page);
+  await waitForSummary(page, (s) => s.frames > 30);
+  const good = Buffer.from(await page.evaluate(() => Module.UTF8ToString(Module._motolane_replay())), 'hex');
+  const damaged = Buffer.from(good);
+  damaged[damaged.length - 1] ^= 0x5a;
+  const dir = mkdtempSync(join(tmpdir(), 'motolane-film-bad-'));
+  const cases = [
+    ['damaged.mlrp', damaged, /cannot be watched/],
+    ['cut.mlrp', good.subarray(0, 12), /cannot be watched/],
+    ['photo.mlrp', Buffer.from('\x89PNG\r\n\x1a\n not a replay at all'), /not a motolane replay/i],
+  ];
+  for (const [name, bytes, message] of cases) {
+    const file = join(dir, name);
+    writeFileSync(file, bytes);
+    await page.setInputFiles('#replay-file', file);
+    await page.locator('#replay-message').waitFor({ state: 'visible', timeout: 5000 });
+    assert.match(await page.locator('#replay-message').textContent(), message, name);
+    assert.equal((await filmState(page)).shown, false, name);
+    await page.evaluate(() => { document.getElementById('replay-message').hidden = true; });
+  }
+  // Dropped on the page, the same: a message, no film.
+  await page.evaluate((hex) => {
+    const bytes = new Uint8Array(hex.match(/../g).map((h) => parseInt(h, 16)));
+    const data = new DataTransfer();
+    data.items.add(new File([bytes], 'dropped.mlrp'));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, damaged.toString('hex'));
+  await page.locator('#replay-message').waitFor({ state: 'visible', timeout: 5000 });
+  assert.equal((await filmState(page)).shown, false);
+  const frames = (await summary(page)).frames;
+  await waitForSummary(page, (s) => s.frames > frames);
+});
