@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launch, open, phonePage, serve, summary, tapToStart, waitForSummary } from './harness.mjs';
+import { controlCentre, launch, open, phonePage, serve, summary, tapToStart, waitForSummary } from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repo = resolve(here, '..', '..');
@@ -139,4 +139,35 @@ test('a damaged or foreign file gives a message and the game goes on', async () 
   assert.equal((await filmState(page)).shown, false);
   const frames = (await summary(page)).frames;
   await waitForSummary(page, (s) => s.frames > frames);
+});
+
+test("the records screen's WATCH plays the row's kept ride in the page's film", async () => {
+  const { page } = phone;
+  await open(page, server.url + '?seed=3');
+  await tapToStart(page);
+  const ended = await waitForSummary(page, (s) => s.race.ended !== null && s.prefs.lastscore !== undefined, 90000);
+  const tap = async (name) => {
+    const at = await controlCentre(page, name);
+    await page.touchscreen.tap(at.x, at.y);
+  };
+  await tap('menu');
+  await waitForSummary(page, () => true);
+  const until = async (name) => {
+    for (let i = 0; i < 100; ++i) {
+      try { return await controlCentre(page, name); } catch (e) { await page.waitForTimeout(100); }
+    }
+    throw new Error(`no control "${name}" came on screen`);
+  };
+  await until('records');
+  await tap('records');
+  await until('watch0');
+  await tap('watch0');
+  const film = await waitForFilm(page, (f) => f.shown);
+  assert.ok(film.frames > 0);
+  await page.click('#film [data-speed="4"]');
+  const last = await waitForFilm(page, (f) => f.ended, 60000);
+  assert.equal(last.summary.race.score, ended.race.score, "the row's own ride");
+  await page.click('#film-close');
+  await waitForFilm(page, (f) => !f.shown);
+  assert.ok(await controlCentre(page, 'watch0'), 'back on the records screen');
 });
