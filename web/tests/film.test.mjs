@@ -150,14 +150,15 @@ test("the records screen's WATCH plays the row's kept ride in the page's film", 
     const at = await controlCentre(page, name);
     await page.touchscreen.tap(at.x, at.y);
   };
-  await tap('menu');
-  await waitForSummary(page, () => true);
   const until = async (name) => {
     for (let i = 0; i < 100; ++i) {
       try { return await controlCentre(page, name); } catch (e) { await page.waitForTimeout(100); }
     }
     throw new Error(`no control "${name}" came on screen`);
   };
+  // The result panel comes up a moment after the crash.
+  await until('menu');
+  await tap('menu');
   await until('records');
   await tap('records');
   await until('watch0');
@@ -166,7 +167,11 @@ test("the records screen's WATCH plays the row's kept ride in the page's film", 
   assert.ok(film.frames > 0);
   await page.click('#film [data-speed="4"]');
   const last = await waitForFilm(page, (f) => f.ended, 60000);
-  assert.equal(last.summary.race.score, ended.race.score, "the row's own ride");
+  // The first row is the best one-way ride in the city this page has kept.
+  const book = JSON.parse(await page.evaluate(() => localStorage.getItem('motolane-records')));
+  const best = Math.max(...book.rides.filter((r) => r.mode === 'oneway' && r.location === 'city').map((r) => r.score));
+  assert.ok(best >= ended.race.score);
+  assert.equal(last.summary.race.score, best, "the row's own ride");
   await page.click('#film-close');
   await waitForFilm(page, (f) => !f.shown);
   assert.ok(await controlCentre(page, 'watch0'), 'back on the records screen');
