@@ -73,6 +73,7 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
     records_ = prefs ? std::make_unique<MemoryRecordStore>(prefs.get()) : nullptr;
     prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options, log_);
     if (!records_) records_ = PlatformStorage::openRecords(*prefs_, log_);
+    state_->storage.notice = prefs_->storageNotice();
     state_->records.store = records_.get();
     if (options.date) state_->records.today = *DailyDate::parse(*options.date);
     if (options.daily) state_->records.daily = DailyRide::of(state_->records.today, RulesVersion::current);

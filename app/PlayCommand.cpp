@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/FilmLauncher.h"
 #include "app/GameSession.h"
@@ -29,6 +30,9 @@
 namespace motolane {
 
 namespace {
+
+// How long the window stays open to say which changes could not be saved.
+constexpr double unsavedNoticeSeconds = 4.0;
 
 DesktopOptions desktopOptions(const RunOptions& options) {
     DesktopOptions desktop;
@@ -109,6 +113,15 @@ int PlayCommand::run(const RunOptions& options) {
         steps.observe(runtime);
         return lastFrame == 0 || runtime.frameCount() < lastFrame;
     };
+    // What could not be saved is said in the window's last seconds as well as on stderr.
+    std::optional<std::string> unsaved;
+    desktop.beforeClose = [&] {
+        unsaved = session.prefs().saveBeforeExit();
+        if (unsaved->empty()) return 0.0;
+        session.state().storage.notice = *unsaved;
+        runtime.log().line("window: stays open to say: " + *unsaved);
+        return unsavedNoticeSeconds;
+    };
     const int exitCode = DesktopApp::run(runtime, desktop).exitCode;
     if (options.recordPath && exitCode == 0) {
         if (auto problem = recording->write(*options.recordPath)) {
@@ -117,9 +130,8 @@ int PlayCommand::run(const RunOptions& options) {
         }
     }
     if (options.json && exitCode == 0 && !fixedRun) std::cout << RunSummary::of(runtime, &steps).dump() << std::endl;
-    if (const std::string unsaved = session.prefs().saveBeforeExit(); !unsaved.empty()) {
-        std::cerr << "motolane: " << unsaved << '\n';
-    }
+    if (!unsaved) unsaved = session.prefs().saveBeforeExit();
+    if (!unsaved->empty()) std::cerr << "motolane: " << *unsaved << '\n';
     if (auto problem = session.logWriteProblem()) {
         std::cerr << "motolane: " << *problem << '\n';
         return 2;

@@ -8,6 +8,7 @@
 #include "scenes/RaceScene.h"
 #include "scenes/SoundBank.h"
 #include "scenes/SplashScene.h"
+#include "scenes/StorageNoticeFactory.h"
 
 namespace motolane {
 
@@ -15,9 +16,19 @@ void SceneList::addTo(SceneManager& scenes, bool soundsInBackground) {
     // Synthesised once per process; every load shares the clips.
     auto sounds = std::make_shared<SoundBank>();
     if (soundsInBackground) sounds->makeInBackground();
-    scenes.add("splash", [](Runtime& runtime) { SplashScene::build(runtime); });
-    scenes.add("mainmenu", [sounds](Runtime& runtime) { MenuScene::build(runtime, *sounds); });
-    scenes.add("race", [sounds](Runtime& runtime) { RaceScene::build(runtime, *sounds); });
+    // Each screen says what is wrong with the saved progress, if anything is.
+    scenes.add("splash", [](Runtime& runtime) {
+        SplashScene::build(runtime);
+        StorageNoticeFactory::build(runtime, false);
+    });
+    scenes.add("mainmenu", [sounds](Runtime& runtime) {
+        MenuScene::build(runtime, *sounds);
+        StorageNoticeFactory::build(runtime, false);
+    });
+    scenes.add("race", [sounds](Runtime& runtime) {
+        RaceScene::build(runtime, *sounds);
+        StorageNoticeFactory::build(runtime, true);
+    });
 }
 
 }  // namespace motolane

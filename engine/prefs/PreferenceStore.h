@@ -48,6 +48,9 @@ public:
     // closes; empty when everything is saved, else what was lost. Reads and
     // writes after it last only for this run.
     virtual std::string saveBeforeExit() { return {}; }
+    // What the player should be told on screen about their saved progress
+    // (kept in memory only, a file moved aside); empty when all is well.
+    virtual std::string storageNotice() { return {}; }
 };
 
 }  // namespace motolane

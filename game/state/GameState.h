@@ -172,6 +172,12 @@ struct RecordsState {
     bool submittedToLeaderboard = false;
 };
 
+// What the player is told about their saved progress; every scene shows it
+// in a strip while it is not empty. Set by the session, and at exit.
+struct StorageState {
+    std::string notice;
+};
+
 class GameState final : public SessionState {
 public:
     RaceRecord race;
@@ -181,6 +187,7 @@ public:
     FrontEndState menu;
     AdsState ads;
     RecordsState records;
+    StorageState storage;
 };
 
 // The session's game state, as any behaviour or scene builder reaches it.

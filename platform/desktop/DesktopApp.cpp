@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -166,7 +167,17 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
     GameClock clock;
     // The first refresh runs one frame, as if the display had waited one.
     auto last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(GameClock::frameSeconds));
-    while (!window.shouldClose() && !quitRequested(runtime)) {
+    // Once the window is to close, it stays open as long as beforeClose asks.
+    std::optional<Clock::time_point> closeAt;
+    auto closesNow = [&] {
+        if (!closeAt) {
+            const double more = options.beforeClose ? options.beforeClose() : 0.0;
+            closeAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(more, 0.0)));
+        }
+        return Clock::now() >= *closeAt;
+    };
+    while (true) {
+        if ((closeAt || window.shouldClose() || quitRequested(runtime)) && closesNow()) break;
         window.pollEvents();
         windowSettings.frame(runtime.services().prefs, window);
         controls.setGamepad(window.gamepad());
@@ -177,7 +188,9 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
         const int height = window.framebufferHeight();
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
         const auto start = Clock::now();
-        if (!FrameStep::refresh(runtime, controls, clock, options.beforeFrame, options.afterFrame, seconds, played)) break;
+        if (!FrameStep::refresh(runtime, controls, clock, options.beforeFrame, options.afterFrame, seconds, played) && closesNow()) {
+            break;
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         renderer.render(runtime, width, height);
         // Finished before the swap, so the time says what drawing costs and

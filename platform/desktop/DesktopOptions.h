@@ -39,6 +39,10 @@ struct DesktopOptions {
     std::function<void(double)> beforeFrame;
     // Called after every game frame of the window; false closes it.
     std::function<bool()> afterFrame;
+    // Called once when a player's window is about to close (closed, quit, or
+    // afterFrame said so): the real seconds it stays open to show a last
+    // message, 0 to close at once.
+    std::function<double()> beforeClose;
     // Where the way to the first frame is timed, if the caller keeps count;
     // a benchmark prints it.
     StartupTimes* startup = nullptr;

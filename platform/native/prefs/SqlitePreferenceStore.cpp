@@ -463,6 +463,12 @@ void SqlitePreferenceStore::saveWhatIsPending() {
 
 // What the last run of writes left is said where the player sees it: the
 // values in memory until now stay readable for the run's last summary.
+std::string SqlitePreferenceStore::storageNotice() {
+    std::string notice = movedAside_;
+    if (!persistent()) notice += (notice.empty() ? "" : "; ") + std::string("progress will not be saved: ") + notSavedReason_;
+    return notice;
+}
+
 std::string SqlitePreferenceStore::saveBeforeExit() {
     if (!table_) return {};
     for (const PreferenceEntry& entry : entries()) {

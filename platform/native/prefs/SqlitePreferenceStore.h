@@ -49,6 +49,7 @@ public:
     int addInt(std::string_view key, int amount, int low = INT_MIN, int high = INT_MAX) override;
     Purchase buy(std::string_view item, std::string_view coins, int price) override;
     std::string saveBeforeExit() override;
+    std::string storageNotice() override;
 
     // The absolute path of the file.
     const std::string& path() const { return path_; }

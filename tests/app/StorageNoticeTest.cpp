@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PresentationScope.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
+#include "game/state/GameState.h"
+#include "scenes/SceneList.h"
+#include "tests/support/ScratchDirectory.h"
+
+// Every screen of the game tells the player, in a strip of its own, what is
+// wrong with their saved progress: a damaged file moved aside (and where the
+// copy is), progress kept only in memory, changes lost at exit.
+namespace motolane {
+namespace {
+
+struct ShownNotice {
+    bool shown = false;
+    std::string text;
+    bool presentation = false;
+};
+
+ShownNotice noticeOn(Runtime& runtime) {
+    ShownNotice out;
+    GameObject* caption = runtime.find("storage notice text");
+    if (caption == nullptr) return out;
+    out.shown = caption->activeInHierarchy();
+    out.text = caption->getComponent<Text>()->text;
+    out.presentation = caption->id() >= firstPresentationId;
+    return out;
+}
+
+RunOptions optionsOn(const std::string& prefs) {
+    RunOptions options;
+    options.command = RunOptions::Command::Sim;
+    options.json = true;
+    options.prefsPath = prefs;
+    return options;
+}
+
+void run(Runtime& runtime, int scene, int frames) {
+    runtime.loadSceneNow(scene);
+    for (int i = 0; i < frames; ++i) runtime.tick(1.0 / 60.0);
+}
+
+TEST(StorageNotice, ADamagedFileMovedAsideIsNamedWithItsCopyOnTheMenuAndInTheRide) {
+    test_support::ScratchDirectory directory;
+    const std::string path = directory.file("prefs.sqlite");
+    std::ofstream(path) << std::string(4096, 'x');
+    GameSession session(optionsOn(path));
+    for (const int scene : {SceneList::splash, SceneList::mainmenu, SceneList::race}) {
+        run(session.runtime(), scene, 3);
+        const ShownNotice notice = noticeOn(session.runtime());
+        EXPECT_TRUE(notice.shown) << "scene " << scene;
+        EXPECT_TRUE(notice.presentation) << "the strip dresses the screen and is left out of the rules' outputs";
+        EXPECT_NE(notice.text.find("preferences file " + path + " was damaged; moved aside to " + path + ".damaged-"),
+                  std::string::npos)
+            << notice.text;
+    }
+}
+
+TEST(StorageNotice, ProgressKeptOnlyInMemoryIsSaidAndAGoodFileShowsNoStrip) {
+    test_support::ScratchDirectory directory;
+    const std::string blocker = directory.file("not-a-folder");
+    std::ofstream(blocker) << "a file where the folder would go";
+    struct Case {
+        std::string prefs;
+        std::string expected;  // empty: no strip
+    };
+    const Case cases[] = {
+        {blocker + "/prefs.sqlite", "progress will not be saved: "},
+        {directory.file("fresh.sqlite"), ""},
+    };
+    for (const Case& c : cases) {
+        GameSession session(optionsOn(c.prefs));
+        run(session.runtime(), SceneList::mainmenu, 3);
+        const ShownNotice notice = noticeOn(session.runtime());
+        EXPECT_EQ(notice.shown, !c.expected.empty()) << c.prefs;
+        if (c.expected.empty()) {
+            EXPECT_EQ(notice.text, "");
+        } else {
+            EXPECT_TRUE(notice.text.starts_with(c.expected)) << notice.text;
+        }
+    }
+}
+
+TEST(StorageNotice, ANoticeGivenLaterShowsOnTheNextFrame) {
+    test_support::ScratchDirectory directory;
+    GameSession session(optionsOn(directory.file("prefs.sqlite")));
+    run(session.runtime(), SceneList::race, 3);
+    EXPECT_FALSE(noticeOn(session.runtime()).shown);
+    session.state().storage.notice = "2 changes to the saved progress could not be saved";
+    session.runtime().tick(1.0 / 60.0);
+    EXPECT_TRUE(noticeOn(session.runtime()).shown);
+    EXPECT_EQ(noticeOn(session.runtime()).text, "2 changes to the saved progress could not be saved");
+}
+
+}  // namespace
+}  // namespace motolane
