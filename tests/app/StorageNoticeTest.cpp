@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
@@ -7,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PresentationScope.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Text.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 #include "tests/support/ScratchDirectory.h"
@@ -86,6 +89,24 @@ TEST(StorageNotice, ProgressKeptOnlyInMemoryIsSaidAndAGoodFileShowsNoStrip) {
             EXPECT_TRUE(notice.text.starts_with(c.expected)) << notice.text;
         }
     }
+}
+
+// Another connection in exclusive locking mode blocks even reads: the game
+// plays in memory after the open's wait, and the screen says so.
+TEST(StorageNotice, AFileLockedEvenForReadsIsSaidToBeKeptInMemory) {
+    test_support::ScratchDirectory directory;
+    const std::string path = directory.file("prefs.sqlite");
+    SqlitePreferenceStore(path, Log()).setInt("lastscore", 5000);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    GameSession session(optionsOn(path));
+    run(session.runtime(), SceneList::mainmenu, 3);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    const ShownNotice notice = noticeOn(session.runtime());
+    EXPECT_TRUE(notice.shown);
+    EXPECT_NE(notice.text.find("progress will not be saved"), std::string::npos) << notice.text;
 }
 
 TEST(StorageNotice, ANoticeGivenLaterShowsOnTheNextFrame) {
