@@ -1,10 +1,10 @@
 #include "engine/replay/ReplayRecorder.h"
 
-#include "engine/replay/FloatBits.h"
 #include <cmath>
 #include <utility>
 
 #include "engine/replay/ByteWriter.h"
+#include "engine/replay/FloatBits.h"
 #include "engine/replay/ReplayEvent.h"
 
 namespace motolane {
@@ -56,6 +56,13 @@ void ReplayRecorder::at(std::uint64_t frame) {
     frame_ = frame;
 }
 
+ByteWriter ReplayRecorder::event(std::uint64_t frame, std::uint8_t code) {
+    at(frame);
+    ByteWriter out(events_);
+    out.byte(code);
+    return out;
+}
+
 void ReplayRecorder::tilt(std::uint64_t frame, float value) {
     at(frame);
     ByteWriter out(events_);
@@ -73,23 +80,17 @@ void ReplayRecorder::tilt(std::uint64_t frame, float value) {
 }
 
 void ReplayRecorder::keyDown(std::uint64_t frame, Key key) {
-    at(frame);
-    ByteWriter out(events_);
-    out.byte(ReplayCode::keyDown);
+    ByteWriter out = event(frame, ReplayCode::keyDown);
     out.varint(static_cast<std::uint64_t>(key));
 }
 
 void ReplayRecorder::keyUp(std::uint64_t frame, Key key) {
-    at(frame);
-    ByteWriter out(events_);
-    out.byte(ReplayCode::keyUp);
+    ByteWriter out = event(frame, ReplayCode::keyUp);
     out.varint(static_cast<std::uint64_t>(key));
 }
 
 void ReplayRecorder::pointer(std::uint8_t code, std::uint64_t frame, int pointer, Vec2 position) {
-    at(frame);
-    ByteWriter out(events_);
-    out.byte(code);
+    ByteWriter out = event(frame, code);
     out.signedVarint(pointer);
     out.f32(position.x);
     out.f32(position.y);
@@ -108,39 +109,29 @@ void ReplayRecorder::pointerUp(std::uint64_t frame, int id, Vec2 position) {
 }
 
 void ReplayRecorder::pressControl(std::uint64_t frame, int pointer, std::string_view name) {
-    at(frame);
-    ByteWriter out(events_);
-    out.byte(ReplayCode::pressControl);
+    ByteWriter out = event(frame, ReplayCode::pressControl);
     out.signedVarint(pointer);
     out.text(name.substr(0, ReplayCode::longestControlName));
 }
 
 void ReplayRecorder::releasePressed(std::uint64_t frame, int pointer) {
-    at(frame);
-    ByteWriter out(events_);
-    out.byte(ReplayCode::releasePressed);
+    ByteWriter out = event(frame, ReplayCode::releasePressed);
     out.signedVarint(pointer);
 }
 
 void ReplayRecorder::screenSize(std::uint64_t frame, Vec2 size) {
-    at(frame);
-    ByteWriter out(events_);
-    out.byte(ReplayCode::screenSize);
+    ByteWriter out = event(frame, ReplayCode::screenSize);
     out.f32(size.x);
     out.f32(size.y);
 }
 
 void ReplayRecorder::pixelsPerPoint(std::uint64_t frame, float ratio) {
-    at(frame);
-    ByteWriter out(events_);
-    out.byte(ReplayCode::pixelsPerPoint);
+    ByteWriter out = event(frame, ReplayCode::pixelsPerPoint);
     out.f32(ratio);
 }
 
 void ReplayRecorder::deviceTilt(std::uint64_t frame, float reading) {
-    at(frame);
-    ByteWriter out(events_);
-    out.byte(ReplayCode::deviceTilt);
+    ByteWriter out = event(frame, ReplayCode::deviceTilt);
     out.f32(reading);
 }
 

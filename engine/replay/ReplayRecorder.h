@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/Key.h"
+#include "engine/replay/ByteWriter.h"
 #include "engine/replay/Replay.h"
 #include "engine/ui/Vec2.h"
 
@@ -42,6 +43,8 @@ public:
 private:
     // Brings the stream to the event's frame before the event's own bytes.
     void at(std::uint64_t frame);
+    // Moves to the frame and starts an event with its code; the caller adds its fields.
+    ByteWriter event(std::uint64_t frame, std::uint8_t code);
     void flushTiltStep();
     void pointer(std::uint8_t code, std::uint64_t frame, int pointer, Vec2 at);
 

@@ -1,43 +1,15 @@
 // A ride that ended in the page is saved as a replay file, and a replay file
 // opened on the page plays as a film: its time bar moves, it pauses, and it
 // ends where the ride ended. A damaged file says so and the game goes on.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { controlCentre, launch, open, phonePage, serve, summary, tapToStart, waitForSummary } from './harness.mjs';
+import { join } from 'node:path';
+import { controlCentre, open, pageSession, paths, rulesOf, summary, tapToStart, waitForSummary } from './harness.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const repo = resolve(here, '..', '..');
-const site = process.env.MOTOLANE_SITE || join(repo, 'build', 'web', 'site');
-const nativeGame = process.env.MOTOLANE_NATIVE || join(repo, 'build', 'release', 'app', 'motolane');
-
-let server;
-let browser;
-let phone;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-  phone = await phonePage(browser);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-// The rules' part of a summary (the ads count by the page's own clock, the
-// lateral steps are the native sim's).
-function rules(summary) {
-  const out = structuredClone(summary);
-  delete out.ads;
-  if (out.traffic) delete out.traffic.maxLateralStep;
-  return out;
-}
+const session = pageSession();
 
 async function filmState(page) {
   return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._motolane_film_state())));
@@ -55,8 +27,8 @@ async function waitForFilm(page, test, ms = 30000) {
 }
 
 test('a finished ride saves its replay, which plays on the page as a film of the same ride', async () => {
-  const { page } = phone;
-  await open(page, server.url + '?seed=3');
+  const { page } = session.phone;
+  await open(page, session.server.url + '?seed=3');
   assert.ok(await page.locator('#save-replay').isHidden(), 'nothing to save before a ride ends');
   await tapToStart(page);
   const ended = await waitForSummary(page, (s) => s.race.ended !== null && s.prefs.lastscore !== undefined, 90000);
@@ -70,7 +42,7 @@ test('a finished ride saves its replay, which plays on the page as a film of the
   const bytes = readFileSync(file);
   assert.equal(bytes.subarray(0, 4).toString(), 'MLRP');
   // The saved file is the ride's own: the native game re-rides it to the ride's end.
-  const native = JSON.parse(execFileSync(nativeGame, ['replay', file, '--json']).toString());
+  const native = JSON.parse(execFileSync(paths.nativeGame, ['replay', file, '--json']).toString());
   assert.equal(native.race.score, ended.race.score);
   assert.equal(native.race.ended, 'crash');
 
@@ -97,7 +69,7 @@ test('a finished ride saves its replay, which plays on the page as a film of the
   const last = await waitForFilm(page, (f) => f.ended, 60000);
   assert.equal(last.frame, last.frames);
   assert.equal(last.progress, 1);
-  assert.deepEqual(rules(last.summary), rules(native), 'the film ends where the ride ended');
+  assert.deepEqual(rulesOf(last.summary), rulesOf(native), 'the film ends where the ride ended');
   assert.equal((await summary(page)).frames, liveFrames, 'the game holds still under the film');
 
   await page.click('#film-close');
@@ -106,8 +78,8 @@ test('a finished ride saves its replay, which plays on the page as a film of the
 });
 
 test('a damaged or foreign file gives a message and the game goes on', async () => {
-  const { page } = phone;
-  await open(page, server.url + '?seed=5');
+  const { page } = session.phone;
+  await open(page, session.server.url + '?seed=5');
   await tapToStart(page);
   await waitForSummary(page, (s) => s.frames > 30);
   const good = Buffer.from(await page.evaluate(() => Module.UTF8ToString(Module._motolane_replay())), 'hex');
@@ -142,8 +114,8 @@ test('a damaged or foreign file gives a message and the game goes on', async () 
 });
 
 test("the records screen's WATCH plays the row's kept ride in the page's film", async () => {
-  const { page } = phone;
-  await open(page, server.url + '?seed=3');
+  const { page } = session.phone;
+  await open(page, session.server.url + '?seed=3');
   await tapToStart(page);
   const ended = await waitForSummary(page, (s) => s.race.ended !== null && s.prefs.lastscore !== undefined, 90000);
   const tap = async (name) => {

@@ -3,8 +3,18 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
-import { delimiter, extname, join, normalize, resolve } from 'node:path';
+import { delimiter, dirname, extname, join, normalize, resolve } from 'node:path';
+import { after, before } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+// Where the tests find the built page and the native game to compare with.
+export const paths = {
+  repo,
+  site: process.env.MOTOLANE_SITE || join(repo, 'build', 'web', 'site'),
+  nativeGame: process.env.MOTOLANE_NATIVE || join(repo, 'build', 'release', 'app', 'motolane'),
+};
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
@@ -132,4 +142,29 @@ export async function colourCount(page, png) {
     for (let i = 0; i < pixels.length; i += 16) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
     return seen.size;
   }, png.toString('base64'));
+}
+
+// One served site and one Chromium for a test file, with a phone-sized page
+// unless told otherwise; its fields are filled before the first test.
+export function pageSession({ withPhone = true } = {}) {
+  const session = {};
+  before(async () => {
+    session.server = await serve(paths.site);
+    session.browser = await launch();
+    if (withPhone) session.phone = await phonePage(session.browser);
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.close();
+  });
+  return session;
+}
+
+// The rules' part of a summary: the ads count their banners by the page's
+// own clock, and the lateral steps are watched by the native sim only.
+export function rulesOf(summary) {
+  const out = structuredClone(summary);
+  delete out.ads;
+  if (out.traffic) delete out.traffic.maxLateralStep;
+  return out;
 }

@@ -2,42 +2,24 @@
 // errors, draws the ride, answers touch, tilt and keys, keeps the currency in
 // localStorage, plays offline once visited, and its headless ride gives the
 // native sim's JSON.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import {
-  colourCount, controlCentre, launch, open, phonePage, serve, summary, tapToStart, touches, waitForSummary,
+  colourCount, controlCentre, open, pageSession, paths, summary, tapToStart, touches, waitForSummary,
 } from './harness.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const repo = resolve(here, '..', '..');
-const site = process.env.MOTOLANE_SITE || join(repo, 'build', 'web', 'site');
-const nativeGame = process.env.MOTOLANE_NATIVE || join(repo, 'build', 'release', 'app', 'motolane');
-const shots = join(repo, 'build', 'web', 'shots');
+const shots = join(paths.repo, 'build', 'web', 'shots');
 
-let server;
-let browser;
-let phone;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-  phone = await phonePage(browser);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = pageSession();
 
 test('the page loads with no console errors and starts on the first tap', async () => {
-  const { page, errors } = phone;
+  const { page, errors } = session.phone;
   // A free ride: no crash ends it while the controls are tried.
-  await open(page, server.url + '?mode=freeride&seed=3');
+  await open(page, session.server.url + '?mode=freeride&seed=3');
   assert.equal(await page.isVisible('#tap'), true, '"Tap to start" shows once loaded');
   const before = await summary(page);
   await tapToStart(page);
@@ -49,8 +31,8 @@ test('the page loads with no console errors and starts on the first tap', async 
 });
 
 test('the splash leads to the menu, which taps through the garage to a ride', async () => {
-  const { page, errors } = phone;
-  await open(page, server.url);
+  const { page, errors } = session.phone;
+  await open(page, session.server.url);
   await tapToStart(page);
   await waitForSummary(page, (s) => s.sceneName === 'mainmenu', 15000);
   // Each tap shows the loading cover for a moment, as a player sees it.
@@ -63,12 +45,12 @@ test('the splash leads to the menu, which taps through the garage to a ride', as
   assert.equal(ride.race.ended, null);
   assert.deepEqual(errors, []);
   // Back to the free ride the other tests use.
-  await open(page, server.url + '?mode=freeride&seed=3');
+  await open(page, session.server.url + '?mode=freeride&seed=3');
   await tapToStart(page);
 });
 
 test('a picture of the ride shows the road, the bike and the HUD', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await page.waitForTimeout(1000);
   const png = await page.screenshot();
   mkdirSync(shots, { recursive: true });
@@ -83,7 +65,7 @@ test('a picture of the ride shows the road, the bike and the HUD', async () => {
 });
 
 test('a finger held on GAS raises the speed, with the horn held by another', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const gas = await controlCentre(page, 'throttle');
   const horn = await controlCentre(page, 'horn');
   const start = (await summary(page)).race.speed;
@@ -117,7 +99,7 @@ async function tiltUntil(page, ax, test, ms = 5000) {
 }
 
 test('the motion sensor tilts the bike one way and the other', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const x0 = (await summary(page)).bike.x;
   // Right edge down: the reaction to gravity points left along the screen.
   const x1 = await tiltUntil(page, -6, (x) => x > x0 + 1);
@@ -128,7 +110,7 @@ test('the motion sensor tilts the bike one way and the other', async () => {
 });
 
 test('the keyboard rides too: Up raises the speed', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const start = (await summary(page)).race.speed;
   await page.keyboard.down('ArrowUp');
   const faster = await waitForSummary(page, (s) => s.race.speed > start + 5);
@@ -146,7 +128,7 @@ async function setHidden(page, hidden) {
 }
 
 test('a hidden tab stops the ride, which comes back paused', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await setHidden(page, true);
   const stopped = (await summary(page)).frames;
   await page.waitForTimeout(500);
@@ -160,9 +142,9 @@ test('a hidden tab stops the ride, which comes back paused', async () => {
 });
 
 test('the currency a ride earns survives a reload', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   // A one-way ride ends at its first crash and banks its score.
-  await open(page, server.url + '?seed=3');
+  await open(page, session.server.url + '?seed=3');
   await tapToStart(page);
   const ended = await waitForSummary(page, (s) => s.race.ended !== null && s.prefs.lastscore !== undefined, 90000);
   const currency = ended.prefs.lastscore;
@@ -175,7 +157,7 @@ test('the currency a ride earns survives a reload', async () => {
   assert.equal(first.rides[0].mode, 'oneway');
   assert.equal(first.rides[0].score, currency);
   assert.ok(first.rides[0].replay.startsWith('4d4c5250'), 'the ride keeps its replay, for its ghost');
-  await open(page, server.url + '?seed=4');
+  await open(page, session.server.url + '?seed=4');
   assert.equal((await summary(page)).prefs.lastscore, currency);
   // A second ride adds to the records read back at the start, not over them.
   await tapToStart(page);
@@ -184,11 +166,11 @@ test('the currency a ride earns survives a reload', async () => {
 });
 
 test('once visited, the page plays offline', async () => {
-  const { page, context } = phone;
+  const { page, context } = session.phone;
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await context.setOffline(true);
   try {
-    await open(page, server.url + '?mode=freeride&seed=5');
+    await open(page, session.server.url + '?mode=freeride&seed=5');
     await tapToStart(page);
     await waitForSummary(page, (s) => s.frames > 10);
   } finally {
@@ -197,11 +179,11 @@ test('once visited, the page plays offline', async () => {
 });
 
 test('the page\'s headless ride gives the same JSON as motolane sim', async () => {
-  const { page, errors } = phone;
+  const { page, errors } = session.phone;
   const flags = '--seconds 30 --seed 11 --mode twoway --location snow --density 37.5';
   const fromPage = await page.evaluate((f) => Module.UTF8ToString(Module.ccall('motolane_sim', 'number', ['string'], [f])), flags);
   const prefs = join(mkdtempSync(join(tmpdir(), 'motolane-web-')), 'prefs.db');
-  const native = execFileSync(nativeGame, ['sim', ...flags.split(' '), '--json', '--prefs', prefs]).toString().trim();
+  const native = execFileSync(paths.nativeGame, ['sim', ...flags.split(' '), '--json', '--prefs', prefs]).toString().trim();
   assert.equal(fromPage, native);
   const bad = JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module.ccall('motolane_sim', 'number', ['string'], ['--seconds nope']))));
   assert.match(bad.error, /--seconds/);
@@ -222,7 +204,7 @@ async function storedProgress(page) {
 
 // Clears the origin's storage and stores these items before the next load.
 async function storeBeforeLoad(page, items) {
-  await open(page, server.url + '?mode=freeride&seed=3');
+  await open(page, session.server.url + '?mode=freeride&seed=3');
   await page.evaluate((all) => {
     localStorage.clear();
     for (const [key, value] of Object.entries(all)) localStorage.setItem(key, value);
@@ -230,7 +212,7 @@ async function storeBeforeLoad(page, items) {
 }
 
 test('an address cannot write saved progress: only the ride choice passes', async () => {
-  const { page, errors } = phone;
+  const { page, errors } = session.phone;
   const hostile = [
     '?pref=lastscore%3D0',
     '?pref=lastscore%3D2000000000&pref=Car8%3D1',
@@ -240,7 +222,7 @@ test('an address cannot write saved progress: only the ride choice passes', asyn
   ];
   for (const query of hostile) {
     await storeBeforeLoad(page, { 'motolane:lastscore': 'i:5000', 'motolane:promoAddress2': 's:https://example.org/' });
-    await open(page, server.url + query);
+    await open(page, session.server.url + query);
     await tapToStart(page);
     const started = await waitForSummary(page, (s) => s.frames > 5, 15000);
     assert.equal(started.prefs.lastscore, 5000, query);
@@ -253,7 +235,7 @@ test('an address cannot write saved progress: only the ride choice passes', asyn
 });
 
 test('stored values with NUL or a lone surrogate read whole, and what cannot be read is kept aside', async () => {
-  const { page, errors } = phone;
+  const { page, errors } = session.phone;
   await storeBeforeLoad(page, {
     'motolane:a': 's:before\u0000after',
     'motolane:b': 's:x\uD800',
@@ -262,7 +244,7 @@ test('stored values with NUL or a lone surrogate read whole, and what cannot be 
     'motolane:lastscore': 'i:5000',
     'motolane:mode': 's:snow',
   });
-  await open(page, server.url + '?mode=freeride&seed=3');
+  await open(page, session.server.url + '?mode=freeride&seed=3');
   const s = await summary(page);
   assert.equal(s.prefs.a, 'before\u0000after');
   assert.match(s.prefs.b, /^x\uFFFD+$/, 'the summary shows the lone surrogate as U+FFFD; the store holds it');
@@ -281,12 +263,12 @@ test('stored values with NUL or a lone surrogate read whole, and what cannot be 
 });
 
 test('a purchase noted but not finished when the tab closed is finished at the next start', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await storeBeforeLoad(page, {
     'motolane:lastscore': 'i:9000',
     'motolane:~purchase': 'motolane:Car2\ni:1\nmotolane:lastscore\ni:4000\n',
   });
-  await open(page, server.url + '?mode=freeride&seed=3');
+  await open(page, session.server.url + '?mode=freeride&seed=3');
   const s = await summary(page);
   assert.equal(s.prefs.lastscore, 4000);
   assert.equal(s.prefs.Car2, 1);
@@ -296,7 +278,7 @@ test('a purchase noted but not finished when the tab closed is finished at the n
 });
 
 test('with storage full of other items the player still has their coins, and the notice says storage is full', async () => {
-  const { page, errors } = phone;
+  const { page, errors } = session.phone;
   await storeBeforeLoad(page, { 'motolane:lastscore': 'i:5000', 'motolane:Car3': 'i:1' });
   await page.evaluate(() => {
     // Fills the origin's quota with another site's kind of items, down to the last few bytes.
@@ -308,7 +290,7 @@ test('with storage full of other items the player still has their coins, and the
     }
   });
   try {
-    await open(page, server.url + '?mode=freeride&seed=3');
+    await open(page, session.server.url + '?mode=freeride&seed=3');
     const s = await summary(page);
     assert.equal(s.prefs.lastscore, 5000);
     assert.equal(s.prefs.Car3, 1);

@@ -1,27 +1,14 @@
 // Made for the phone, in Chromium at 844x390 with touch: steering by touch
 // without any motion sensor, CALIBRATE with one, every control a thumb's
 // size, every text legible, and the settings kept over a reload.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { controlCentre, launch, open, phonePage, serve, summary, tapToStart, touches, waitForSummary } from './harness.mjs';
+import { join } from 'node:path';
+import {
+  controlCentre, open, pageSession, phonePage, summary, tapToStart, touches, waitForSummary,
+} from './harness.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = process.env.MOTOLANE_SITE || join(resolve(here, '..', '..'), 'build', 'web', 'site');
-
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = pageSession({ withPhone: false });
 
 async function controlRect(page, name) {
   return JSON.parse(await page.evaluate(
@@ -74,8 +61,8 @@ async function openControls(page) {
 }
 
 test('without a motion sensor, a player picks touch steering and steers to both edges by touch on GAS', async () => {
-  const { context, page, errors } = await phonePage(browser);
-  await open(page, server.url);
+  const { context, page, errors } = await phonePage(session.browser);
+  await open(page, session.server.url);
   await tapToStart(page);
   await openControls(page);
   const menuControls = ['steertilt', 'steertouch', 'calibrate', 'lefthandedon', 'lefthandedoff', 'hapticson',
@@ -93,7 +80,7 @@ test('without a motion sensor, a player picks touch steering and steers to both 
   await assertLegible(page, 'garage');
 
   // A new start of the page: the choice is still there, and the ride has its steering pad.
-  await open(page, server.url + '?mode=freeride&seed=3');
+  await open(page, session.server.url + '?mode=freeride&seed=3');
   await tapToStart(page);
   await waitForSummary(page, (s) => s.sceneName === 'race' && s.frames > 60, 15000);
   const rideControls = ['throttle', 'brake', 'horn', 'view', 'pause', 'steerleft', 'steerright', 'brakehint', 'smashinfo'];
@@ -117,8 +104,8 @@ test('without a motion sensor, a player picks touch steering and steers to both 
 });
 
 test('with a motion sensor, CALIBRATE at a 20-degree hold makes that hold ride straight', async () => {
-  const { context, page, errors } = await phonePage(browser);
-  await open(page, server.url);
+  const { context, page, errors } = await phonePage(session.browser);
+  await open(page, session.server.url);
   const sensor = setInterval(() => hold(page, 20).catch(() => {}), 40);
   try {
     await tapToStart(page);
@@ -128,7 +115,7 @@ test('with a motion sensor, CALIBRATE at a 20-degree hold makes that hold ride s
     await tap(page, 'calibrate');
     const level = (await summary(page)).prefs.tiltlevel;
     assert.ok(Math.abs(level - 342) <= 3, `the 20-degree hold is stored as level (${level})`);
-    await open(page, server.url + '?mode=freeride&seed=3');
+    await open(page, session.server.url + '?mode=freeride&seed=3');
     await tapToStart(page);
     const start = await waitForSummary(page, (s) => s.sceneName === 'race' && s.frames > 60, 15000);
     await page.waitForTimeout(3000);
@@ -155,8 +142,8 @@ test('with a motion sensor, CALIBRATE at a 20-degree hold makes that hold ride s
 test('the ride at density 100 with its hints up keeps the road ahead of the bike clear, at three sizes', async () => {
   const docs = process.env.MOTOLANE_DOCS_PICTURES;
   for (const [width, height] of [[844, 390], [1280, 720], [1920, 1080]]) {
-    const { context, page, errors } = await phonePage(browser, { width, height });
-    await open(page, server.url + '?mode=oneway&density=100&seed=5');
+    const { context, page, errors } = await phonePage(session.browser, { width, height });
+    await open(page, session.server.url + '?mode=oneway&density=100&seed=5');
     await page.touchscreen.tap(width / 2, height / 2);
     await page.waitForSelector('body[data-started=yes]', { timeout: 10000 });
     await waitForSummary(page, (s) => s.sceneName === 'race' && s.frames > 30, 15000);

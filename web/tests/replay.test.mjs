@@ -1,47 +1,19 @@
 // A ride played in the page, with fingers on its controls and keys, is
 // recorded as it goes; its replay, saved as a file, rides again in the native
 // game to the page's own state.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { controlCentre, launch, open, phonePage, serve, tapToStart, touches, waitForSummary } from './harness.mjs';
+import { join } from 'node:path';
+import { controlCentre, open, pageSession, paths, rulesOf, tapToStart, touches, waitForSummary } from './harness.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const repo = resolve(here, '..', '..');
-const site = process.env.MOTOLANE_SITE || join(repo, 'build', 'web', 'site');
-const nativeGame = process.env.MOTOLANE_NATIVE || join(repo, 'build', 'release', 'app', 'motolane');
-
-let server;
-let browser;
-let phone;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-  phone = await phonePage(browser);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-// The rules' part of a summary: the ads count their banners by the page's
-// own clock, and the lateral steps are watched by the native sim only.
-function rules(summary) {
-  const out = structuredClone(summary);
-  delete out.ads;
-  if (out.traffic) delete out.traffic.maxLateralStep;
-  return out;
-}
+const session = pageSession();
 
 test('a ride played in the page re-rides natively to the same state', async () => {
-  const { page } = phone;
-  await open(page, server.url + '?mode=twoway&seed=21');
+  const { page } = session.phone;
+  await open(page, session.server.url + '?mode=twoway&seed=21');
   await tapToStart(page);
   await waitForSummary(page, (s) => s.frames > 30);
   const gas = await controlCentre(page, 'throttle');
@@ -60,8 +32,8 @@ test('a ride played in the page re-rides natively to the same state', async () =
   assert.ok(hex.startsWith('4d4c5250'), 'a replay file begins with MLRP');
   const file = join(mkdtempSync(join(tmpdir(), 'motolane-page-replay-')), 'page.mlrp');
   writeFileSync(file, Buffer.from(hex, 'hex'));
-  const native = JSON.parse(execFileSync(nativeGame, ['replay', file, '--json']).toString());
+  const native = JSON.parse(execFileSync(paths.nativeGame, ['replay', file, '--json']).toString());
   const fromPage = JSON.parse(state);
   assert.ok(fromPage.race.speed > 60);
-  assert.deepEqual(rules(native), rules(fromPage));
+  assert.deepEqual(rulesOf(native), rulesOf(fromPage));
 });
