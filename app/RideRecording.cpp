@@ -1,6 +1,7 @@
 #include "app/RideRecording.h"
 
 #include "app/GameSession.h"
+#include "app/RideSetup.h"
 #include "app/SceneStart.h"
 #include "engine/input/Input.h"
 #include "engine/replay/ReplayFile.h"
@@ -18,7 +19,8 @@ ReplayStart RideRecording::startOf(const RunOptions& options, GameSession& sessi
     start.scene = options.scene.value_or(defaultScene);
     start.mode = options.mode;
     start.location = options.location;
-    start.bike = options.bike;
+    // The bike ridden, which for a player's start on a bike not bought is not the one named.
+    start.bike = RideSetup::bikeToRide(options, session.prefs(), session.state());
     start.density = options.density;
     start.ads = options.ads;
     start.offline = options.offline;

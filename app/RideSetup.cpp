@@ -1,6 +1,7 @@
 #include "app/RideSetup.h"
 
 #include "engine/prefs/PreferenceStore.h"
+#include "game/race/OwnedBike.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
 #include "game/records/RideWords.h"
@@ -8,12 +9,20 @@
 
 namespace motolane {
 
+// A headless run rides the bike it names (lent); a player's start rides it
+// only if bought, else what the garage holds, as the menu's RACE would, so the
+// stored choice and the replay's start both name the bike actually ridden.
+std::optional<int> RideSetup::bikeToRide(const RunOptions& options, PreferenceStore& prefs, const GameState& state) {
+    if (!options.bike) return std::nullopt;
+    if (options.command == RunOptions::Command::Sim || OwnedBike::mayRide(prefs, state, *options.bike)) return options.bike;
+    return OwnedBike::toRide(prefs, state);
+}
+
 void RideSetup::apply(const RunOptions& options, PreferenceStore& prefs, GameState& state) {
     RideChoice::menuStart(prefs, state.race);
-    if (options.bike) {
-        prefs.setInt(PreferenceKeys::carno, *options.bike);
-        // A headless run rides the bike it names; a player's start rides it only if bought.
-        if (options.command == RunOptions::Command::Sim) state.race.lentCarno = *options.bike;
+    if (const std::optional<int> bike = bikeToRide(options, prefs, state)) {
+        if (options.command == RunOptions::Command::Sim) state.race.lentCarno = *bike;
+        prefs.setInt(PreferenceKeys::carno, *bike);
     }
     if (options.density) {
         state.race.trafficdensity = *options.density;

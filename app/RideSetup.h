@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/RunOptions.h"
 
 namespace motolane {
@@ -11,6 +13,8 @@ class PreferenceStore;
 // the menu's start, the garage's bike, a mode button, then a location button.
 class RideSetup {
 public:
+    // The bike `--bike` comes to: the one the ride will start on; none without the flag.
+    static std::optional<int> bikeToRide(const RunOptions& options, PreferenceStore& prefs, const GameState& state);
     static void apply(const RunOptions& options, PreferenceStore& prefs, GameState& state);
 };
 

@@ -14,11 +14,15 @@ bool OwnedBike::owns(PreferenceStore& prefs, int carno) {
     return prefs.getInt(PreferenceKeys::bike(bike + 1)) == 1;
 }
 
+bool OwnedBike::mayRide(PreferenceStore& prefs, const GameState& state, int carno) {
+    if (state.race.lentCarno && *state.race.lentCarno == carno) return true;
+    if (state.records.daily && state.records.daily->bike == carno) return true;
+    return owns(prefs, carno);
+}
+
 int OwnedBike::toRide(PreferenceStore& prefs, const GameState& state) {
     const int carno = prefs.getInt(PreferenceKeys::carno);
-    if (state.race.lentCarno && *state.race.lentCarno == carno) return carno;
-    if (state.records.daily && state.records.daily->bike == carno) return carno;
-    return owns(prefs, carno) ? carno : 0;
+    return mayRide(prefs, state, carno) ? carno : 0;
 }
 
 }  // namespace motolane

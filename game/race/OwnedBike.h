@@ -15,6 +15,8 @@ public:
     // Bike 0 and the police mode's bike always; garage bike b when its key
     // "Car<b+1>" is 1.
     static bool owns(PreferenceStore& prefs, int carno);
+    // Owned, or lent (by `sim --bike`, or the day's ride).
+    static bool mayRide(PreferenceStore& prefs, const GameState& state, int carno);
     // The "carno" to ride: the stored choice when owned or lent (by `sim
     // --bike`, or the day's ride), else 0.
     static int toRide(PreferenceStore& prefs, const GameState& state);

@@ -47,6 +47,33 @@ TEST(PlayRecord, AWindowRideRidesAgainHeadlessToTheSameSummary) {
     EXPECT_EQ(again.output, played.output);
 }
 
+// `play --bike N` rides N only when it is bought, else the garage's own bike:
+// the replay names the bike ridden, so it rides again to the same summary.
+TEST(PlayRecord, APlayerStartOnABikeNotBoughtRecordsTheBikeRidden) {
+    if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
+    struct Case {
+        const char* name;
+        const char* prefs;
+        const char* carno;
+    };
+    for (const Case& c : {Case{"not bought", "", "\"carno\":0"}, Case{"bought", " --pref Car7=1", "\"carno\":6"}}) {
+        test_support::ScratchDirectory scratch("motolane-play-bike-");
+        const std::string replay = scratch.file("ride.mlrp");
+        std::optional<WindowProcess> window;
+        window.emplace();
+        const auto played = test_support::runMotolane(
+            "play --seconds 4 --json --seed 5 --mode oneway --bike 6 --width 320 --height 180 --samples 0 --prefs " +
+                scratch.file("prefs.sqlite") + " --log " + scratch.file("play.log") + c.prefs + " --record " + replay,
+            " 2>/dev/null");
+        window.reset();
+        ASSERT_EQ(played.exitCode, 0) << c.name;
+        EXPECT_NE(played.output.find(c.carno), std::string::npos) << c.name << ": " << played.output.substr(0, 400);
+        const auto again = test_support::runMotolane("replay " + replay + " --json", " 2>/dev/null");
+        ASSERT_EQ(again.exitCode, 0) << c.name;
+        EXPECT_EQ(again.output, played.output) << c.name;
+    }
+}
+
 }  // namespace
 
 namespace {
