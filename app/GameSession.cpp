@@ -73,7 +73,13 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
     records_ = prefs ? std::make_unique<MemoryRecordStore>(prefs.get()) : nullptr;
     prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options, log_);
     if (!records_) records_ = PlatformStorage::openRecords(*prefs_, log_);
-    state_->storage.notice = prefs_->storageNotice();
+    // The preferences' and the records' own notices, read as they are now.
+    state_->storage.live = [this] {
+        std::string notice = prefs_->storageNotice();
+        const std::string records = records_ ? records_->notice() : std::string();
+        if (!records.empty()) notice += (notice.empty() ? "" : "; ") + records;
+        return notice;
+    };
     state_->records.store = records_.get();
     if (options.date) state_->records.today = *DailyDate::parse(*options.date);
     if (options.daily) state_->records.daily = DailyRide::of(state_->records.today, RulesVersion::current);

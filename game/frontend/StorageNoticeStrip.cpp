@@ -9,7 +9,7 @@ namespace motolane {
 void StorageNoticeStrip::start() { update(); }
 
 void StorageNoticeStrip::update() {
-    const std::string& notice = gameState(*this).storage.notice;
+    const std::string notice = gameState(*this).storage.shown();
     if (caption != nullptr && caption->text != notice) caption->text = notice;
     if (strip != nullptr && strip->activeSelf() == notice.empty()) strip->setActive(!notice.empty());
 }

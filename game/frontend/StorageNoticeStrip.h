@@ -9,7 +9,8 @@ class Text;
 
 // Shows what the player is told about their saved progress (the session's
 // storage notice) in a strip, and hides the strip while there is nothing to
-// say. It reads the notice every frame, so one given at exit shows too.
+// say. It reads the notice every frame, so one given at exit, or a file that
+// comes free, shows on the next frame.
 class StorageNoticeStrip : public Behaviour {
 public:
     GameObject* strip = nullptr;

@@ -173,9 +173,14 @@ struct RecordsState {
 };
 
 // What the player is told about their saved progress; every scene shows it
-// in a strip while it is not empty. Set by the session, and at exit.
+// in a strip while it is not empty. `notice` is set at exit and wins; `live`
+// (set by the session) says what the stores say now, which changes as a busy
+// file comes free.
 struct StorageState {
     std::string notice;
+    std::function<std::string()> live;
+
+    std::string shown() const { return !notice.empty() || !live ? notice : live(); }
 };
 
 class GameState final : public SessionState {

@@ -109,6 +109,42 @@ TEST(StorageNotice, AFileLockedEvenForReadsIsSaidToBeKeptInMemory) {
     EXPECT_NE(notice.text.find("progress will not be saved"), std::string::npos) << notice.text;
 }
 
+void execute(const std::string& path, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+// The records' own troubles show on the same strip as the preferences'.
+TEST(StorageNotice, TheRecordsOwnNoticesShowOnTheStrip) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"newer", "CREATE TABLE IF NOT EXISTS records_meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                  "INSERT OR REPLACE INTO records_meta VALUES ('schema', 99);",
+         "records are not saved: they were saved by a newer version of the game, and are left as they are"},
+        {"damaged", "DROP TABLE records_rides; CREATE TABLE records_rides (id INTEGER PRIMARY KEY, what TEXT);",
+         "the records were damaged: they are kept aside as records_rides_damaged_"},
+    };
+    for (const Case& c : cases) {
+        test_support::ScratchDirectory directory;
+        const std::string path = directory.file("prefs.sqlite");
+        { GameSession made(optionsOn(path)); }
+        execute(path, c.sql);
+        GameSession session(optionsOn(path));
+        for (const int scene : {SceneList::mainmenu, SceneList::race}) {
+            run(session.runtime(), scene, 3);
+            const ShownNotice notice = noticeOn(session.runtime());
+            EXPECT_TRUE(notice.shown) << c.name;
+            EXPECT_NE(notice.text.find(c.expected), std::string::npos) << c.name << ": " << notice.text;
+        }
+    }
+}
+
 TEST(StorageNotice, ANoticeGivenLaterShowsOnTheNextFrame) {
     test_support::ScratchDirectory directory;
     GameSession session(optionsOn(directory.file("prefs.sqlite")));
