@@ -8,7 +8,8 @@ class Runtime;
 class SoundBank;
 
 // The menu's DAILY RIDE card and RECORDS button on the home screen, and the
-// RECORDS screen with its tabs, its table of ten rows and the ghost switch.
+// RECORDS screen: its choosers and tabs, a page of the list with PREV and
+// NEXT, and the ghost switch, laid out for a phone held sideways.
 class RecordsPanelFactory {
 public:
     static RecordsScreen& build(Runtime& runtime, const SoundBank& sounds, GameObject& canvas, GameObject& home);

@@ -28,7 +28,7 @@ shoot() {
   pngquant --force --skip-if-larger --quality 65-90 --output "$out/$name.png" "$work/$name.png" || cp "$work/$name.png" "$out/$name.png"
 }
 shoot menu-daily 4 --scene mainmenu
-printf '0.3 tap records\n0.6 tap recmode_twoway\n0.9 tap recloc_snow\n' >"$work/records.txt"
+printf '0.3 tap records\n0.45 tap recordsmode\n0.6 tap recmode_twoway\n0.75 tap recordsplace\n0.9 tap recloc_snow\n' >"$work/records.txt"
 shoot menu-records 2 --scene mainmenu --script "$work/records.txt"
 printf '0.3 tap records\n0.6 tap recordsdays\n' >"$work/days.txt"
 shoot menu-records-days 2 --scene mainmenu --script "$work/days.txt"

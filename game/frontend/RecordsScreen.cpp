@@ -52,10 +52,21 @@ void RecordsScreen::update() {
 void RecordsScreen::btn(const std::string& name) {
     if (name == "daily") {
         rideDaily();
-    } else if (name == "records") {
+        return;
+    }
+    if (name == "records") {
         open(true);
     } else if (name == "recordsback") {
         open(false);
+    } else if (name == "recordsmode") {
+        showChoices(modeChoices != nullptr && !modeChoices->activeSelf() ? modeChoices : nullptr);
+        return click();
+    } else if (name == "recordsplace") {
+        showChoices(locationChoices != nullptr && !locationChoices->activeSelf() ? locationChoices : nullptr);
+        return click();
+    } else if (name == "recordsmodeshut" || name == "recordsplaceshut") {
+        showChoices(nullptr);
+        return;
     } else if (name == "recordsdays") {
         days_ = true;
         board_ = false;
@@ -67,8 +78,10 @@ void RecordsScreen::btn(const std::string& name) {
         if (LeaderboardService* board = runtime().services().leaderboard) {
             board->requestTop(gameState(*this).records.today.text(), boardRows);
         }
-    } else if (name == "recordsmore") {
-        page_ = (page_ + 1) % ((board_ ? boardRows : historyDays) / rows);
+    } else if (name == "recordsprev") {
+        page_ = std::max(0, page_ - 1);
+    } else if (name == "recordsnext") {
+        page_ = std::min(pages_ - 1, page_ + 1);
     } else if (name == "ghost") {
         if (PreferenceStore* prefs = runtime().services().prefs) GhostSetting::set(*prefs, !GhostSetting::shown(*prefs));
     } else if (name.starts_with("watch")) {
@@ -83,18 +96,32 @@ void RecordsScreen::btn(const std::string& name) {
         if (mode_ == "police") location_ = "city";
         days_ = false;
         board_ = false;
+        page_ = 0;
     } else if (name.starts_with("recloc_")) {
         location_ = name.substr(7);
         days_ = false;
         board_ = false;
+        page_ = 0;
     } else {
         return;
     }
+    showChoices(nullptr);
+    click();
+    refreshTable();
+}
+
+void RecordsScreen::click() {
     if (auto* source = gameObject().getComponent<AudioSource>()) {
         PreferenceStore* prefs = runtime().services().prefs;
         if (prefs != nullptr && prefs->getString(PreferenceKeys::sound) == PreferenceKeys::on) source->play();
     }
-    refreshTable();
+}
+
+// At most one column of choices is open; a pick or a tap beside it closes it.
+void RecordsScreen::showChoices(GameObject* choices) {
+    for (GameObject* column : {modeChoices, locationChoices}) {
+        if (column != nullptr) column->setActive(column == choices);
+    }
 }
 
 // The day's ride on the day's bike, lent whether it is owned or not.
@@ -115,6 +142,8 @@ void RecordsScreen::rideDaily() {
 }
 
 void RecordsScreen::open(bool shown) {
+    showChoices(nullptr);
+    page_ = 0;
     if (panel != nullptr) panel->setActive(shown);
     if (home != nullptr) home->setActive(!shown);
     if (shown) {
@@ -149,6 +178,9 @@ void RecordsScreen::refreshTable() {
         showBest();
     }
     markTabs();
+    showPager();
+    if (modeCaption != nullptr) modeCaption->text = RideWords::caption(mode_) + " \u25BC";
+    if (locationCaption != nullptr) locationCaption->text = RideWords::caption(location_) + " \u25BC";
     if (ghostCaption != nullptr) {
         PreferenceStore* prefs = runtime().services().prefs;
         ghostCaption->text = prefs == nullptr || GhostSetting::shown(*prefs) ? "GHOST: ON" : "GHOST: OFF";
@@ -157,22 +189,51 @@ void RecordsScreen::refreshTable() {
 
 void RecordsScreen::showBest() {
     RecordStore* store = gameState(*this).records.store;
-    shown_ = store != nullptr ? store->best(mode_, location_) : std::vector<RideRecord>{};
+    const std::vector<RideRecord> best = store != nullptr ? store->best(mode_, location_) : std::vector<RideRecord>{};
+    turnTo((static_cast<int>(best.size()) + pageRows - 1) / pageRows);
+    placeColumns(bestColumns);
     if (listTitle != nullptr) listTitle->text = "TEN BEST: " + RideWords::caption(mode_) + " \u00B7 " + RideWords::caption(location_);
     const std::array<std::string, 6> titles{"#", "SCORE", "DISTANCE", "CLOSE CALLS", "OVER 100", "DATE"};
     for (std::size_t c = 0; c < header.size(); ++c) {
         if (header[c] != nullptr) header[c]->text = titles[c];
     }
+    shown_.clear();
     for (int i = 0; i < static_cast<int>(table.size()); ++i) {
-        if (i >= static_cast<int>(shown_.size())) {
-            setRow(i, {std::to_string(i + 1), kNone, "", "", "", ""}, false);
+        const std::size_t at = static_cast<std::size_t>(page_ * pageRows + i);
+        if (at >= best.size()) {
+            setRow(i, {std::to_string(at + 1), kNone, "", "", "", ""}, false);
             continue;
         }
-        const RideRecord& r = shown_[static_cast<std::size_t>(i)];
-        setRow(i, {std::to_string(i + 1), std::to_string(r.score), std::to_string(r.distance) + " m",
+        const RideRecord& r = best[at];
+        shown_.push_back(r);
+        setRow(i, {std::to_string(at + 1), std::to_string(r.score), std::to_string(r.distance) + " m",
                    std::to_string(r.closeCalls), std::to_string(r.over100), r.day + (r.daily ? " DAILY" : "")},
                !r.replay.empty());
     }
+}
+
+// How many pages the list has now (at least one), keeping the page inside them.
+void RecordsScreen::turnTo(int pages) {
+    pages_ = std::max(1, pages);
+    page_ = std::clamp(page_, 0, pages_ - 1);
+}
+
+void RecordsScreen::placeColumns(const Columns& columns) {
+    auto place = [](Text* cell, const Column& column) {
+        if (cell == nullptr) return;
+        cell->rect.anchoredPosition.x = column.x;
+        cell->rect.sizeDelta.x = column.width;
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        place(header[c], columns[c]);
+        for (Row& row : table) place(row.cells[c], columns[c]);
+    }
+}
+
+void RecordsScreen::showPager() {
+    if (pageLabel != nullptr) pageLabel->text = std::to_string(page_ + 1) + "/" + std::to_string(pages_);
+    if (previousPage != nullptr) previousPage->interactable = page_ > 0;
+    if (nextPage != nullptr) nextPage->interactable = page_ + 1 < pages_;
 }
 
 void RecordsScreen::showDays() {
@@ -181,17 +242,16 @@ void RecordsScreen::showDays() {
     const auto days = records.store != nullptr ? records.store->days(records.today.plusDays(1 - historyDays).text(), today)
                                                : std::vector<DailyDay>{};
     const int streak = DailyStreak::of(days, records.today);
-    if (listTitle != nullptr) {
-        listTitle->text = "DAILY RIDE, LAST 30 DAYS \u00B7 STREAK " + std::to_string(streak) + " \u00B7 PAGE " +
-                          std::to_string(page_ + 1) + "/" + std::to_string(historyDays / rows);
-    }
+    turnTo(historyDays / pageRows);
+    placeColumns(dayColumns);
+    if (listTitle != nullptr) listTitle->text = "DAILY RIDE, LAST 30 DAYS \u00B7 STREAK " + std::to_string(streak);
     const std::array<std::string, 6> titles{"DAY", "MODE", "LOCATION", "ATTEMPTS", "BEST", ""};
     for (std::size_t c = 0; c < header.size(); ++c) {
         if (header[c] != nullptr) header[c]->text = titles[c];
     }
     shown_.clear();
     for (int i = 0; i < static_cast<int>(table.size()); ++i) {
-        const DailyDate date = records.today.plusDays(-(page_ * rows + i));
+        const DailyDate date = records.today.plusDays(-(page_ * pageRows + i));
         const DailyRide ride = DailyRide::of(date, RulesVersion::current);
         const auto it = std::find_if(days.begin(), days.end(), [&](const DailyDay& d) { return d.day == date.text(); });
         std::optional<RideRecord> best = records.store != nullptr && it != days.end() ? records.store->dailyBest(date.text())
@@ -218,9 +278,10 @@ void RecordsScreen::markTabs() {
         const bool list = !days_ && !board_;
         const bool chosen = name == "recordsdays"              ? days_
                             : name == "recordsboard"           ? board_
-                            : name.starts_with("recmode_") ? list && name.substr(8) == mode_
-                            : name.starts_with("recloc_")  ? list && name.substr(7) == location_
-                                                           : false;
+                            : name == "recordsmode" || name == "recordsplace" ? list
+                            : name.starts_with("recmode_")                    ? name.substr(8) == mode_
+                            : name.starts_with("recloc_")                     ? name.substr(7) == location_
+                                                                              : false;
         tab->colour = chosen ? kChosen : kTab;
         // The police ride only in the city.
         if (name.starts_with("recloc_")) tab->interactable = mode_ != "police" || name == "recloc_city";
@@ -239,11 +300,12 @@ void RecordsScreen::showBoard() {
     LeaderboardService* board = runtime().services().leaderboard;
     const std::string today = gameState(*this).records.today.text();
     boardShown_ = board != nullptr ? board->top(today) : std::nullopt;
+    turnTo(boardShown_ ? (static_cast<int>(boardShown_->size()) + pageRows - 1) / pageRows : 1);
+    placeColumns(boardColumns);
     if (listTitle != nullptr) {
         listTitle->text = !boardShown_          ? "WORLD LEADERBOARD " + today + ": LOADING..."
                           : boardShown_->empty() ? "WORLD LEADERBOARD " + today + ": NO RANKED RIDE YET"
-                                                 : "WORLD LEADERBOARD " + today + " \u00B7 PAGE " +
-                                                       std::to_string(page_ + 1) + "/" + std::to_string(boardRows / rows);
+                                                 : "WORLD LEADERBOARD " + today;
     }
     const std::array<std::string, 6> titles{"#", "RIDER", "SCORE", "", "", ""};
     for (std::size_t c = 0; c < header.size(); ++c) {
@@ -251,7 +313,7 @@ void RecordsScreen::showBoard() {
     }
     shown_.clear();
     for (int i = 0; i < static_cast<int>(table.size()); ++i) {
-        const std::size_t at = static_cast<std::size_t>(page_ * rows + i);
+        const std::size_t at = static_cast<std::size_t>(page_ * pageRows + i);
         if (!boardShown_ || at >= boardShown_->size()) {
             setRow(i, {std::to_string(at + 1), kNone, "", "", "", ""}, false);
             continue;
@@ -263,7 +325,7 @@ void RecordsScreen::showBoard() {
 
 void RecordsScreen::watchBoardRow(int row) {
     LeaderboardService* board = runtime().services().leaderboard;
-    const std::size_t at = static_cast<std::size_t>(page_ * rows + row);
+    const std::size_t at = static_cast<std::size_t>(page_ * pageRows + row);
     if (board == nullptr || !boardShown_ || row < 0 || at >= boardShown_->size() || !gameState(*this).records.watch) {
         return;
     }

@@ -101,7 +101,7 @@ TEST_F(DailyRideSim, TheHomeScreenAndTheRecordsShowTheDaysBestAndTheStreak) {
               std::string::npos);
 
     const nlohmann::json list = summary("--scene mainmenu --date 2027-01-04 --seconds 1 --script " +
-                                        script("0.2 tap records\n0.4 tap recmode_twoway\n0.6 tap recloc_snow\n"));
+                                        script("0.2 tap records\n0.3 tap recordsmode\n0.4 tap recmode_twoway\n0.5 tap recordsplace\n0.6 tap recloc_snow\n"));
     const nlohmann::json& records = list["menu"]["records"];
     EXPECT_EQ(records["shown"], true);
     EXPECT_EQ(records["title"], "TEN BEST: TWO WAY \u00B7 SNOW");

@@ -12,20 +12,23 @@ using namespace motolane;
 namespace {
 
 // Whether the object lies on the ride (every object of its scene), or in the
-// menu's garage, settings or controls panel, shown or not.
+// menu's garage, settings, controls or records panel, shown or not.
 bool onMeasuredScreen(const GameObject& o, int scene) {
     if (scene == SceneList::race) return true;
     for (const GameObject* up = &o; up != nullptr; up = up->parent()) {
         const std::string& name = up->name();
-        if (name == "garage panel" || name == "settings panel" || name == "controls panel") return true;
+        if (name == "garage panel" || name == "settings panel" || name == "controls panel" ||
+            name == "records panel") {
+            return true;
+        }
     }
     return false;
 }
 
 }  // namespace
 
-// The ride's HUD and the garage and settings screens, measured on a landscape
-// phone: no text is drawn smaller than 12 points.
+// The ride's HUD and the garage, settings and records screens, measured on a
+// landscape phone: no text is drawn smaller than 12 points.
 TEST(LegibleText, TheRideTheGarageAndTheSettingsShowNoTextUnderTwelvePointsOnAPhone) {
     for (int scene : {SceneList::mainmenu, SceneList::race}) {
         motolane::testing::HeadlessRace game;
