@@ -30,6 +30,7 @@ shoot() {
 shoot menu-daily 4 --scene mainmenu
 printf '0.3 tap records\n0.45 tap recordsmode\n0.6 tap recmode_twoway\n0.75 tap recordsplace\n0.9 tap recloc_snow\n' >"$work/records.txt"
 shoot menu-records 2 --scene mainmenu --script "$work/records.txt"
+shoot menu-records-phone 2 --scene mainmenu --script "$work/records.txt" --width 844 --height 390
 printf '0.3 tap records\n0.6 tap recordsdays\n' >"$work/days.txt"
 shoot menu-records-days 2 --scene mainmenu --script "$work/days.txt"
 # The ghost of the day's best attempt, ahead of a ride on the brake.

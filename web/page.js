@@ -185,7 +185,7 @@
     }
     ended = state.ended || null;
     $('film').hidden = !film.shown;
-    $('replays').hidden = film.shown || !(state.menu || ended);
+    $('replays').hidden = film.shown || state.records || !(state.menu || ended);
     $('save-replay').hidden = !ended;
     if (film.shown) {
       $('film-pause').textContent = film.ended ? 'ENDED' : (film.paused ? 'PLAY' : 'PAUSE');

@@ -25,6 +25,7 @@
 #include "app/SceneStart.h"
 #include "app/RunSummary.h"
 #include "app/SimCommand.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -211,13 +212,17 @@ EMSCRIPTEN_KEEPALIVE const char* motolane_replay() {
     return give(hexOf(bytes.data(), bytes.size()));
 }
 
-// What the page's own controls follow: whether the home menu shows, and the
-// last ride that ended while no race has been built since ({"mode",
-// "location", "count"}, or null).
+// What the page's own controls follow: whether the home menu shows, whether
+// the records screen shows (its bars fill the top edge the page's replay bar
+// sits on), and the last ride that ended while no race has been built since
+// ({"mode", "location", "count"}, or null).
 EMSCRIPTEN_KEEPALIVE const char* motolane_page_state() {
     if (!theGame()) return give("{}");
     const EndedRide& ended = theEndedRide();
-    nlohmann::json state{{"menu", theGame()->runtime().scenes().activeName() == "mainmenu"}, {"ended", nullptr}};
+    const GameObject* records = theGame()->runtime().find("records panel");
+    nlohmann::json state{{"menu", theGame()->runtime().scenes().activeName() == "mainmenu"},
+                         {"records", records != nullptr && records->activeInHierarchy()},
+                         {"ended", nullptr}};
     if (ended.count > 0 && ended.raceBuiltAt == theGame()->state().records.rideStartFrame) {
         state["ended"] = {{"mode", ended.mode}, {"location", ended.location}, {"count", ended.count}};
     }

@@ -1,6 +1,7 @@
 // Made for the phone, in Chromium at 844x390 with touch: steering by touch
 // without any motion sensor, CALIBRATE with one, every control a thumb's
-// size, every text legible, and the settings kept over a reload.
+// size, every text legible (the records screen too), and the settings kept
+// over a reload.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -35,6 +36,21 @@ async function assertThumbSized(page, names, screen) {
     shown += 1;
   }
   return shown;
+}
+
+// No two of the named controls overlap.
+async function assertApart(page, names, screen) {
+  const rects = [];
+  for (const name of names) rects.push([name, await controlRect(page, name)]);
+  for (let i = 0; i < rects.length; ++i) {
+    for (let j = i + 1; j < rects.length; ++j) {
+      const [a, ra] = rects[i];
+      const [b, rb] = rects[j];
+      const apart = ra.x + ra.width <= rb.x + 0.5 || rb.x + rb.width <= ra.x + 0.5 ||
+        ra.y + ra.height <= rb.y + 0.5 || rb.y + rb.height <= ra.y + 0.5;
+      assert.ok(apart, `${a} ${JSON.stringify(ra)} and ${b} ${JSON.stringify(rb)} overlap on the ${screen}`);
+    }
+  }
 }
 
 async function assertLegible(page, screen) {
@@ -161,4 +177,66 @@ test('the ride at density 100 with its hints up keeps the road ahead of the bike
     assert.deepEqual(errors, []);
     await context.close();
   }
+});
+
+// Seven kept one-way rides in the city and two days of the daily ride, as the
+// page's storage keeps them, so every part of the records screen shows.
+function keptRecords(today) {
+  const rides = [];
+  for (let i = 0; i < 7; ++i) {
+    rides.push({
+      order: i + 1, mode: 'oneway', location: 'city', score: 1000 + 37 * i, distance: 12345 + i, closeCalls: 88,
+      over100: 144, day: today, daily: i < 2, replay: i === 6 ? '4d4c5250' : '', replayFrom: 0,
+    });
+  }
+  return JSON.stringify({ format: 1, rides, days: { [today]: { attempts: 2, best: 2 } } });
+}
+
+test('the records screen on a phone: choosers, pages of five rows, every control a thumb and every text legible', async () => {
+  const { context, page, errors } = await phonePage(session.browser);
+  const today = new Date().toISOString().slice(0, 10);
+  await context.addInitScript((book) => {
+    if (!localStorage.getItem('motolane-records')) localStorage.setItem('motolane-records', book);
+  }, keptRecords(today));
+  await open(page, session.server.url);
+  await tapToStart(page);
+  await waitForSummary(page, (s) => s.sceneName === 'mainmenu', 15000);
+  await tap(page, 'records');
+  const shown = await waitForSummary(page, (s) => s.menu?.records?.shown === true);
+  assert.equal(shown.menu.records.rows.length, 5, 'a page holds five rows');
+  assert.equal(shown.menu.records.rows[0].watch, true, 'the kept ride with a replay can be watched');
+  const bars = ['recordsmode', 'recordsplace', 'recordsdays', 'recordsback', 'recordsprev', 'recordsnext', 'ghost', 'watch0'];
+  assert.equal(await assertThumbSized(page, bars, 'records screen'), bars.length);
+  await assertLegible(page, 'records screen');
+  await assertApart(page, bars, 'records screen');
+  // The page's own replay bar keeps off the screen's top bar.
+  await page.waitForTimeout(300);
+  assert.ok(await page.locator('#replays').isHidden(), 'the replay bar hides on the records screen');
+  if (process.env.MOTOLANE_SCREENSHOTS) {
+    await page.screenshot({ path: join(process.env.MOTOLANE_SCREENSHOTS, 'records-web-844x390.png') });
+  }
+
+  await tap(page, 'recordsmode');
+  const modes = ['recmode_oneway', 'recmode_twoway', 'recmode_timetrial', 'recmode_police'];
+  assert.equal(await assertThumbSized(page, modes, 'mode chooser'), modes.length);
+  await assertApart(page, modes, 'mode chooser');
+  await assertLegible(page, 'mode chooser');
+  await tap(page, 'recmode_oneway');
+  await tap(page, 'recordsplace');
+  const places = ['recloc_city', 'recloc_desert', 'recloc_snow', 'recloc_autumn', 'recloc_rain'];
+  assert.equal(await assertThumbSized(page, places, 'location chooser'), places.length);
+  await tap(page, 'recloc_city');
+  await tap(page, 'recordsnext');
+  const second = (await summary(page)).menu.records;
+  assert.deepEqual(second.rows.map((r) => r.cells[0]), ['6', '7', '8', '9', '10'], 'the second page of the ten');
+  assert.equal(second.rows[2].cells[1], '-');
+  await tap(page, 'recordsdays');
+  const days = (await summary(page)).menu.records;
+  assert.equal(days.rows[0].cells[0], today);
+  assert.equal(days.rows[0].cells[3], '2');
+  await assertLegible(page, '30 days');
+  await tap(page, 'recordsback');
+  assert.equal((await summary(page)).menu.records.shown, false);
+  assert.deepEqual(errors, []);
+  await context.close();
 });
