@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/ControlTable.h"
 #include "app/FilmLauncher.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
@@ -36,6 +37,7 @@ constexpr double unsavedNoticeSeconds = 4.0;
 
 DesktopOptions desktopOptions(const RunOptions& options) {
     DesktopOptions desktop;
+    desktop.controls = controlTable();
     desktop.fontDirectory = InstalledData::fontDirectory();
     desktop.width = options.width;
     desktop.height = options.height;

@@ -142,10 +142,14 @@ void SceneCollector::addRenderer(const Renderer& renderer, const Frustum& frustu
     const bool far = distanceToCentre > farDetailDistance;
     if (renderer.opacity < 1.0f) {
         const Colour c = renderer.colour;
-        out.translucent[batchFor(renderer.mesh, far)].push_back(instanceOf(model, {c.r, c.g, c.b, renderer.opacity}));
+        InstanceBatch& batch = out.translucent[batchFor(renderer.mesh, far)];
+        batch.instances.push_back(instanceOf(model, {c.r, c.g, c.b, renderer.opacity}));
+        batch.finish = renderer.finish;
         return;
     }
-    out.batches[batchFor(renderer.mesh, far)].push_back(instanceOf(model, renderer.colour));
+    InstanceBatch& batch = out.batches[batchFor(renderer.mesh, far)];
+    batch.instances.push_back(instanceOf(model, renderer.colour));
+    batch.finish = renderer.finish;
     const MeshKindInfo info = MeshLibrary::info(renderer.mesh);
     if (info.blobShadow) addShadow(model, world, out);
     if (info.halo) addHalo(world, renderer.colour, 3.0f, out);

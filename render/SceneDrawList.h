@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/camera/Renderer.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "render/Mat4.h"
@@ -16,6 +17,13 @@ namespace motolane {
 struct InstanceData {
     std::array<float, 16> model;
     std::array<float, 4> colour;
+};
+
+// The copies of one mesh kind, drawn in one instanced call, and the finish
+// their renderers carry.
+struct InstanceBatch {
+    std::vector<InstanceData> instances;
+    Finish finish = Finish::Standard;
 };
 
 // A glow facing the camera around a lamp or sprite.
@@ -62,9 +70,9 @@ struct CameraView {
 // kind is one instanced draw.
 struct SceneDrawList {
     CameraView camera;
-    std::unordered_map<std::string, std::vector<InstanceData>> batches;
+    std::unordered_map<std::string, InstanceBatch> batches;
     // See-through renderers by mesh kind, drawn after the solid ones.
-    std::unordered_map<std::string, std::vector<InstanceData>> translucent;
+    std::unordered_map<std::string, InstanceBatch> translucent;
     std::vector<HaloData> halos;
     std::vector<ShadowData> shadows;
     std::vector<LampLight> lights;
@@ -74,8 +82,8 @@ struct SceneDrawList {
 
     // Empties the lists but keeps their storage for the next frame.
     void clear() {
-        for (auto& [kind, list] : batches) list.clear();
-        for (auto& [kind, list] : translucent) list.clear();
+        for (auto& [kind, batch] : batches) batch.instances.clear();
+        for (auto& [kind, batch] : translucent) batch.instances.clear();
         halos.clear();
         shadows.clear();
         lights.clear();
@@ -85,7 +93,7 @@ struct SceneDrawList {
     }
     std::size_t instanceCount(const std::string& kind) const {
         const auto it = batches.find(kind);
-        return it != batches.end() ? it->second.size() : 0;
+        return it != batches.end() ? it->second.instances.size() : 0;
     }
 };
 

@@ -30,12 +30,13 @@ int lampCount(const SceneDrawList& list) {
     return std::min(static_cast<int>(list.lights.size()), ScenePrograms::maxLamps);
 }
 
-// Specular strength, exponent, whether snow settles, and unlit, by kind.
-std::array<float, 4> materialOf(const std::string& kind, const MeshKindInfo& info) {
+// Specular strength, exponent, whether snow settles, and unlit, from the
+// mesh's surface and the finish its renderers carry.
+std::array<float, 4> materialOf(Finish finish, const MeshKindInfo& info) {
     const float snow = info.snowCover ? 1.0f : 0.0f;
     if (info.unlit) return {0.0f, 1.0f, 0.0f, 1.0f};
     if (info.blobShadow) return {0.3f, 32.0f, 0.0f, 0.0f};
-    if (kind == "coin" || kind == "magnet" || kind == "nitrous" || kind == "wheel") return {0.7f, 30.0f, 0.0f, 0.0f};
+    if (finish == Finish::Polished) return {0.7f, 30.0f, 0.0f, 0.0f};
     if (info.surface == MeshSurface::Road) return {0.12f, 20.0f, 0.0f, 0.0f};
     return {0.06f, 12.0f, snow, 0.0f};
 }
@@ -168,7 +169,7 @@ void SceneRenderer::warmUp(const EnvironmentLook& look) {
     // A zero projection puts every vertex out of view; the draws still make
     // the driver build what it needs for them.
     list.camera.viewProjection.m.fill(0.0f);
-    for (const char* kind : {"box", "road", "building"}) list.batches[kind].push_back({Mat4::identity().m, {1, 1, 1, 1}});
+    for (const char* kind : {"box", "road", "building"}) list.batches[kind].instances.push_back({Mat4::identity().m, {1, 1, 1, 1}});
     list.shadows.push_back({{0, 0, 0}, 0.0f, {1, 0}, {0, 1}});
     list.halos.push_back({{0, 0, 0}, 0.0f, {0, 0, 0, 0}});
     list.rain = true;
@@ -269,13 +270,15 @@ void SceneRenderer::drawBatches(const SceneDrawList& list, const EnvironmentLook
     glDisable(GL_BLEND);
     struct Batch {
         const std::string* kind;
+        const InstanceBatch* copies;
         MeshKindInfo info;
         float distance;
     };
     std::vector<Batch> batches;
-    for (const auto& [kind, instances] : list.batches) {
-        if (!instances.empty()) {
-            batches.push_back({&kind, MeshLibrary::info(kind), nearestDistance(instances, list.camera.position)});
+    for (const auto& [kind, copies] : list.batches) {
+        if (!copies.instances.empty()) {
+            batches.push_back(
+                {&kind, &copies, MeshLibrary::info(kind), nearestDistance(copies.instances, list.camera.position)});
         }
     }
     // Nearest first: what lies behind then fails the depth test before it is
@@ -295,11 +298,11 @@ void SceneRenderer::drawBatches(const SceneDrawList& list, const EnvironmentLook
             setSceneUniforms(program, list, look);
             ready[surface] = true;
         }
-        const auto material = materialOf(*batch.kind, batch.info);
+        const auto material = materialOf(batch.copies->finish, batch.info);
         program.set("uMaterial", material[0], material[1], material[2], material[3]);
-        program.set("uRim", batch.kind->rfind("bike", 0) == 0 ? bikeRimLight : 0.0f);
+        program.set("uRim", batch.copies->finish == Finish::RimLit ? bikeRimLight : 0.0f);
         program.set("uTranslucent", 0.0f);
-        const auto& instances = list.batches.at(*batch.kind);
+        const auto& instances = batch.copies->instances;
         GpuMesh& mesh = meshFor(*batch.kind);
         mesh.drawInstances(instances);
         ++stats_.drawCalls;
@@ -313,7 +316,7 @@ void SceneRenderer::drawBatches(const SceneDrawList& list, const EnvironmentLook
 // so they never hide what lies behind them.
 void SceneRenderer::drawTranslucent(const SceneDrawList& list, const EnvironmentLook& look) {
     bool any = false;
-    for (const auto& [kind, instances] : list.translucent) any = any || !instances.empty();
+    for (const auto& [kind, copies] : list.translucent) any = any || !copies.instances.empty();
     if (!any) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -323,13 +326,15 @@ void SceneRenderer::drawTranslucent(const SceneDrawList& list, const Environment
     glFrontFace(GL_CW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (const auto& [kind, instances] : list.translucent) {
+    for (const auto& [kind, copies] : list.translucent) {
+        const auto& instances = copies.instances;
         if (instances.empty()) continue;
         const MeshKindInfo info = MeshLibrary::info(kind);
         ShaderProgram& program = scene_.get(info.surface, lampCount(list));
         setSceneUniforms(program, list, look);
-        const auto material = materialOf(kind, info);
+        const auto material = materialOf(copies.finish, info);
         program.set("uMaterial", material[0], material[1], material[2], material[3]);
+        // A see-through copy is the ghost's bike: always outlined.
         program.set("uRim", bikeRimLight);
         program.set("uTranslucent", 1.0f);
         GpuMesh& mesh = meshFor(kind);

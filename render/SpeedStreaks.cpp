@@ -7,14 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/PaceSource.h"
 #include "render/Shaders.h"
 
 namespace motolane {
 
 namespace {
 
-// The bike's tag in the race scene.
-constexpr const char* bikeTag = "Player";
 constexpr float pi = 3.14159265f;
 
 // A fixed scatter for streak i's traits, in [0, 1): the same every frame, and
@@ -70,9 +69,9 @@ float SpeedStreaks::paceOf(float forwardSpeed) {
 }
 
 float SpeedStreaks::forwardSpeedOf(const Runtime& runtime, const CameraView& camera) {
-    const GameObject* bike = runtime.findWithTag(bikeTag);
-    if (bike == nullptr || !bike->activeInHierarchy()) return 0.0f;
-    const Rigidbody* body = bike->getComponent<Rigidbody>();
+    const PaceSource* source = PaceSource::active(runtime);
+    if (source == nullptr) return 0.0f;
+    const Rigidbody* body = source->gameObject().getComponent<Rigidbody>();
     if (body == nullptr) return 0.0f;
     const Vec3 ahead = camera.rotation * Vec3::forward();
     return body->velocity.x * ahead.x + body->velocity.z * ahead.z;

@@ -38,7 +38,8 @@ public:
 
     // 0 up to calmSpeed, 1 from fullSpeed.
     static float paceOf(float forwardSpeed);
-    // The bike's speed along the camera's view, 0 when there is no bike.
+    // The speed of the scene's pace source (the bike) along the camera's
+    // view, 0 when there is none.
     static float forwardSpeedOf(const Runtime& runtime, const CameraView& camera);
     // The streaks' triangles in clip space for a pace at a moment; empty at 0.
     static void build(const CameraView& camera, float pace, float time, std::vector<float>& out);

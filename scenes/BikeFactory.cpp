@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/PaceSource.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Light.h"
 #include "engine/core/PresentationScope.h"
@@ -92,7 +93,7 @@ void riderPart(GameObject& bike, GameObject& chassis, const BikeLook& look) {
     GameObject& rider = bike.runtime().createObject("rider", &chassis);
     rider.transform().setLocalPosition(hip);
     SceneParts::renderer(rider, std::string(look.mesh) + "_rider", Vec3{0.0f, 1.95f * look.height, 0.0f} - hip,
-                         {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour);
+                         {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour, Finish::RimLit);
     rider.addComponent<RiderTumble>().bikeRoot = &bike.transform();
 }
 
@@ -116,6 +117,7 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     collider.centre = {0.0f, RaceTuning::bikeColliderSize.y * 0.5f, 0.0f};
     collider.size = RaceTuning::bikeColliderSize;
     bike.addComponent<AudioSource>();
+    bike.addComponent<PaceSource>();
 
     GameObject& body = runtime.createObject(Tag::body, &bike);
     body.setTag(Tag::body);
@@ -123,7 +125,7 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     // The bike meshes share one frame; at twice its size the wheels sit at +-1.48.
     // The rider is a part of its own, so a crash can throw it off.
     SceneParts::renderer(chassis, std::string(look.mesh) + "_frame", {0.0f, 1.95f * look.height, 0.0f},
-                         {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour);
+                         {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour, Finish::RimLit);
     riderPart(bike, chassis, look);
     parts.body = &pitchAnimation(body, chassis.transform(), "brake dive", 4.0f);
     GameObject& speedb = runtime.createObject(ObjectName::speedb, &chassis);
@@ -133,7 +135,7 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     std::vector<Transform*> wheels;
     for (float z : {1.48f, -1.48f}) {
         GameObject& wheel = SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel",
-                                                    {0.0f, 0.68f, z}, {0.36f, 1.36f, 1.36f}, tyre);
+                                                    {0.0f, 0.68f, z}, {0.36f, 1.36f, 1.36f}, tyre, Finish::Polished);
         wheels.push_back(&wheel.transform());
     }
     lamps(bike, chassis, index, parts);
@@ -191,11 +193,11 @@ GameObject& BikeFactory::ghostModel(Runtime& runtime, GameObject& parent, int in
     GameObject& model = runtime.createObject("ghost bike", &parent);
     GameObject& chassis = runtime.createObject("chassis", &model);
     SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f * look.height, 0.0f}, {1.92f * look.width, 3.9f * look.height, 4.48f},
-                         pale)
+                         pale, Finish::RimLit)
         .opacity = opacity;
     for (float z : {1.48f, -1.48f}) {
         GameObject& wheel = SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
-                                                    {0.36f, 1.36f, 1.36f}, pale);
+                                                    {0.36f, 1.36f, 1.36f}, pale, Finish::Polished);
         wheel.getComponent<Renderer>()->opacity = opacity;
     }
     return model;
@@ -205,10 +207,10 @@ GameObject& BikeFactory::showroomModel(Runtime& runtime, GameObject& parent, int
     const BikeLook& look = looks[static_cast<std::size_t>(index)];
     GameObject& model = runtime.createObject("garage bike " + std::to_string(index), &parent);
     GameObject& chassis = runtime.createObject("chassis", &model);
-    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f, 0.0f}, {1.92f, 3.9f, 4.48f}, look.colour);
+    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f, 0.0f}, {1.92f, 3.9f, 4.48f}, look.colour, Finish::RimLit);
     for (float z : {1.48f, -1.48f}) {
         SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
-                                {0.36f, 1.36f, 1.36f}, tyre);
+                                {0.36f, 1.36f, 1.36f}, tyre, Finish::Polished);
     }
     const LampSpots& lamps = lampSpots[static_cast<std::size_t>(index)];
     SceneParts::prop(chassis, "headlight", "lamp", lamps.head * 2.0f, {0.3f, 0.3f, 0.06f}, {1.0f, 0.97f, 0.85f, 1.0f});

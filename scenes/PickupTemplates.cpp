@@ -28,7 +28,8 @@ GameObject& spinner(Runtime& runtime, GameObject& parent, const char* name) {
 GameObject& upright(GameObject& spin, const char* mesh, Vec3 size, Colour colour) {
     GameObject& model = spin.runtime().createObject(std::string(mesh) + " model", &spin);
     model.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    SceneParts::renderer(model, mesh, {}, size, colour);
+    // Gold and chrome: every pickup shines.
+    SceneParts::renderer(model, mesh, {}, size, colour, Finish::Polished);
     return model;
 }
 

@@ -5,27 +5,29 @@
 
 namespace motolane {
 
-Renderer& SceneParts::renderer(GameObject& object, const std::string& mesh, Vec3 centre, Vec3 size, Colour colour) {
+Renderer& SceneParts::renderer(GameObject& object, const std::string& mesh, Vec3 centre, Vec3 size, Colour colour,
+                               Finish finish) {
     Renderer& renderer = object.addComponent<Renderer>();
     renderer.mesh = mesh;
     renderer.localBounds = {centre, size};
     renderer.colour = colour;
+    renderer.finish = finish;
     return renderer;
 }
 
 GameObject& SceneParts::prop(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position,
-                             Vec3 size, Colour colour) {
+                             Vec3 size, Colour colour, Finish finish) {
     GameObject& object = parent.runtime().createObject(name, &parent);
     object.transform().setLocalPosition(position);
-    renderer(object, mesh, {0.0f, size.y * 0.5f, 0.0f}, size, colour);
+    renderer(object, mesh, {0.0f, size.y * 0.5f, 0.0f}, size, colour, finish);
     return object;
 }
 
 GameObject& SceneParts::centredProp(GameObject& parent, const std::string& name, const std::string& mesh,
-                                    Vec3 position, Vec3 size, Colour colour) {
+                                    Vec3 position, Vec3 size, Colour colour, Finish finish) {
     GameObject& object = parent.runtime().createObject(name, &parent);
     object.transform().setLocalPosition(position);
-    renderer(object, mesh, {}, size, colour);
+    renderer(object, mesh, {}, size, colour, finish);
     return object;
 }
 

@@ -92,7 +92,7 @@ GameObject& VehicleTemplates::vehicle(Runtime& runtime, int index) {
         for (float end : {-1.0f, 1.0f}) {
             GameObject& wheel = SceneParts::centredProp(
                 car, "wheel", "wheel", {side * (k.width * 0.5f - 0.2f), wheelSize * 0.5f, end * (k.length * 0.5f - 1.8f)},
-                {0.6f, wheelSize, wheelSize}, {0.07f, 0.07f, 0.08f, 1.0f});
+                {0.6f, wheelSize, wheelSize}, {0.07f, 0.07f, 0.08f, 1.0f}, Finish::Polished);
             driver.wheelObjs.push_back(&wheel.transform());
         }
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ControlTable.h"
 #include "app/GameSession.h"
 #include "app/RecordsWiring.h"
 #include "app/ReplayRide.h"
@@ -179,6 +180,7 @@ int play(const RunOptions& parsed) {
     session.runtime().loadSceneNow(
         SceneStart::apply(options, session.prefs(), session.state(), window ? "splash" : "race"));
     WebOptions web;
+    web.controls = controlTable();
     if (options.density) {
         const float density = *options.density;
         web.beforeFrame = [density, &session](double) { session.state().race.trafficdensity = density; };

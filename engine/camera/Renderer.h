@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/camera/Bounds.h"
@@ -8,6 +9,17 @@
 #include "engine/core/Component.h"
 
 namespace motolane {
+
+// How a surface takes the light. The scene builder says what a thing is made
+// of; the renderer lights it accordingly, whatever its mesh is called.
+enum class Finish : std::uint8_t {
+    // As the mesh's own surface gives it (paint, road, stone, a lit sign).
+    Standard,
+    // Metal and gold: a strong, tight highlight (wheels, pickups).
+    Polished,
+    // The rider's machine: a light along its outline, so it stands out of the traffic.
+    RimLit,
+};
 
 // Something drawn in the world: a mesh with a colour inside local bounds. The
 // visibility system tests its world bounds against the cameras every frame
@@ -19,6 +31,8 @@ public:
     // The mesh to draw, by kind or name ("cube", "road", "bike0", ...).
     std::string mesh = "cube";
     Colour colour = Colour::white();
+    // Renderers of one mesh kind share one finish: they are drawn in one batch.
+    Finish finish = Finish::Standard;
     // Below 1 it is drawn see-through, after everything solid (a ghost).
     float opacity = 1.0f;
 

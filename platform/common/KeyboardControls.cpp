@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
-#include "game/state/SceneNames.h"
 
 namespace motolane {
 
-KeyboardControls::KeyboardControls(Input& input) : input_(input) {}
+KeyboardControls::KeyboardControls(Input& input, const ControlBindings& bindings)
+    : input_(input), bindings_(bindings) {}
 
 bool KeyboardControls::keyHeld(Key key) const { return input_.keyHeld(key); }
 
@@ -19,7 +19,7 @@ void KeyboardControls::keyUp(Key key) { input_.releaseKey(key); }
 void KeyboardControls::setGamepad(const GamepadState& pad) {
     previousPad_ = pad_;
     pad_ = pad;
-    if (pad_.north && !previousPad_.north) click(ButtonName::view);
+    if (pad_.north && !previousPad_.north) click(bindings_.view);
     if (pad_.start && !previousPad_.start) togglePause();
 }
 
@@ -46,7 +46,7 @@ void KeyboardControls::update(double seconds, const SteeringSettings& steering) 
 // The bound keys act on what the input saw in the frame just played, so a
 // key from a script reaches the buttons the same way as one from the keyboard.
 void KeyboardControls::clickBoundKeys() {
-    if (input_.keyDown(Key::C)) click(ButtonName::view);
+    if (input_.keyDown(Key::C)) click(bindings_.view);
     if (input_.keyDown(Key::Escape)) togglePause();
 }
 
@@ -95,11 +95,15 @@ void KeyboardControls::click(std::string_view name) {
 }
 
 void KeyboardControls::togglePause() {
-    if (input_.ui().findElement(ButtonName::resume) != nullptr) {
-        click(ButtonName::resume);
+    if (input_.ui().findElement(bindings_.resume) != nullptr) {
+        click(bindings_.resume);
     } else {
-        click(ButtonName::pause);
+        click(bindings_.pause);
     }
+}
+
+void KeyboardControls::pauseRide() {
+    if (input_.ui().findElement(bindings_.resume) == nullptr) click(bindings_.pause);
 }
 
 bool KeyboardControls::holds(std::string_view control) const {

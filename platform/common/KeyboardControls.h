@@ -6,7 +6,7 @@
 
 #include "engine/input/Key.h"
 #include "game/frontend/SteeringSettings.h"
-#include "game/state/SceneNames.h"
+#include "platform/common/ControlBindings.h"
 #include "platform/common/GamepadState.h"
 #include "platform/common/TiltFilter.h"
 
@@ -20,11 +20,11 @@ class Input;
 //   phone is tilted; the gamepad's left stick sets it directly. While neither
 //   steers, a reading set by someone else (a script) holds.
 // - Up/W (right trigger), Down/S (left trigger) and Space/H (gamepad A) hold
-//   the on-screen controls "throttle", "brake" and "horn", each with a
-//   pointer of its own, as a finger would.
-// - C (gamepad Y) clicks "view"; Escape (gamepad Start) clicks "resume" while
-//   the pause panel shows it, else "pause". Keys click at the next update,
-//   from what the input saw, so keys a script taps into the input count too.
+//   the bindings' throttle, brake and horn buttons, each with a pointer of
+//   its own, as a finger would.
+// - C (gamepad Y) clicks view; Escape (gamepad Start) clicks resume while the
+//   pause panel shows it, else pause. Keys click at the next update, from
+//   what the input saw, so keys a script taps into the input count too.
 // - The motion sensor, where one answers and the player steers by tilt, is
 //   the tilt through the player's calibration, sensitivity and smoothing.
 //   The sensitivity also scales the keys' ramp.
@@ -37,7 +37,7 @@ public:
     static constexpr float triggerThreshold = 0.3f;
     static constexpr int firstControlPointer = 100;
 
-    explicit KeyboardControls(Input& input);
+    KeyboardControls(Input& input, const ControlBindings& bindings);
 
     void keyDown(Key key);
     void keyUp(Key key);
@@ -48,10 +48,13 @@ public:
 
     float tilt() const { return tilt_; }
     bool holds(std::string_view control) const;
+    // The ride's own pause, when it can pause and is not paused (a page that
+    // goes out of sight).
+    void pauseRide();
 
 private:
     struct HeldControl {
-        const char* name;
+        std::string name;
         int pointer;
         bool pressed;
     };
@@ -66,6 +69,7 @@ private:
     bool keyHeld(Key key) const;
 
     Input& input_;
+    ControlBindings bindings_;
     SteeringSettings steering_{};
     TiltFilter sensor_;
     GamepadState pad_{};
@@ -73,9 +77,9 @@ private:
     float tilt_ = 0.0f;
     // The keys or the stick have set the tilt and it has not eased back to 0 yet.
     bool keysSteer_ = false;
-    std::array<HeldControl, 3> held_{{{ButtonName::throttle, firstControlPointer, false},
-                                      {ButtonName::brake, firstControlPointer + 1, false},
-                                      {ButtonName::horn, firstControlPointer + 2, false}}};
+    std::array<HeldControl, 3> held_{{{bindings_.throttle, firstControlPointer, false},
+                                      {bindings_.brake, firstControlPointer + 1, false},
+                                      {bindings_.horn, firstControlPointer + 2, false}}};
     int clickPointer_ = firstControlPointer + 3;
 };
 

@@ -235,7 +235,7 @@ DesktopApp::Outcome DesktopApp::run(Runtime& runtime, const DesktopOptions& opti
         if (options.samples > 0 && !smooth) runtime.log().line("desktop: software renderer, multisampling off");
         renderer.setSamples(smooth ? options.samples : 0);
     }
-    KeyboardControls controls(*input);
+    KeyboardControls controls(*input, options.controls);
     wire(window, controls, *input);
     if (options.screenshotPath) return screenshot(runtime, options, controls, renderer, *input);
     if (options.benchFrames) return bench(runtime, options, controls, renderer, window, *input);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/common/ControlBindings.h"
 #include "platform/desktop/StartupTimes.h"
 #include "render/FontSet.h"
 
@@ -37,6 +38,8 @@ struct DesktopOptions {
     // Called before every tick with the game seconds run so far; the app
     // feeds scripted inputs here.
     std::function<void(double)> beforeFrame;
+    // The game's buttons the keys and a gamepad press.
+    ControlBindings controls;
     // Called after every game frame of the window; false closes it.
     std::function<bool()> afterFrame;
     // Called once when a player's window is about to close (closed, quit, or

@@ -12,7 +12,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
-#include "game/state/SceneNames.h"
 #include "platform/common/FilmBar.h"
 #include "platform/common/FilmClock.h"
 #include "platform/common/FrameStep.h"
@@ -48,7 +47,7 @@ public:
           options_(options),
           context_(context),
           renderer_(options.fontDirectory),
-          controls_(*runtime.services().input),
+          controls_(*runtime.services().input, options.controls),
           input_(options.canvas, *runtime.services().input, controls_) {
         input_.onVisibility = [this](bool hidden) { setHidden(hidden); };
     }
@@ -172,16 +171,8 @@ private:
         // The next frame after coming back must not count the hidden time.
         last_ = 0.0;
         clock_.reset();
-        if (hidden) pauseRide();
+        if (hidden) controls_.pauseRide();
         browserPauseSound(hidden ? 1 : 0);
-    }
-
-    // The ride's own pause, so the player comes back to the pause panel.
-    void pauseRide() {
-        UiEventSystem& ui = runtime_.services().input->ui();
-        if (ui.findElement(ButtonName::resume) != nullptr || ui.findElement(ButtonName::pause) == nullptr) return;
-        constexpr int pausePointer = 99;
-        if (ui.pressElement(pausePointer, ButtonName::pause)) ui.releaseOnPressed(pausePointer);
     }
 
     Runtime& runtime_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/common/ControlBindings.h"
 #include "platform/common/FrameStep.h"
 #include "render/FontSet.h"
 
@@ -13,6 +14,8 @@ struct WebOptions {
     std::string canvas = "#canvas";
     // Called before every tick with the game seconds run so far.
     FrameStep::BeforeFrame beforeFrame;
+    // The game's buttons the keys, a gamepad and a hidden page press.
+    ControlBindings controls;
     std::string fontDirectory = FontSet::defaultDirectory;
     // Phones have three or more pixels per CSS pixel; two look as sharp at
     // arm's length and cost half the fill.

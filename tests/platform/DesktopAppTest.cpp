@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "app/ControlTable.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -50,6 +51,7 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     // Past the start cover, once the race camera is on.
     for (int i = 0; i < 30; ++i) runtime.tick(1.0 / 60);
     DesktopOptions options;
+    options.controls = controlTable();
     options.width = 320;
     options.height = 180;
     options.benchFrames = 6;
@@ -95,6 +97,7 @@ TEST(DesktopApp, AScriptsTiltHoldsAndItsKeysReachTheDesktopKeys) {
     ASSERT_TRUE(std::holds_alternative<InputScript>(parsed));
     InputScript script = std::get<InputScript>(std::move(parsed));
     DesktopOptions options;
+    options.controls = controlTable();
     options.width = 320;
     options.height = 180;
     options.samples = 0;

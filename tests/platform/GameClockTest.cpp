@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "app/ControlTable.h"
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 #include "engine/core/GameObject.h"
@@ -75,7 +76,7 @@ const playerBIKEControl* bikeOf(Runtime& runtime) {
 std::vector<Sample> rideAt(double hz) {
     motolane::testing::HeadlessRace race(5);
     race.start("single", "grass");
-    KeyboardControls controls(race.input);
+    KeyboardControls controls(race.input, controlTable());
     auto script = std::get<InputScript>(InputScript::parse(
         "0.5 press throttle\n4 tilt 0.6\n6 tilt -0.4\n8 tilt 0\n9 key Right\n12 press brake\n13 release brake\n"));
     std::vector<Sample> samples;

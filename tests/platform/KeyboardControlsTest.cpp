@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/ControlTable.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -57,7 +58,7 @@ protected:
 
     Runtime runtime;
     Input input{runtime};
-    KeyboardControls controls{input};
+    KeyboardControls controls{input, controlTable()};
     GameObject& canvas = runtime.createObject("canvas");
     GameObject& pausePanel = runtime.createObject("pausepanel", &canvas);
     std::map<std::string, int> downs;
@@ -173,7 +174,7 @@ TEST_F(KeyboardControlsTest, EscapePausesAndThenResumes) {
 TEST_F(KeyboardControlsTest, KeysTappedIntoTheInputClickTheirButtonsToo) {
     ScriptedInput scripted(runtime);
     runtime.services().input = &scripted;
-    KeyboardControls desk(scripted);
+    KeyboardControls desk(scripted, controlTable());
     for (Key key : {Key::C, Key::Escape, Key::Escape}) {
         scripted.tapKey(key);
         for (int i = 0; i < 2; ++i) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/ControlTable.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -104,7 +105,7 @@ TEST(SteeringSettings, ReadsSensitivityAndTheCalibratedLevel) {
 TEST(KeyboardControlsSteering, TheSensorSteersThroughTheSettingsUnlessTouchSteers) {
     Runtime runtime;
     Input input(runtime);
-    KeyboardControls controls(input);
+    KeyboardControls controls(input, controlTable());
     input.setDeviceTilt(holdAt(20), true);
     SteeringSettings tilt;
     controls.update(frame, tilt);
@@ -123,7 +124,7 @@ TEST(KeyboardControlsSteering, TheSensitivityScalesTheKeysRamp) {
     for (const auto& [sensitivity, after] : {std::pair{50, 0.3f}, {100, 0.6f}, {0, 0.15f}}) {
         Runtime runtime;
         Input input(runtime);
-        KeyboardControls controls(input);
+        KeyboardControls controls(input, controlTable());
         SteeringSettings settings;
         settings.gain = SteeringSettings::gainFor(sensitivity);
         controls.keyDown(Key::Right);

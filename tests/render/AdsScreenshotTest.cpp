@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "app/ControlTable.h"
 #include "engine/ads/HouseAds.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/HeadlessDeviceServices.h"
@@ -33,6 +34,7 @@ protected:
         ads.attach(runtime);
         race.start("single", "grass");
         DesktopOptions options;
+        options.controls = controlTable();
         options.samples = 0;
         const std::string path = (directory / ("ads" + std::to_string(++shots) + ".png")).string();
         options.screenshotPath = path;

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "app/ControlTable.h"
 #include "engine/core/Runtime.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
@@ -57,6 +58,7 @@ protected:
         race.start("timetrail", "grass");
         Runtime& runtime = race.runtime;
         DesktopOptions options;
+        options.controls = controlTable();
         options.samples = 0;
         options.screenshotPath = path;
         options.screenshotSeconds = 1.0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ControlTable.h"
 #include "engine/camera/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
@@ -69,6 +70,7 @@ void take(const Scene& scene, const std::filesystem::path& directory) {
     const double moment = momentOf(scene);
     Ride ride(scene);
     DesktopOptions options;
+    options.controls = controlTable();
     options.samples = 0;
     options.screenshotPath = (directory / scene.file).string();
     options.screenshotSeconds = moment + scene.after;

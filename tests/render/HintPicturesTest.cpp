@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ControlTable.h"
 #include "engine/core/Runtime.h"
 #include "game/frontend/SettingKeys.h"
 #include "game/race/GamePlayController.h"
@@ -30,6 +31,7 @@ TEST(HintPictures, TheRideAtHeavyTrafficWithEveryHint) {
         race.start("single", "grass");
         GamePlayController* controller = race.runtime.find("GamePlayController")->getComponent<GamePlayController>();
         DesktopOptions options;
+        options.controls = controlTable();
         options.samples = 0;
         options.width = width;
         options.height = height;

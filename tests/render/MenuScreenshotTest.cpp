@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/ControlTable.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
@@ -46,6 +47,7 @@ protected:
         SceneList::addTo(runtime.scenes());
         runtime.loadSceneNow(SceneList::mainmenu);
         DesktopOptions options;
+        options.controls = controlTable();
         options.samples = 0;
         const std::string path = (directory / ("menu" + std::to_string(++shots) + ".png")).string();
         options.screenshotPath = path;

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "app/ControlTable.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Light.h"
@@ -35,6 +36,7 @@ protected:
         race.start("single", location);
         Runtime& runtime = race.runtime;
         DesktopOptions options;
+        options.controls = controlTable();
         options.samples = 0;
         const std::string path = (directory / (std::string(location) + std::to_string(++shots) + ".png")).string();
         options.screenshotPath = path;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlTable.h"
 #include "engine/ads/HouseAdScreen.h"
 #include "engine/ads/HouseAds.h"
 #include "engine/camera/Renderer.h"
@@ -101,6 +102,7 @@ PngFile::Image shoot(const Moment& moment, const std::filesystem::path& director
     auto direct = moment.direct;
     Ride ride(moment);
     DesktopOptions options;
+    options.controls = controlTable();
     options.samples = 0;
     options.width = moment.width;
     options.height = moment.height;

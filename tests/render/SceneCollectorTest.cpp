@@ -73,7 +73,7 @@ TEST_F(SceneCollectorTest, StretchesTheUnitBoxOverTheBoundsUnderTheWorldTransfor
     const SceneDrawList list = collect();
     ASSERT_EQ(list.instanceCount("box"), 1u);
     Mat4 model;
-    model.m = list.batches.at("box")[0].model;
+    model.m = list.batches.at("box").instances[0].model;
     // Parent at (10, 0, 50) scaled 2: the child sits at x 12, its centre 1 up.
     const Vec3 centre = model.transformPoint({0, 0, 0});
     EXPECT_NEAR(centre.x, 12.0f, 1e-4f);
@@ -97,8 +97,23 @@ TEST_F(SceneCollectorTest, LeavesOutWhatTheCameraCannotSee) {
 TEST_F(SceneCollectorTest, CarriesTheRenderersColour) {
     thing("coin", {0, 0, 10}).colour = {0.25f, 0.5f, 0.75f, 1.0f};
     const SceneDrawList list = collect();
-    const InstanceData& instance = list.batches.at("coin")[0];
+    const InstanceData& instance = list.batches.at("coin").instances[0];
     EXPECT_EQ(instance.colour, (std::array<float, 4>{0.25f, 0.5f, 0.75f, 1.0f}));
+}
+
+// The finish is what the builder attached, whatever the mesh is called, for
+// solid and see-through copies alike.
+TEST_F(SceneCollectorTest, CarriesTheRenderersFinishToItsBatch) {
+    thing("coin", {0, 0, 10});
+    thing("wheel", {1, 0, 10}).finish = Finish::Polished;
+    Renderer& ghost = thing("box", {-1, 0, 10});
+    ghost.finish = Finish::RimLit;
+    ghost.opacity = 0.5f;
+    const SceneDrawList list = collect();
+    EXPECT_EQ(list.batches.at("coin").finish, Finish::Standard);
+    EXPECT_EQ(list.batches.at("wheel").finish, Finish::Polished);
+    EXPECT_EQ(list.translucent.at("box").finish, Finish::RimLit);
+    EXPECT_EQ(list.instanceCount("box"), 0u);
 }
 
 TEST_F(SceneCollectorTest, VehiclesCastShadowsAndLampsAndSpritesGlow) {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "app/ControlTable.h"
 #include "app/GameSession.h"
 #include "app/SimRide.h"
 #include "platform/desktop/DesktopApp.h"
@@ -29,6 +30,7 @@ protected:
         GameSession session(ride);
         SimRide sim(session, ride, InputScript{});
         DesktopOptions options;
+        options.controls = controlTable();
         options.samples = 0;
         options.screenshotPath = (directory / ("scale" + std::to_string(shots) + ".png")).string();
         options.screenshotSeconds = 2.0;

@@ -7,9 +7,11 @@
 
 #include <unistd.h>
 
+#include "app/ControlTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/scene/PaceSource.h"
 #include "game/state/SceneNames.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
@@ -43,9 +45,9 @@ int differingPixels(const PngFile::Image& a, const PngFile::Image& b, double x0,
     return count;
 }
 
-// The same ride twice, frame for frame; in the second the bike hides its tag
-// on the last frame, so the renderer finds no bike and draws no streaks: the
-// two pictures differ by the streaks alone.
+// The same ride twice, frame for frame; in the second the bike's pace source
+// is switched off on the last frame, so the renderer finds no bike and draws
+// no streaks: the two pictures differ by the streaks alone.
 class SpeedStreaksScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
     PngFile::Image ride(bool throttle, double seconds, bool hideBike) {
@@ -56,6 +58,7 @@ protected:
         Runtime& runtime = race.runtime;
         ScriptedInput& input = race.input;
         DesktopOptions options;
+        options.controls = controlTable();
         options.samples = 0;
         options.screenshotPath = (directory / ("streaks" + std::to_string(++shots) + ".png")).string();
         options.screenshotSeconds = seconds;
@@ -64,7 +67,8 @@ protected:
         options.beforeFrame = [&](double played) {
             if (throttle && played >= 0.5 && played < 0.5 + options.fixedFrameTime) input.pressControl("throttle");
             if (++frame == frames && hideBike) {
-                if (GameObject* bike = runtime.findWithTag(Tag::Player)) bike->setTag("Untagged");
+                GameObject* bike = runtime.findWithTag(Tag::Player);
+                if (bike != nullptr) bike->getComponent<PaceSource>()->setEnabled(false);
             }
         };
         EXPECT_EQ(DesktopApp::run(runtime, options).exitCode, 0);
