@@ -13,6 +13,7 @@
 #include "engine/device/HeadlessDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/StreamLogSink.h"
+#include "game/ads/AdsManager.h"
 #include "game/records/DailyRide.h"
 #include "game/records/MemoryRecordStore.h"
 #include "game/RulesVersion.h"
@@ -63,7 +64,7 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
       log_(logSink_.get()),
       random_(options.seed),
       audio_(std::make_unique<NullAudioService>()),
-      ads_(std::make_unique<HouseAds>(HouseAdCards::all())),
+      ads_(std::make_unique<HouseAds>(HouseAdCards::all(), AdsManager::placementCount)),
       offline_(options.offline) {
     if (options.logPath) {
         logFile_ = static_cast<StreamLogSink*>(logSink_.get());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/ads/AdPosition.h"
 #include "engine/core/Behaviour.h"
@@ -33,8 +35,10 @@ public:
     // they stay small beside the game's own HUD.
     static constexpr float bannerScale = 0.75f;
     static constexpr float margin = 8.0f;
-    // One slot per banner placement the game has.
-    static constexpr std::size_t bannerSlots = 11;
+
+    // One banner slot per placement the game has: a banner beyond them is
+    // not drawn.
+    explicit HouseAdOverlay(std::size_t bannerSlots) : banners_(bannerSlots) {}
 
     HouseAdScreen* screen = nullptr;
 
@@ -76,7 +80,7 @@ private:
     void updateCountdown();
 
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
-    std::array<BannerView, bannerSlots> banners_;
+    std::vector<BannerView> banners_;
     std::array<Vec2, 6> clearance_{};
     CardView card_;
 };

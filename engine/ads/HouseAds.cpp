@@ -8,7 +8,8 @@
 
 namespace motolane {
 
-HouseAds::HouseAds(std::vector<HouseAdCard> cards) : screen_(std::move(cards)) {}
+HouseAds::HouseAds(std::vector<HouseAdCard> cards, std::size_t bannerSlots)
+    : screen_(std::move(cards)), bannerSlots_(bannerSlots) {}
 
 void HouseAds::attach(Runtime& runtime) {
     runtime.services().displayAds = &display_;
@@ -22,7 +23,7 @@ void HouseAds::attach(Runtime& runtime) {
     // The banners stay legible on a phone, as the game's own canvases do.
     canvas.minimumPointsPerUnit = 0.62f;
     canvas.sortOrder = HouseAdOverlay::sortOrder;
-    auto& overlay = object.addComponent<HouseAdOverlay>();
+    auto& overlay = object.addComponent<HouseAdOverlay>(bannerSlots_);
     overlay.screen = &screen_;
     Handle<HouseAdOverlay> view = handleTo(overlay);
     // A card never outlives the screen it was asked for by: it ends, without

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/ads/HouseAdCard.h"
@@ -13,11 +14,12 @@ namespace motolane {
 class HouseAdOverlay;
 class Runtime;
 
-// Both house ad services over one screen, and the overlay that draws it.
-// Whoever owns this keeps it alive longer than the runtime it is attached to.
+// Both house ad services over one screen, and the overlay that draws it with
+// a slot for each of the game's banner placements. Whoever owns this keeps it
+// alive longer than the runtime it is attached to.
 class HouseAds {
 public:
-    explicit HouseAds(std::vector<HouseAdCard> cards);
+    HouseAds(std::vector<HouseAdCard> cards, std::size_t bannerSlots);
     HouseAds(const HouseAds&) = delete;
     HouseAds& operator=(const HouseAds&) = delete;
 
@@ -32,6 +34,7 @@ public:
 
 private:
     HouseAdScreen screen_;
+    std::size_t bannerSlots_;
     HouseDisplayAdService display_{screen_};
     HouseVideoAdService video_{screen_};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/ads/AdIds.h"
@@ -25,6 +26,8 @@ public:
         Top, Bottom, Smart, TopLeft, TopRight, BottomLeft, BottomRight,
         TopLeftLarge, TopRightLarge, BottomLeftLarge, BottomRightLarge
     };
+    // How many there are: the house ads keep a banner slot for each.
+    static constexpr std::size_t placementCount = static_cast<std::size_t>(Placement::BottomRightLarge) + 1;
 
     // Settings supplied with the scene.
     bool isTestAds = false;

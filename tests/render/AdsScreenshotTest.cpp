@@ -9,6 +9,7 @@
 #include "engine/ads/HouseAds.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/HeadlessDeviceServices.h"
+#include "game/ads/AdsManager.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
 #include "scenes/HouseAdCards.h"
@@ -27,7 +28,7 @@ class AdsScreenshotTest : public motolane::testing::ScreenshotFixture {
 protected:
     PngFile::Image ride(const std::function<void(HouseAds&)>& change = {}) {
         HeadlessDeviceServices device;
-        HouseAds ads{HouseAdCards::all()};
+        HouseAds ads{HouseAdCards::all(), AdsManager::placementCount};
         motolane::testing::HeadlessRace race;
         Runtime& runtime = race.runtime;
         runtime.services().device = &device;

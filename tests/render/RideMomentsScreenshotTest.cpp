@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dial.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdsManager.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/PickupEffects.h"
 #include "game/rider/playerBIKEControl.h"
@@ -69,7 +70,7 @@ struct Moment {
 // of their own, so they outlive the runtime that was handed them.
 struct AdServices {
     HeadlessDeviceServices device;
-    HouseAds ads{HouseAdCards::all()};
+    HouseAds ads{HouseAdCards::all(), AdsManager::placementCount};
 };
 
 struct Ride : AdServices, motolane::testing::HeadlessRace {

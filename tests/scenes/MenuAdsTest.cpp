@@ -5,6 +5,7 @@
 
 #include "engine/ads/HouseAds.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/AdsPreferences.h"
 #include "scenes/HouseAdCards.h"
 #include "tests/scenes/MenuFixture.h"
@@ -16,7 +17,7 @@ namespace {
 // The menu scene as the game builds it, with the game's house ads.
 class MenuAdsTest : public MenuFixture {
 protected:
-    HouseAds ads{HouseAdCards::all()};
+    HouseAds ads{HouseAdCards::all(), AdsManager::placementCount};
 
     void SetUp() override {
         MenuFixture::SetUp();

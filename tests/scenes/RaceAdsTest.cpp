@@ -14,6 +14,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/AdsPreferences.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
@@ -79,7 +80,7 @@ struct Launch {
     MemoryPreferenceStore prefs;
     NullAudioService audio;
     HeadlessDeviceServices device;
-    HouseAds ads{HouseAdCards::all()};
+    HouseAds ads{HouseAdCards::all(), AdsManager::placementCount};
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     std::unique_ptr<ScriptedInput> input = std::make_unique<ScriptedInput>(*runtime);
 };

@@ -20,7 +20,9 @@ namespace {
 class HouseAdsTest : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60;
-    HouseAds ads{{{"ONE", "first card"}, {"TWO", "second card"}}};
+    // More slots than the tests show banners at once.
+    static constexpr std::size_t bannerSlots = 4;
+    HouseAds ads{{{"ONE", "first card"}, {"TWO", "second card"}}, bannerSlots};
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     std::vector<std::string> journal;
     std::vector<VideoAdResult> results;
@@ -165,7 +167,7 @@ TEST_F(HouseAdsTest, TheRewardedPanelCountsDownAndCardsComeInTurn) {
 }
 
 TEST_F(HouseAdsTest, NothingLoadsBeforeTheServiceIsInitialised) {
-    HouseAds fresh{{}};
+    HouseAds fresh{{}, bannerSlots};
     const BannerId banner = fresh.display().createBanner("unit", AdSize::standardBanner(), AdPosition::Top,
                                                          journaling("banner"));
     fresh.display().loadBanner(banner);
