@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/time/Routine.h"
 
 namespace motolane {
@@ -120,7 +121,8 @@ private:
     bool takesPart() const { return enabledHookDone_; }
 
     std::vector<std::unique_ptr<RoutineState>> routines_;
-    std::vector<std::pair<std::string, std::function<void()>>> answers_;
+    std::vector<std::pair<std::string, std::function<void()>>, PoolAllocator<std::pair<std::string, std::function<void()>>>>
+        answers_;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledHookDone_ = false;

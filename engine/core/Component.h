@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Handle.h"
+#include "engine/core/PoolAllocator.h"
 
 namespace motolane {
 
@@ -19,6 +21,9 @@ public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    // Components come and go with every passing vehicle: their blocks are reused.
+    static void* operator new(std::size_t size) { return BlockPool::take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::give(block, size); }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -54,7 +59,7 @@ private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool activated_ = false;
-    std::shared_ptr<int> token_ = std::make_shared<int>(0);
+    std::shared_ptr<int> token_ = makePooledToken();
 };
 
 // A weak handle to a component or object, reading as none once it is removed.

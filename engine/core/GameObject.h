@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/PresentationScope.h"
 #include "engine/core/StepMotion.h"
 #include "engine/core/Transform.h"
@@ -26,6 +27,12 @@ public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    // Objects come and go with every passing vehicle: their blocks are reused.
+    static void* operator new(std::size_t size) { return BlockPool::take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::give(block, size); }
+
+    using Children = std::vector<GameObject*, PoolAllocator<GameObject*>>;
+    using Components = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
 
     const std::string& name() const { return name_; }
     void setName(std::string value);
@@ -38,7 +45,7 @@ public:
     void setActive(bool value);
 
     GameObject* parent() const { return parent_; }
-    const std::vector<GameObject*>& children() const { return children_; }
+    const Children& children() const { return children_; }
     // Keeps the world position and rotation unless worldStays is false.
     void setParent(GameObject* newParent, bool worldStays = true);
     GameObject* findChild(std::string_view childName) const;
@@ -59,9 +66,12 @@ public:
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    // The same, added to a list the caller keeps, so a look-up in a ride allocates nothing.
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
     // Takes the component off at once: it leaves its systems before this returns.
     void removeComponent(Component& component);
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const Components& components() const { return components_; }
 
     // Delivers a by-name message to every behaviour of this object that answers it.
     void sendMessage(std::string_view message);
@@ -100,10 +110,10 @@ private:
     bool activeInHierarchy_ = true;
     bool survivesLoads_ = false;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    Children children_;
+    Components components_;
     Transform transform_;
-    std::shared_ptr<int> token_ = std::make_shared<int>(0);
+    std::shared_ptr<int> token_ = makePooledToken();
     std::uint64_t id_ = 0;
     // Where the runtime's list of objects holds it.
     std::size_t slot_ = 0;
@@ -157,12 +167,17 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy_) return found;
-    for (T* c : getComponents<T>()) found.push_back(c);
-    for (GameObject* child : children_) {
-        for (T* c : child->getComponentsInChildren<T>(includeInactive)) found.push_back(c);
-    }
+    getComponentsInChildren(found, includeInactive);
     return found;
+}
+
+template <class T>
+void GameObject::getComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
+        if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+    }
+    for (GameObject* child : children_) child->getComponentsInChildren(found, includeInactive);
 }
 
 }  // namespace motolane

@@ -181,7 +181,9 @@ void Runtime::destroyNow(GameObject& object) {
 }
 
 void Runtime::destroySubtree(GameObject& object) {
+    // The kept list, unless a removal inside this one's hooks holds it now.
     std::vector<GameObject*> subtree;
+    subtree.swap(removalScratch_);
     object.collectSubtree(subtree);
     for (GameObject* o : subtree) {
         // Handles read as none from here on, even before the memory goes.
@@ -200,6 +202,8 @@ void Runtime::destroySubtree(GameObject& object) {
             objectsRemoved_ = true;
         }
     }
+    subtree.clear();
+    if (subtree.capacity() > removalScratch_.capacity()) removalScratch_.swap(subtree);
 }
 
 void Runtime::retire(std::unique_ptr<Component> component) {

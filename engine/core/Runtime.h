@@ -133,6 +133,8 @@ private:
     ObjectIndex byTag_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> retiredComponents_;
+    // The subtree a removal walks, kept between removals.
+    std::vector<GameObject*> removalScratch_;
     // The behaviours that answer each per-frame hook (fixed update, update,
     // late update), in the order they were made, so that a pass visits only
     // those; a removed one leaves a null until the end of the frame.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/BroadPhaseEntry.h"
 #include "engine/physics/Collision.h"
@@ -215,7 +216,10 @@ private:
     std::vector<BroadPhaseEntry> refiled_;
 
     std::vector<Rigidbody*> bodies_;
-    std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
+    // Pooled nodes: a body comes and goes with every passing vehicle.
+    std::unordered_map<const GameObject*, Rigidbody*, std::hash<const GameObject*>, std::equal_to<>,
+                       PoolAllocator<std::pair<const GameObject* const, Rigidbody*>>>
+        bodyByObject_;
     std::uint32_t nextBodyKey_ = 1;
     // Changes whenever a body comes or goes or an object changes its parent, so
     // cached attachments are looked up again.

@@ -68,7 +68,9 @@ void PickupEffects::onTriggerEnter(Collider& other) {
 
 void PickupEffects::collectCoin(GameObject& coin) {
     // The coin's object stays in the scene; only its look goes, in a flash.
-    for (Renderer* look : coin.getComponentsInChildren<Renderer>(true)) look->setEnabled(false);
+    looks_.clear();
+    coin.getComponentsInChildren(looks_, true);
+    for (Renderer* look : looks_) look->setEnabled(false);
     if (auto* flash = coin.getComponent<Renderer>(); flash != nullptr && flash->mesh == "sprite") {
         flash->setEnabled(true);
         flashes_.push_back({handleTo(*flash), runtime().time()});

@@ -58,6 +58,8 @@ private:
     std::vector<Flash> flashes_;
     // The coins of the scene, kept between steps so looking them up allocates nothing.
     std::vector<GameObject*> coins_;
+    // A collected coin's looks, kept between coins for the same reason.
+    std::vector<Renderer*> looks_;
     int magnets_ = 0;
     double boostEnds_ = 0.0;
     double magnetEnds_ = 0.0;

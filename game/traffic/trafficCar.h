@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/PoolAllocator.h"
 #include "game/traffic/trafficstate.h"
 
 namespace motolane {
@@ -17,10 +18,10 @@ public:
     trafficCar();
 
     float speed = 0.0f;
-    std::vector<Transform*> wheelObjs;
+    std::vector<Transform*, PoolAllocator<Transform*>> wheelObjs;
     float wheelTurnSpeed = 0.0f;
     trafficstate currentstate = trafficstate::left;
-    std::vector<float> trafficPositions;
+    std::vector<float, PoolAllocator<float>> trafficPositions;
     bool right = false;
     bool carVisib = true;
 
