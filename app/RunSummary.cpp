@@ -12,7 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/NumberFormat.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/ui/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/RaceGeometry.h"

@@ -5,10 +5,10 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Frustum.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/Light.h"
+#include "engine/graphics/Light.h"
 #include "render/MeshLibrary.h"
 
 namespace motolane {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "render/Mat4.h"

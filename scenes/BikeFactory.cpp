@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/PaceSource.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/ui/Light.h"
+#include "engine/graphics/Light.h"
 #include "engine/core/PresentationScope.h"
 #include "game/rider/BikeCrashFall.h"
 #include "game/rider/EngineVoice.h"

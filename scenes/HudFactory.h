@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/camera/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "game/race/PowerTimers.h"
 
 namespace motolane {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/world/Destroyer.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/camera/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/core/Template.h"
 
 namespace motolane {

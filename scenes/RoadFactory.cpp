@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/world/RoadGenerator.h"

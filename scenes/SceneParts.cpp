@@ -1,6 +1,6 @@
 #include "scenes/SceneParts.h"
 
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
 
 namespace motolane {

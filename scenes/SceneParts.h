@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/camera/Colour.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Colour.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/math/Vec3.h"
 
 namespace motolane {

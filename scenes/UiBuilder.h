@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/camera/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TextAlignment.h"
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/ui/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/traffic/trafficCar.h"
 #include "game/traffic/trafficcarraycast.h"
 #include "game/state/SceneNames.h"

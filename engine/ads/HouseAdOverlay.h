@@ -8,7 +8,7 @@
 #include "engine/ads/AdPosition.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace motolane {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/camera/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 

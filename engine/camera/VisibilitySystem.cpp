@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 

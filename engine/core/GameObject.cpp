@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 

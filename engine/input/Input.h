@@ -6,7 +6,7 @@
 #include "engine/input/Key.h"
 #include "engine/ui/ReferenceCanvas.h"
 #include "engine/ui/UiEventSystem.h"
-#include "engine/ui/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace motolane {
 

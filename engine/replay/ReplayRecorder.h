@@ -8,7 +8,7 @@
 #include "engine/input/Key.h"
 #include "engine/replay/ByteWriter.h"
 #include "engine/replay/Replay.h"
-#include "engine/ui/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace motolane {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ReferenceCanvas.h"
-#include "engine/ui/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace motolane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/camera/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/ui/UIElement.h"
-#include "engine/ui/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace motolane {
 

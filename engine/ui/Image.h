@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/camera/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/ui/UIElement.h"
 
 namespace motolane {

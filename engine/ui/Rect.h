@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/ui/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace motolane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Rect.h"
-#include "engine/ui/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace motolane {
 

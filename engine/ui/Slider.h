@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/camera/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/ui/UIElement.h"
 
 namespace motolane {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"

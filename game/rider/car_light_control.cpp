@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Light.h"
+#include "engine/graphics/Light.h"
 
 namespace motolane {
 

@@ -11,7 +11,7 @@
 #include "engine/services/NumberFormat.h"
 #include "engine/services/Random.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/ui/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/race/RaceGeometry.h"
 #include "game/state/GameState.h"
 #include "game/state/SceneNames.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/services/Log.h"
-#include "engine/ui/Vec2.h"
+#include "engine/math/Vec2.h"
 #include "platform/common/GamepadState.h"
 
 struct GLFWwindow;

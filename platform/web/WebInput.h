@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/input/Key.h"
-#include "engine/ui/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace motolane {
 

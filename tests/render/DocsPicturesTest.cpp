@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/ControlTable.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/race/GamePlayController.h"

@@ -11,7 +11,7 @@
 #include "app/ControlTable.h"
 #include "engine/ads/HouseAdScreen.h"
 #include "engine/ads/HouseAds.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/device/HeadlessDeviceServices.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"

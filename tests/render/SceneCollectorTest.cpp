@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/Light.h"
-#include "engine/ui/Sprite.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Sprite.h"
 #include "render/SceneCollector.h"
 
 using namespace motolane;

@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioService.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"

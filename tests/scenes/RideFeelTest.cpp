@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 #include "game/race/CloseCallBanner.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/ui/Sprite.h"
+#include "engine/graphics/Sprite.h"
 
 using namespace motolane;
 

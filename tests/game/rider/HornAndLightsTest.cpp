@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/Light.h"
+#include "engine/graphics/Light.h"
 #include "game/rider/car_light_control.h"
 #include "tests/game/rider/RiderControlScene.h"
 

@@ -10,7 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/ui/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/race/RaceGeometry.h"
 #include "game/state/GameState.h"
 #include "game/traffic/raycasttrest.h"

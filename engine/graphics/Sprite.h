@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 
 namespace motolane {
 

@@ -1,4 +1,4 @@
-#include "engine/camera/Renderer.h"
+#include "engine/graphics/Renderer.h"
 
 #include <cmath>
 

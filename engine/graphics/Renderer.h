@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/camera/Bounds.h"
-#include "engine/camera/Colour.h"
+#include "engine/math/Bounds.h"
+#include "engine/graphics/Colour.h"
 #include "engine/core/Component.h"
 
 namespace motolane {
