@@ -22,7 +22,7 @@
 #include "game/race/RaceLists.h"
 #include "game/state/SceneNames.h"
 #include "scenes/RaceTuning.h"
-#include "scenes/SceneParts.h"
+#include "scenes/PropFactory.h"
 #include "scenes/SoundBank.h"
 
 namespace motolane {
@@ -92,7 +92,7 @@ void riderPart(GameObject& bike, GameObject& chassis, const BikeLook& look) {
     const Vec3 hip{0.0f, riderHip.y * look.height, riderHip.z};
     GameObject& rider = bike.runtime().createObject("rider", &chassis);
     rider.transform().setLocalPosition(hip);
-    SceneParts::renderer(rider, std::string(look.mesh) + "_rider", Vec3{0.0f, 1.95f * look.height, 0.0f} - hip,
+    PropFactory::renderer(rider, std::string(look.mesh) + "_rider", Vec3{0.0f, 1.95f * look.height, 0.0f} - hip,
                          {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour, Finish::RimLit);
     rider.addComponent<RiderTumble>().bikeRoot = &bike.transform();
 }
@@ -124,7 +124,7 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     GameObject& chassis = runtime.createObject("chassis", &body);
     // The bike meshes share one frame; at twice its size the wheels sit at +-1.48.
     // The rider is a part of its own, so a crash can throw it off.
-    SceneParts::renderer(chassis, std::string(look.mesh) + "_frame", {0.0f, 1.95f * look.height, 0.0f},
+    PropFactory::renderer(chassis, std::string(look.mesh) + "_frame", {0.0f, 1.95f * look.height, 0.0f},
                          {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour, Finish::RimLit);
     riderPart(bike, chassis, look);
     parts.body = &pitchAnimation(body, chassis.transform(), "brake dive", 4.0f);
@@ -134,7 +134,7 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
 
     std::vector<Transform*> wheels;
     for (float z : {1.48f, -1.48f}) {
-        GameObject& wheel = SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel",
+        GameObject& wheel = PropFactory::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel",
                                                     {0.0f, 0.68f, z}, {0.36f, 1.36f, 1.36f}, tyre, Finish::Polished);
         wheels.push_back(&wheel.transform());
     }
@@ -142,7 +142,7 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     sounds(bike, bank, parts);
 
     GameObject& anchor = runtime.createObject("back anchor", &bike);
-    GameObject& effect = SceneParts::prop(anchor, "NitrousEffect", "lamp", {0.0f, 0.9f, -2.8f}, {0.5f, 0.5f, 1.6f},
+    GameObject& effect = PropFactory::prop(anchor, "NitrousEffect", "lamp", {0.0f, 0.9f, -2.8f}, {0.5f, 0.5f, 1.6f},
                                           {0.3f, 0.6f, 1.0f, 1.0f});
     effect.setActive(false);
 
@@ -192,11 +192,11 @@ GameObject& BikeFactory::ghostModel(Runtime& runtime, GameObject& parent, int in
     const BikeLook& look = looks[static_cast<std::size_t>(index)];
     GameObject& model = runtime.createObject("ghost bike", &parent);
     GameObject& chassis = runtime.createObject("chassis", &model);
-    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f * look.height, 0.0f}, {1.92f * look.width, 3.9f * look.height, 4.48f},
+    PropFactory::renderer(chassis, look.mesh, {0.0f, 1.95f * look.height, 0.0f}, {1.92f * look.width, 3.9f * look.height, 4.48f},
                          pale, Finish::RimLit)
         .opacity = opacity;
     for (float z : {1.48f, -1.48f}) {
-        GameObject& wheel = SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
+        GameObject& wheel = PropFactory::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
                                                     {0.36f, 1.36f, 1.36f}, pale, Finish::Polished);
         wheel.getComponent<Renderer>()->opacity = opacity;
     }
@@ -207,14 +207,14 @@ GameObject& BikeFactory::showroomModel(Runtime& runtime, GameObject& parent, int
     const BikeLook& look = looks[static_cast<std::size_t>(index)];
     GameObject& model = runtime.createObject("garage bike " + std::to_string(index), &parent);
     GameObject& chassis = runtime.createObject("chassis", &model);
-    SceneParts::renderer(chassis, look.mesh, {0.0f, 1.95f, 0.0f}, {1.92f, 3.9f, 4.48f}, look.colour, Finish::RimLit);
+    PropFactory::renderer(chassis, look.mesh, {0.0f, 1.95f, 0.0f}, {1.92f, 3.9f, 4.48f}, look.colour, Finish::RimLit);
     for (float z : {1.48f, -1.48f}) {
-        SceneParts::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
+        PropFactory::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
                                 {0.36f, 1.36f, 1.36f}, tyre, Finish::Polished);
     }
     const LampSpots& lamps = lampSpots[static_cast<std::size_t>(index)];
-    SceneParts::prop(chassis, "headlight", "lamp", lamps.head * 2.0f, {0.3f, 0.3f, 0.06f}, {1.0f, 0.97f, 0.85f, 1.0f});
-    SceneParts::prop(chassis, ObjectName::brakelights, "lamp", lamps.tail * 2.0f, {0.3f, 0.14f, 0.06f},
+    PropFactory::prop(chassis, "headlight", "lamp", lamps.head * 2.0f, {0.3f, 0.3f, 0.06f}, {1.0f, 0.97f, 0.85f, 1.0f});
+    PropFactory::prop(chassis, ObjectName::brakelights, "lamp", lamps.tail * 2.0f, {0.3f, 0.14f, 0.06f},
                      {1.0f, 0.08f, 0.05f, 1.0f});
     return model;
 }
@@ -229,11 +229,11 @@ GameObject& BikeFactory::hornDriver(GameObject& bike) {
 }
 
 void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index, RiderParts& parts) {
-    parts.brakelights = &SceneParts::prop(chassis, ObjectName::brakelights, "lamp", {0.0f, 1.5f, -2.35f},
+    parts.brakelights = &PropFactory::prop(chassis, ObjectName::brakelights, "lamp", {0.0f, 1.5f, -2.35f},
                                           {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
-    parts.hornlights = &SceneParts::prop(chassis, ObjectName::hornlights, "lamp", {0.0f, 1.9f, 2.35f},
+    parts.hornlights = &PropFactory::prop(chassis, ObjectName::hornlights, "lamp", {0.0f, 1.9f, 2.35f},
                                          {0.9f, 0.3f, 0.1f}, {1.0f, 0.85f, 0.2f, 1.0f});
-    GameObject& headlight = SceneParts::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f},
+    GameObject& headlight = PropFactory::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f},
                                              {1.0f, 0.97f, 0.85f, 1.0f});
     // Aimed a little down and bright, so at night and in the rain it throws a
     // patch of light on the road ahead.
@@ -248,9 +248,9 @@ void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index, RiderP
     if (index != RiderBike::police) return;
     // The police bike's light bar flashes red and blue.
     // On the bar over the top box, behind the rider, where the chase camera sees it.
-    GameObject& red = SceneParts::prop(chassis, "police red", "lamp", {-0.34f, 2.72f, -1.8f}, {0.6f, 0.34f, 0.3f},
+    GameObject& red = PropFactory::prop(chassis, "police red", "lamp", {-0.34f, 2.72f, -1.8f}, {0.6f, 0.34f, 0.3f},
                                        {1.0f, 0.1f, 0.1f, 1.0f});
-    GameObject& blue = SceneParts::prop(chassis, "police blue", "lamp", {0.34f, 2.72f, -1.8f}, {0.6f, 0.34f, 0.3f},
+    GameObject& blue = PropFactory::prop(chassis, "police blue", "lamp", {0.34f, 2.72f, -1.8f}, {0.6f, 0.34f, 0.3f},
                                         {0.15f, 0.3f, 1.0f, 1.0f});
     auto& flasher = bike.addComponent<AnimationPlayer>("police lights", 0.5f, true);
     flasher.animate = [&red, &blue](AnimationPlayer& p) {

@@ -6,7 +6,7 @@
 #include "engine/scene/EnvironmentRoot.h"
 #include "game/race/RaceLists.h"
 #include "scenes/RaceTuning.h"
-#include "scenes/SceneParts.h"
+#include "scenes/PropFactory.h"
 #include "scenes/SceneryLoop.h"
 
 namespace motolane {
@@ -78,19 +78,19 @@ void EnvironmentFactory::city(GameObject& root, bool wet) {
         const float width = 24.0f + static_cast<float>((i * 13) % 16);
         Colour c = facades[static_cast<std::size_t>(i) % facades.size()];
         if (wet) c = {c.r * 0.55f, c.g * 0.58f, c.b * 0.66f, 1.0f};
-        SceneParts::prop(root, "building", "building", {roadsideOffset(side, width * 0.5f + 4.0f), 0.0f, z},
+        PropFactory::prop(root, "building", "building", {roadsideOffset(side, width * 0.5f + 4.0f), 0.0f, z},
                          {width, height, 40.0f}, c);
     });
-    if (wet) SceneParts::prop(root, "rain", "raindrops", {RaceTuning::roadCentreX, 0.0f, 0.0f}, {80.0f, 40.0f, 80.0f}, {0.7f, 0.75f, 0.85f, 0.6f});
+    if (wet) PropFactory::prop(root, "rain", "raindrops", {RaceTuning::roadCentreX, 0.0f, 0.0f}, {80.0f, 40.0f, 80.0f}, {0.7f, 0.75f, 0.85f, 0.6f});
 }
 
 void EnvironmentFactory::desert(GameObject& root) {
     alongTheRoad(80.0f, [&](float side, float z, int i) {
         const float size = 40.0f + static_cast<float>((i * 29) % 50);
-        SceneParts::prop(root, "dune", "dune", {roadsideOffset(side, size * 0.8f + 8.0f), 0.0f, z},
+        PropFactory::prop(root, "dune", "dune", {roadsideOffset(side, size * 0.8f + 8.0f), 0.0f, z},
                          {size * 1.6f, size * 0.35f, size}, {0.9f, 0.74f, 0.48f, 1.0f});
         if (i % 3 == 0) {
-            SceneParts::prop(root, "rock", "rock", {roadsideOffset(side, 3.0f), 0.0f, z + 30.0f}, {5.0f, 4.0f, 5.0f},
+            PropFactory::prop(root, "rock", "rock", {roadsideOffset(side, 3.0f), 0.0f, z + 30.0f}, {5.0f, 4.0f, 5.0f},
                              {0.6f, 0.42f, 0.3f, 1.0f});
         }
     });
@@ -99,10 +99,10 @@ void EnvironmentFactory::desert(GameObject& root) {
 void EnvironmentFactory::snow(GameObject& root) {
     alongTheRoad(25.0f, [&](float side, float z, int i) {
         const float height = 16.0f + static_cast<float>((i * 7) % 14);
-        SceneParts::prop(root, "pine", "pine", {roadsideOffset(side, 6.0f + static_cast<float>((i * 11) % 30)), 0.0f, z},
+        PropFactory::prop(root, "pine", "pine", {roadsideOffset(side, 6.0f + static_cast<float>((i * 11) % 30)), 0.0f, z},
                          {height * 0.45f, height, height * 0.45f}, {0.16f, 0.36f, 0.26f, 1.0f});
         if (i % 4 == 0) {
-            SceneParts::prop(root, "snowbank", "snowbank", {roadsideOffset(side, 1.0f), 0.0f, z}, {4.0f, 1.6f, 18.0f},
+            PropFactory::prop(root, "snowbank", "snowbank", {roadsideOffset(side, 1.0f), 0.0f, z}, {4.0f, 1.6f, 18.0f},
                              {0.96f, 0.97f, 1.0f, 1.0f});
         }
     });
@@ -115,7 +115,7 @@ void EnvironmentFactory::autumn(GameObject& root) {
                                              {0.6f, 0.3f, 0.12f, 1.0f}}};
     alongTheRoad(22.0f, [&](float side, float z, int i) {
         const float height = 12.0f + static_cast<float>((i * 5) % 10);
-        SceneParts::prop(root, "tree", "tree", {roadsideOffset(side, 4.0f + static_cast<float>((i * 13) % 26)), 0.0f, z},
+        PropFactory::prop(root, "tree", "tree", {roadsideOffset(side, 4.0f + static_cast<float>((i * 13) % 26)), 0.0f, z},
                          {height * 0.8f, height, height * 0.8f}, leaves[static_cast<std::size_t>(i) % leaves.size()]);
     });
 }

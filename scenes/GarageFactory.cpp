@@ -12,8 +12,8 @@
 #include "game/frontend/MainCameraSwipe.h"
 #include "game/frontend/mainmenu.h"
 #include "scenes/BikeFactory.h"
-#include "scenes/MenuWidgets.h"
-#include "scenes/SceneParts.h"
+#include "scenes/WidgetFactory.h"
+#include "scenes/PropFactory.h"
 
 namespace motolane {
 
@@ -47,7 +47,7 @@ constexpr BikeCard bikeCards[GarageFactory::bikeCount] = {
     {"GOLD SUPERBIKE", "The fastest thing on two wheels"},
 };
 
-using W = MenuWidgets;
+using W = WidgetFactory;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ GameObject& GarageFactory::stage(Runtime& runtime, mainmenu& menu) {
     // The renderer lights the garage as a studio.
     GameObject& showroom = runtime.createObject("showroom");
     showroom.addComponent<EnvironmentRoot>("showroom");
-    SceneParts::prop(showroom, "turntable", "turntable", {0.0f, 0.0f, 0.0f}, {turntableSize, 0.22f, turntableSize},
+    PropFactory::prop(showroom, "turntable", "turntable", {0.0f, 0.0f, 0.0f}, {turntableSize, 0.22f, turntableSize},
                      {0.3f, 0.32f, 0.38f, 1.0f});
     GameObject& stand = runtime.createObject("bike stand", &showroom);
     stand.transform().setLocalPosition({0.0f, 0.2f, 0.0f});
@@ -74,8 +74,8 @@ GameObject& GarageFactory::stage(Runtime& runtime, mainmenu& menu) {
     return showroom;
 }
 
-GameObject& GarageFactory::panel(MenuWidgets& w, GameObject& canvas, mainmenu& menu) {
-    UiBuilder& ui = w.ui();
+GameObject& GarageFactory::panel(WidgetFactory& w, GameObject& canvas, mainmenu& menu) {
+    UiFactory& ui = w.ui();
     GameObject& panel = ui.group(canvas, "garage panel");
     dragArea(w, panel);
     ui.label(panel, "garage title", W::at({0.0f, 1.0f}, {40.0f, -24.0f}, {500.0f, 70.0f}), "GARAGE", 52,
@@ -102,7 +102,7 @@ GameObject& GarageFactory::panel(MenuWidgets& w, GameObject& canvas, mainmenu& m
     return panel;
 }
 
-void GarageFactory::dragArea(MenuWidgets& w, GameObject& panel) {
+void GarageFactory::dragArea(WidgetFactory& w, GameObject& panel) {
     Image& area = w.ui().panel(panel, "drag area", RectLayout::stretched(), Colour::clear());
     auto& swipe = area.gameObject().addComponent<MainCameraSwipe>();
     swipe._defaultRotationSpeed = idleTurn;
@@ -118,8 +118,8 @@ void GarageFactory::dragArea(MenuWidgets& w, GameObject& panel) {
     area.onEndDrag(swipe, [&swipe](const PointerEvent&) { swipe.OnEndDrag(); });
 }
 
-void GarageFactory::arrows(MenuWidgets& w, GameObject& panel) {
-    UiBuilder& ui = w.ui();
+void GarageFactory::arrows(WidgetFactory& w, GameObject& panel) {
+    UiFactory& ui = w.ui();
     GameObject& group = ui.group(panel, "browse arrows");
     auto& blink = group.addComponent<BlinkingArrows>();
     auto arrow = [&](const char* name, float x, const char* glyph) {
@@ -135,8 +135,8 @@ void GarageFactory::arrows(MenuWidgets& w, GameObject& panel) {
     blink.F_Arow3 = arrow("F_Arow3", 500.0f, "\u25B6");
 }
 
-void GarageFactory::bikePage(MenuWidgets& w, GameObject& panel, mainmenu& menu, int index) {
-    UiBuilder& ui = w.ui();
+void GarageFactory::bikePage(WidgetFactory& w, GameObject& panel, mainmenu& menu, int index) {
+    UiFactory& ui = w.ui();
     const std::string n = std::to_string(index);
     const bool shown = index == 0;
 

@@ -3,7 +3,7 @@
 namespace motolane {
 
 class GameObject;
-class MenuWidgets;
+class WidgetFactory;
 class Runtime;
 class mainmenu;
 
@@ -16,12 +16,12 @@ public:
 
     // The stage root (the menu's garage companion object); the camera rig is built beside it.
     static GameObject& stage(Runtime& runtime, mainmenu& menu);
-    static GameObject& panel(MenuWidgets& w, GameObject& canvas, mainmenu& menu);
+    static GameObject& panel(WidgetFactory& w, GameObject& canvas, mainmenu& menu);
 
 private:
-    static void dragArea(MenuWidgets& w, GameObject& panel);
-    static void arrows(MenuWidgets& w, GameObject& panel);
-    static void bikePage(MenuWidgets& w, GameObject& panel, mainmenu& menu, int index);
+    static void dragArea(WidgetFactory& w, GameObject& panel);
+    static void arrows(WidgetFactory& w, GameObject& panel);
+    static void bikePage(WidgetFactory& w, GameObject& panel, mainmenu& menu, int index);
 };
 
 }  // namespace motolane

@@ -14,7 +14,7 @@
 #include "game/records/RideWords.h"
 #include "game/state/GameState.h"
 #include "scenes/BikeFactory.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/UiFactory.h"
 
 namespace motolane {
 
@@ -54,7 +54,7 @@ GhostRider* GhostFactory::build(Runtime& runtime, int bikeLook) {
     rider.source = std::move(source);
     rider.model = &BikeFactory::ghostModel(runtime, ghost, bikeLook);
     rider.model->setActive(false);
-    UiBuilder ui(runtime);
+    UiFactory ui(runtime);
     GameObject& canvas = ui.canvas("ghost canvas", 1);
     Image& backing = ui.panel(canvas, "ghost gap panel", RectLayout::anchored({0.5f, 1.0f}, {0.0f, -84.0f}, {380.0f, 44.0f}, {0.5f, 1.0f}),
                               {0.05f, 0.08f, 0.14f, 0.72f});

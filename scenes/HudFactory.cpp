@@ -28,7 +28,7 @@
 #include "game/rider/RiderParts.h"
 #include "game/state/SceneNames.h"
 #include "scenes/HudLayout.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/UiFactory.h"
 
 namespace motolane {
 
@@ -57,7 +57,7 @@ Colour see(Colour colour) { return {colour.r, colour.g, colour.b, 0.55f}; }
 
 void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout,
                        const RiderParts& rider, const HudLayout& places) {
-    UiBuilder ui(runtime);
+    UiFactory ui(runtime);
     GameObject& canvas = ui.canvas("race canvas");
     GameObject& hud = ridingHud(ui, canvas, race, places);
     for (int i = 0; i < static_cast<int>(ControlLayout::count); ++i) {
@@ -92,13 +92,13 @@ void HudFactory::steeringPad(Runtime& runtime, GamePlayController& race, const H
     // Its own ids and out of the counts: a ride steered by touch keeps the
     // same objects as one steered by tilt, and the pad can come mid-ride.
     PresentationScope dressing(runtime);
-    UiBuilder ui(runtime);
+    UiFactory ui(runtime);
     GameObject* hud = race.menues[static_cast<std::size_t>(RacePanel::ridingHud)];
     GameObject& pad = ui.group(*hud, "steering pad");
     auto& steering = pad.addComponent<SteeringPad>();
     steering.gain = gain;
-    steering.left = &ui.button(pad, ButtonName::steerleft, places.rect(HudSlot::steerLeft), "\u25C0", see(UiBuilder::neutral));
-    steering.right = &ui.button(pad, ButtonName::steerright, places.rect(HudSlot::steerRight), "\u25B6", see(UiBuilder::neutral));
+    steering.left = &ui.button(pad, ButtonName::steerleft, places.rect(HudSlot::steerLeft), "\u25C0", see(UiFactory::neutral));
+    steering.right = &ui.button(pad, ButtonName::steerright, places.rect(HudSlot::steerRight), "\u25B6", see(UiFactory::neutral));
     // The arrows are small glyphs; drawn large they read at a glance.
     for (Button* half : {steering.left, steering.right}) {
         for (GameObject* child : half->gameObject().children()) {
@@ -107,25 +107,25 @@ void HudFactory::steeringPad(Runtime& runtime, GamePlayController& race, const H
     }
 }
 
-GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
+GameObject& HudFactory::ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& race,
                                   const HudLayout& places) {
     GameObject& hud = ui.group(canvas, "riding hud");
-    Image& top = ui.panel(hud, "top bar", places.rect(HudSlot::topBar), UiBuilder::panelColour);
+    Image& top = ui.panel(hud, "top bar", places.rect(HudSlot::topBar), UiFactory::panelColour);
     top.raycastTarget = false;
     ui.label(top.gameObject(), "score caption", at({0.0f, 0.5f}, {16.0f, 12.0f}, {160.0f, 24.0f}), "SCORE", 20,
-             TextAlignment::MiddleLeft, UiBuilder::accent);
+             TextAlignment::MiddleLeft, UiFactory::accent);
     Text& score = ui.label(top.gameObject(), "score", at({0.0f, 0.5f}, {16.0f, -12.0f}, {200.0f, 34.0f}), "0", 30,
                            TextAlignment::MiddleLeft);
     score.gameObject().setTag(Tag::soc);
     race.coinsText = &score;
     ui.label(top.gameObject(), "distance caption", at({0.5f, 0.5f}, {0.0f, 12.0f}, {160.0f, 24.0f}), "DISTANCE", 20,
-             TextAlignment::MiddleCentre, UiBuilder::accent);
+             TextAlignment::MiddleCentre, UiFactory::accent);
     Text& distance = ui.label(top.gameObject(), "distance", at({0.5f, 0.5f}, {0.0f, -12.0f}, {200.0f, 34.0f}), "0 m",
                               30);
     distance.gameObject().setTag(Tag::dis);
     race.distanceText = &distance;
     ui.label(top.gameObject(), "close calls caption", at({1.0f, 0.5f}, {-16.0f, 12.0f}, {200.0f, 24.0f}),
-             "CLOSE CALLS", 20, TextAlignment::MiddleRight, UiBuilder::accent);
+             "CLOSE CALLS", 20, TextAlignment::MiddleRight, UiFactory::accent);
     race.closecall = &ui.label(top.gameObject(), "close calls", at({1.0f, 0.5f}, {-16.0f, -12.0f}, {200.0f, 34.0f}),
                                "0", 30, TextAlignment::MiddleRight);
 
@@ -139,15 +139,15 @@ GameObject& HudFactory::ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayCon
     auto row = [&stats](float down, float height) {
         return at({0.0f, 1.0f}, stats.anchoredPosition + Vec2{0.0f, -down}, {stats.sizeDelta.x, height});
     };
-    ui.label(hud, "over 100 caption", row(0.0f, 22.0f), "OVER 100", 20, TextAlignment::MiddleLeft, UiBuilder::accent);
+    ui.label(hud, "over 100 caption", row(0.0f, 22.0f), "OVER 100", 20, TextAlignment::MiddleLeft, UiFactory::accent);
     race.above100km = &ui.label(hud, "over 100", row(24.0f, 28.0f), "0", 26, TextAlignment::MiddleLeft);
-    ui.label(hud, "oncoming caption", row(56.0f, 22.0f), "ONCOMING", 20, TextAlignment::MiddleLeft, UiBuilder::accent);
+    ui.label(hud, "oncoming caption", row(56.0f, 22.0f), "ONCOMING", 20, TextAlignment::MiddleLeft, UiFactory::accent);
     race.oppDir = &ui.label(hud, "oncoming", row(80.0f, 28.0f), "0", 26, TextAlignment::MiddleLeft);
     Text& timer = ui.label(hud, "timer", places.rect(HudSlot::timer), "60 s", 36, TextAlignment::MiddleRight,
-                           UiBuilder::accent);
+                           UiFactory::accent);
     timer.gameObject().setTag(Tag::timermodetxt);
     race.TIMERtxt = &timer;
-    ui.button(hud, ButtonName::pause, places.rect(HudSlot::pauseButton), "II", UiBuilder::neutral, toRace(race));
+    ui.button(hud, ButtonName::pause, places.rect(HudSlot::pauseButton), "II", UiFactory::neutral, toRace(race));
     return hud;
 }
 
@@ -168,7 +168,7 @@ void HudFactory::speedDial(GameObject& hud, const HudLayout& places) {
     object.addComponent<SpeedDial>().dial = &dial;
 }
 
-void HudFactory::moments(UiBuilder& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
+void HudFactory::moments(UiFactory& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
                          const HudLayout& places) {
     PresentationScope dressing(hud.runtime());
     GameObject& popUp = ui.group(hud, "close call pop-up", places.rect(HudSlot::popUp));
@@ -188,7 +188,7 @@ void HudFactory::moments(UiBuilder& ui, GameObject& hud, GamePlayController& rac
     timers.boost = powerChip(ui, icons, "boost chip", "BOOST", 94.0f, {0.15f, 0.45f, 0.95f, 0.85f});
 }
 
-PowerTimers::Chip HudFactory::powerChip(UiBuilder& ui, GameObject& row, const char* name, const char* words, float x,
+PowerTimers::Chip HudFactory::powerChip(UiFactory& ui, GameObject& row, const char* name, const char* words, float x,
                                         Colour colour) {
     constexpr Vec2 size{172.0f, 60.0f};
     PowerTimers::Chip chip;
@@ -206,7 +206,7 @@ PowerTimers::Chip HudFactory::powerChip(UiBuilder& ui, GameObject& row, const ch
     return chip;
 }
 
-void HudFactory::hornRest(UiBuilder& ui, Button& horn, const RiderParts& rider) {
+void HudFactory::hornRest(UiFactory& ui, Button& horn, const RiderParts& rider) {
     PresentationScope dressing(horn.runtime());
     // The caption moves up to make room for the rest under it.
     if (GameObject* caption = horn.gameObject().findChild(std::string(ButtonName::horn) + " caption")) {
@@ -221,49 +221,49 @@ void HudFactory::hornRest(UiBuilder& ui, Button& horn, const RiderParts& rider) 
     rest.bar->raycastTarget = false;
 }
 
-GameObject& HudFactory::controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views,
+GameObject& HudFactory::controls(UiFactory& ui, GameObject& canvas, int layout, BIKECamera& views,
                                   const RiderParts& rider, const HudLayout& places) {
     GameObject& group = ui.group(canvas, layout == 0 ? "controls 0" : "controls 1");
     // Both layouts put the controls in the same places, so changing bikes never
     // moves the player's thumbs. Tucked into the corners and see-through, so
     // the road and the bike stay in view at every steering position.
-    Button& throttle = ui.button(group, ButtonName::throttle, places.rect(HudSlot::gas), "GAS", see(UiBuilder::go));
+    Button& throttle = ui.button(group, ButtonName::throttle, places.rect(HudSlot::gas), "GAS", see(UiFactory::go));
     throttle.gameObject().addComponent<carcontroller>().handOver(rider);
-    Button& brake = ui.button(group, ButtonName::brake, places.rect(HudSlot::brake), "BRAKE", see(UiBuilder::stop));
+    Button& brake = ui.button(group, ButtonName::brake, places.rect(HudSlot::brake), "BRAKE", see(UiFactory::stop));
     brake.gameObject().addComponent<speeddown>().handOver(rider);
-    Button& horn = ui.button(group, ButtonName::horn, places.rect(HudSlot::horn), "HORN", see(UiBuilder::accent));
+    Button& horn = ui.button(group, ButtonName::horn, places.rect(HudSlot::horn), "HORN", see(UiFactory::accent));
     horn.gameObject().addComponent<carhorn>().handOver(rider);
     hornRest(ui, horn, rider);
-    ui.button(group, ButtonName::view, places.rect(HudSlot::viewButton), "VIEW", UiBuilder::neutral,
+    ui.button(group, ButtonName::view, places.rect(HudSlot::viewButton), "VIEW", UiFactory::neutral,
               [&views](const std::string&) { views.ChangeCamera(); });
     group.setActive(false);
     return group;
 }
 
-GameObject& HudFactory::pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race) {
+GameObject& HudFactory::pausePanel(UiFactory& ui, GameObject& canvas, GamePlayController& race) {
     Image& panel = ui.panel(canvas, "pause panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.6f});
     // Room under MENU for the settings' button, which the ride's settings add.
     GameObject& box = ui.panel(panel.gameObject(), "pause box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 520.0f}),
-                               UiBuilder::panelColour).gameObject();
+                               UiFactory::panelColour).gameObject();
     ui.label(box, "paused", at({0.5f, 1.0f}, {0.0f, -24.0f}, {400.0f, 60.0f}), "PAUSED", 48);
-    ui.button(box, ButtonName::resume, at({0.5f, 0.5f}, {0.0f, 125.0f}, {320.0f, 72.0f}), "RESUME", UiBuilder::go, toRace(race));
-    ui.button(box, ButtonName::restart, at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 72.0f}), "RESTART", UiBuilder::neutral,
+    ui.button(box, ButtonName::resume, at({0.5f, 0.5f}, {0.0f, 125.0f}, {320.0f, 72.0f}), "RESUME", UiFactory::go, toRace(race));
+    ui.button(box, ButtonName::restart, at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 72.0f}), "RESTART", UiFactory::neutral,
               toRace(race));
-    ui.button(box, ButtonName::menu, at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 72.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    ui.button(box, ButtonName::menu, at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 72.0f}), "MENU", UiFactory::neutral, toRace(race));
     panel.gameObject().addComponent<PauseAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();
 }
 
-GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
+GameObject& HudFactory::resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& race,
                                     const HudLayout& places) {
     Image& panel = ui.panel(canvas, "result panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.55f});
     GameObject& box =
-        ui.panel(panel.gameObject(), "result box", places.rect(HudSlot::resultBox), UiBuilder::panelColour).gameObject();
+        ui.panel(panel.gameObject(), "result box", places.rect(HudSlot::resultBox), UiFactory::panelColour).gameObject();
     Text& title = ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
     race.resultTitle = &title;
     Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
-                          TextAlignment::MiddleCentre, UiBuilder::accent);
+                          TextAlignment::MiddleCentre, UiFactory::accent);
     // Hidden until a ride beats the best, so a ride that only equals it shows no marker.
     best.gameObject().setTag(Tag::highestscore);
     best.gameObject().setActive(false);
@@ -271,58 +271,58 @@ GameObject& HudFactory::resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayC
     // Only where a leaderboard server is configured: without one nothing of it shows.
     if (race.runtime().services().leaderboard != nullptr) {
         Text& worldRank = ui.label(box, "world rank", at({0.5f, 1.0f}, {0.0f, -128.0f}, {500.0f, 32.0f}), "", 24,
-                                   TextAlignment::MiddleCentre, UiBuilder::accent);
+                                   TextAlignment::MiddleCentre, UiFactory::accent);
         box.addComponent<WorldRankLabel>().label = &worldRank;
     }
     // The ride's score and distance stop changing once the bike is hidden.
     ui.label(box, "score caption", at({0.5f, 0.5f}, {-150.0f, 80.0f}, {260.0f, 30.0f}), "SCORE", 20,
-             TextAlignment::MiddleCentre, UiBuilder::accent);
+             TextAlignment::MiddleCentre, UiFactory::accent);
     race.totalscore = &ui.label(box, "ride score", at({0.5f, 0.5f}, {-150.0f, 45.0f}, {260.0f, 44.0f}), "0", 36);
     ui.label(box, "distance caption", at({0.5f, 0.5f}, {150.0f, 80.0f}, {260.0f, 30.0f}), "DISTANCE", 20,
-             TextAlignment::MiddleCentre, UiBuilder::accent);
+             TextAlignment::MiddleCentre, UiFactory::accent);
     race.totaldistance = &ui.label(box, "ride distance", at({0.5f, 0.5f}, {150.0f, 45.0f}, {260.0f, 44.0f}), "0m", 36);
     ui.label(box, "coins caption", at({0.5f, 0.5f}, {150.0f, -5.0f}, {260.0f, 30.0f}), "BANK", 20,
-             TextAlignment::MiddleCentre, UiBuilder::accent);
+             TextAlignment::MiddleCentre, UiFactory::accent);
     race.finalScores = &ui.label(box, "coins", at({0.5f, 0.5f}, {150.0f, -45.0f}, {260.0f, 56.0f}), "0", 44);
     earnings(ui, box, race, title);
-    ui.button(box, ButtonName::restart, at({0.5f, 0.0f}, {-200.0f, 16.0f}, {180.0f, 72.0f}), "RETRY", UiBuilder::go, toRace(race));
-    ui.button(box, ButtonName::garage, at({0.5f, 0.0f}, {0.0f, 16.0f}, {180.0f, 72.0f}), "GARAGE", UiBuilder::neutral,
+    ui.button(box, ButtonName::restart, at({0.5f, 0.0f}, {-200.0f, 16.0f}, {180.0f, 72.0f}), "RETRY", UiFactory::go, toRace(race));
+    ui.button(box, ButtonName::garage, at({0.5f, 0.0f}, {0.0f, 16.0f}, {180.0f, 72.0f}), "GARAGE", UiFactory::neutral,
               toRace(race));
-    ui.button(box, ButtonName::menu, at({0.5f, 0.0f}, {200.0f, 16.0f}, {180.0f, 72.0f}), "MENU", UiBuilder::neutral, toRace(race));
+    ui.button(box, ButtonName::menu, at({0.5f, 0.0f}, {200.0f, 16.0f}, {180.0f, 72.0f}), "MENU", UiFactory::neutral, toRace(race));
     rewardedVideo(ui, box, panel.gameObject());
     panel.gameObject().addComponent<FailAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();
 }
 
-void HudFactory::earnings(UiBuilder& ui, GameObject& box, GamePlayController& race, Text& title) {
+void HudFactory::earnings(UiFactory& ui, GameObject& box, GamePlayController& race, Text& title) {
     PresentationScope dressing(box.runtime());
     auto& panel = box.parent()->addComponent<RideResultPanel>();
     panel.race = &race;
     panel.title = &title;
     panel.rulesBank = race.finalScores;
     ui.label(box, "this ride caption", at({0.5f, 0.5f}, {-150.0f, -5.0f}, {260.0f, 30.0f}), "THIS RIDE", 20,
-             TextAlignment::MiddleCentre, UiBuilder::accent);
+             TextAlignment::MiddleCentre, UiFactory::accent);
     panel.earned = &ui.label(box, "this ride", at({0.5f, 0.5f}, {-150.0f, -45.0f}, {260.0f, 56.0f}), "+0", 44,
-                             TextAlignment::MiddleCentre, UiBuilder::go);
+                             TextAlignment::MiddleCentre, UiFactory::go);
     // Over the rules' bank label, which keeps its text but is drawn clear.
     panel.bank = &ui.label(box, "bank", at({0.5f, 0.5f}, {150.0f, -45.0f}, {260.0f, 56.0f}), "0", 44);
     panel.doubled = &ui.label(box, "doubled", at({0.5f, 0.5f}, {0.0f, -78.0f}, {500.0f, 26.0f}), "", 22,
-                              TextAlignment::MiddleCentre, UiBuilder::accent);
+                              TextAlignment::MiddleCentre, UiFactory::accent);
 }
 
-void HudFactory::rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel) {
+void HudFactory::rewardedVideo(UiFactory& ui, GameObject& box, GameObject& panel) {
     // On the panel itself, so it reads the ride's credit as the panel opens.
     auto& rewarded = panel.addComponent<RewardedVideoAds>();
     rewarded.forDoubleReward = true;
     // Between the doubled line and the buttons, a thumb's height.
     Button& button = ui.button(box, "double reward", at({0.5f, 0.5f}, {0.0f, -126.0f}, {380.0f, 72.0f}),
-                               "WATCH: DOUBLE REWARD", UiBuilder::accent);
+                               "WATCH: DOUBLE REWARD", UiFactory::accent);
     button.onClick(rewarded, [&rewarded](const std::string&) { rewarded.ShowRewardedAdForDoubleReward(); });
     rewarded.rewardButton = &button;
 }
 
-GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown,
+GameObject& HudFactory::banner(UiFactory& ui, GameObject& canvas, const char* name, const char* text, bool shown,
                                const HudLayout& places) {
     const bool cover = std::string(name) == "start cover";
     // The crash banner stands high, over the road ahead, so the fallen bike stays in view.
@@ -334,11 +334,11 @@ GameObject& HudFactory::banner(UiBuilder& ui, GameObject& canvas, const char* na
     return panel.gameObject();
 }
 
-GameObject& HudFactory::hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
+GameObject& HudFactory::hint(UiFactory& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
                              const char* text, const char* button, bool shown, const HudLayout& places) {
     const HudSlot slot = hintSlot(row);
     const RectLayout card = places.rect(slot);
-    Image& panel = ui.panel(canvas, name, card, UiBuilder::panelColour);
+    Image& panel = ui.panel(canvas, name, card, UiFactory::panelColour);
     // The chip opens the information card; the cards' OK puts them away.
     const bool chip = slot == HudSlot::noticeChip;
     constexpr float buttonWidth = 92.0f;
@@ -346,7 +346,7 @@ GameObject& HudFactory::hint(UiBuilder& ui, GameObject& canvas, GamePlayControll
     ui.label(panel.gameObject(), std::string(name) + " text", at({0.0f, 0.5f}, {16.0f, 0.0f}, textSize), text,
              HudLayout::minimumText, TextAlignment::MiddleLeft);
     ui.button(panel.gameObject(), button, at({1.0f, 0.5f}, {0.0f, 0.0f}, {buttonWidth, HudLayout::minimumControl}),
-              chip ? "INFO" : "OK", chip ? UiBuilder::accent : UiBuilder::go, toRace(race));
+              chip ? "INFO" : "OK", chip ? UiFactory::accent : UiFactory::go, toRace(race));
     panel.gameObject().setActive(shown);
     return panel.gameObject();
 }

@@ -14,7 +14,7 @@ class GamePlayController;
 class HudLayout;
 class Runtime;
 class Text;
-class UiBuilder;
+class UiFactory;
 struct RiderParts;
 
 // The race scene's screen: the riding HUD, the two control layouts, the nine
@@ -34,29 +34,29 @@ public:
     static void steeringPad(Runtime& runtime, GamePlayController& race, const HudLayout& places, float gain);
 
 private:
-    static GameObject& ridingHud(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
+    static GameObject& ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& race,
                                  const HudLayout& places);
-    static GameObject& controls(UiBuilder& ui, GameObject& canvas, int layout, BIKECamera& views,
+    static GameObject& controls(UiFactory& ui, GameObject& canvas, int layout, BIKECamera& views,
                                 const RiderParts& rider, const HudLayout& places);
-    static GameObject& pausePanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race);
-    static GameObject& resultPanel(UiBuilder& ui, GameObject& canvas, GamePlayController& race,
+    static GameObject& pausePanel(UiFactory& ui, GameObject& canvas, GamePlayController& race);
+    static GameObject& resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& race,
                                    const HudLayout& places);
-    static void rewardedVideo(UiBuilder& ui, GameObject& box, GameObject& panel);
+    static void rewardedVideo(UiFactory& ui, GameObject& box, GameObject& panel);
     // What the ride's moments show: the speedometer, the close-call pop-up,
     // the magnet's and boost's timers, the horn's rest and the police siren.
     static void speedDial(GameObject& hud, const HudLayout& places);
-    static void moments(UiBuilder& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
+    static void moments(UiFactory& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
                         const HudLayout& places);
-    static PowerTimers::Chip powerChip(UiBuilder& ui, GameObject& row, const char* name, const char* words, float x,
+    static PowerTimers::Chip powerChip(UiFactory& ui, GameObject& row, const char* name, const char* words, float x,
                                        Colour colour);
-    static void hornRest(UiBuilder& ui, Button& horn, const RiderParts& rider);
+    static void hornRest(UiFactory& ui, Button& horn, const RiderParts& rider);
     static void siren(Runtime& runtime, GamePlayController& race, const RiderParts& rider);
     // What the ride earned beside the bank, counting up, and the title for how it ended.
-    static void earnings(UiBuilder& ui, GameObject& box, GamePlayController& race, Text& title);
-    static GameObject& banner(UiBuilder& ui, GameObject& canvas, const char* name, const char* text, bool shown,
+    static void earnings(UiFactory& ui, GameObject& box, GamePlayController& race, Text& title);
+    static GameObject& banner(UiFactory& ui, GameObject& canvas, const char* name, const char* text, bool shown,
                               const HudLayout& places);
     // Hints 0 and 1 are cards at one side, 2 the heavy-traffic chip, 3 the card it opens.
-    static GameObject& hint(UiBuilder& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
+    static GameObject& hint(UiFactory& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
                             const char* text, const char* button, bool shown, const HudLayout& places);
 };
 

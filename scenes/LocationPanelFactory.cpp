@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/mainmenu.h"
 #include "game/frontend/scrollreact.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/WidgetFactory.h"
 
 namespace motolane {
 
@@ -39,9 +39,9 @@ constexpr Place places[5] = {
     {"water", "RAIN", "Wet asphalt and short sight", {0.34f, 0.42f, 0.50f, 1.0f}, "rai"},
 };
 
-using W = MenuWidgets;
+using W = WidgetFactory;
 
-Image& shape(UiBuilder& ui, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Colour colour,
+Image& shape(UiFactory& ui, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Colour colour,
              const char* sprite = "") {
     Image& image = ui.panel(parent, name, W::centred(at, size), colour);
     image.sprite = sprite;
@@ -50,7 +50,7 @@ Image& shape(UiBuilder& ui, GameObject& parent, const std::string& name, Vec2 at
 }
 
 // A small picture of the place in the card's band, made of plain shapes.
-void emblem(UiBuilder& ui, GameObject& band, int place) {
+void emblem(UiFactory& ui, GameObject& band, int place) {
     const std::string n = "emblem " + std::to_string(place);
     switch (place) {
         case 0:  // towers against the sky
@@ -105,8 +105,8 @@ RectLayout cardRect(int i) {
 
 }  // namespace
 
-GameObject& LocationPanelFactory::build(MenuWidgets& w, GameObject& canvas, mainmenu& menu) {
-    UiBuilder& ui = w.ui();
+GameObject& LocationPanelFactory::build(WidgetFactory& w, GameObject& canvas, mainmenu& menu) {
+    UiFactory& ui = w.ui();
     GameObject& panel = w.screen(canvas, "location panel", "CHOOSE A LOCATION");
 
     Runtime& runtime = w.runtime();

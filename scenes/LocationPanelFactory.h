@@ -3,7 +3,7 @@
 namespace motolane {
 
 class GameObject;
-class MenuWidgets;
+class WidgetFactory;
 class mainmenu;
 
 // The location panel of the menu: a list of the five locations that snaps to
@@ -11,7 +11,7 @@ class mainmenu;
 // button until it is bought.
 class LocationPanelFactory {
 public:
-    static GameObject& build(MenuWidgets& w, GameObject& canvas, mainmenu& menu);
+    static GameObject& build(WidgetFactory& w, GameObject& canvas, mainmenu& menu);
 };
 
 }  // namespace motolane

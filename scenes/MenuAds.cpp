@@ -14,14 +14,14 @@
 #include "game/ads/QuitAds.h"
 #include "game/ads/RewardedVideoAds.h"
 #include "game/ads/Staticadswork.h"
-#include "scenes/MenuWidgets.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/WidgetFactory.h"
+#include "scenes/UiFactory.h"
 
 namespace motolane {
 
 namespace {
 
-using W = MenuWidgets;
+using W = WidgetFactory;
 
 // What the promotion panel's four entries show while no store address is set:
 // the game's own kinds of ride.
@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, 4> promoAddresses{AdsPreferences::promoAd
 
 }  // namespace
 
-void MenuAds::home(MenuWidgets& w, GameObject& home) {
+void MenuAds::home(WidgetFactory& w, GameObject& home) {
     // The home screen's two banners, top left and (clear of the coins) top right.
     home.addComponent<BannerADs>();
     // "rewardedad" is the menu's own name for this button, which its dispatch passes by.
@@ -52,7 +52,7 @@ void MenuAds::home(MenuWidgets& w, GameObject& home) {
     promotion(w, home);
 }
 
-void MenuAds::promotion(MenuWidgets& w, GameObject& home) {
+void MenuAds::promotion(WidgetFactory& w, GameObject& home) {
     GameObject& panel = w.ui().group(home, "promotion panel", W::centred({440.0f, -40.0f}, {300.0f, 110.0f}));
     auto& promo = panel.addComponent<Staticadswork>();
     PreferenceStore* prefs = w.runtime().services().prefs;
@@ -88,8 +88,8 @@ void MenuAds::promotion(MenuWidgets& w, GameObject& home) {
     }
 }
 
-void MenuAds::settingsRow(MenuWidgets& w, GameObject& box, float y) {
-    UiBuilder& ui = w.ui();
+void MenuAds::settingsRow(WidgetFactory& w, GameObject& box, float y) {
+    UiFactory& ui = w.ui();
     ui.label(box, "ADS caption", W::centred({-170.0f, y}, {200.0f, 50.0f}), "ADS", 30, TextAlignment::MiddleLeft);
     auto& adsSwitch = box.addComponent<AdsSettingSwitch>();
     for (const bool on : {true, false}) {

@@ -15,11 +15,11 @@
 #include "game/frontend/mainmenu.h"
 #include "game/race/RideChoice.h"
 #include "game/state/SceneNames.h"
-#include "scenes/AdsSetup.h"
+#include "scenes/AdsFactory.h"
 #include "scenes/GarageFactory.h"
 #include "scenes/LocationPanelFactory.h"
 #include "scenes/MenuAds.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/WidgetFactory.h"
 #include "scenes/RecordsPanelFactory.h"
 #include "scenes/SettingsDialog.h"
 #include "scenes/SoundBank.h"
@@ -34,14 +34,14 @@ constexpr float clickVolume = 0.8f;
 constexpr const char* developerPage = "https://motolane.example.org/games";
 constexpr const char* ratePage = "https://motolane.example.org/rate";
 
-using W = MenuWidgets;
+using W = WidgetFactory;
 
 }  // namespace
 
 void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
-    AdsSetup::addManager(runtime);
+    AdsFactory::addManager(runtime);
     // The top-right corner holds the coin total.
-    AdsSetup::keepBannersClear(runtime, AdPosition::TopRight, {0.0f, 84.0f});
+    AdsFactory::keepBannersClear(runtime, AdPosition::TopRight, {0.0f, 84.0f});
     GameObject& controller = runtime.createObject("mainmenu");
     controller.addComponent<AudioSource>(AudioSource::Settings{sounds.clip("click"), clickVolume, 1.0f, false, false});
     auto& menu = controller.addComponent<mainmenu>();
@@ -51,7 +51,7 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     // Started by the menu once it has read the music switch.
     menu.policecar = &music.addComponent<AudioSource>(AudioSource::Settings{sounds.clip("music"), musicVolume, 1.0f, true, false});
 
-    MenuWidgets w(runtime, [&menu](const std::string& name) { menu.btn(name); });
+    WidgetFactory w(runtime, [&menu](const std::string& name) { menu.btn(name); });
     GameObject& stage = GarageFactory::stage(runtime, menu);
     GameObject& canvas = w.ui().canvas("menu canvas");
     // Built in drawing order: screens first, then what opens over them.
@@ -94,9 +94,9 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     }
 }
 
-GameObject& MenuScene::home(MenuWidgets& w, GameObject& canvas) {
+GameObject& MenuScene::home(WidgetFactory& w, GameObject& canvas) {
     GameObject& home = w.screen(canvas, "home panel", "");
-    UiBuilder& ui = w.ui();
+    UiFactory& ui = w.ui();
     road(w, home);
     ui.label(home, "game title", W::at({0.5f, 1.0f}, {0.0f, -100.0f}, {1000.0f, 130.0f}), "MOTOLANE", 112,
              TextAlignment::MiddleCentre, W::gold);
@@ -114,8 +114,8 @@ GameObject& MenuScene::home(MenuWidgets& w, GameObject& canvas) {
 }
 
 // A stretch of four-lane road across the home screen, under the buttons.
-void MenuScene::road(MenuWidgets& w, GameObject& home) {
-    UiBuilder& ui = w.ui();
+void MenuScene::road(WidgetFactory& w, GameObject& home) {
+    UiFactory& ui = w.ui();
     Image& asphalt = ui.panel(home, "home road", W::at({0.5f, 0.5f}, {0.0f, -120.0f}, {1400.0f, 300.0f}), {0.11f, 0.12f, 0.15f, 1.0f});
     asphalt.raycastTarget = false;
     for (float y : {-145.0f, 145.0f}) {
@@ -130,7 +130,7 @@ void MenuScene::road(MenuWidgets& w, GameObject& home) {
     }
 }
 
-GameObject& MenuScene::modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& menu) {
+GameObject& MenuScene::modePanel(WidgetFactory& w, GameObject& canvas, mainmenu& menu) {
     GameObject& panel = w.screen(canvas, "mode panel", "CHOOSE A RIDE");
     struct Mode {
         const char* name;
@@ -155,7 +155,7 @@ GameObject& MenuScene::modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& m
                      m.emblem, 64);
         if (std::string(m.name) == ButtonName::policemode) menu.policemode = card.gameObject().findChild("policemode caption")->getComponent<Text>();
     }
-    UiBuilder& ui = w.ui();
+    UiFactory& ui = w.ui();
     ui.label(panel, "traffic caption", W::centred({-330.0f, -180.0f}, {200.0f, 40.0f}), "TRAFFIC", 24,
              TextAlignment::MiddleRight, W::gold);
     auto& slider = w.runtime().createObject("trafficdensity", &panel).addComponent<Slider>();
@@ -171,7 +171,7 @@ GameObject& MenuScene::modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& m
     return panel;
 }
 
-GameObject& MenuScene::freeRidePanel(MenuWidgets& w, GameObject& canvas) {
+GameObject& MenuScene::freeRidePanel(WidgetFactory& w, GameObject& canvas) {
     GameObject& panel = w.screen(canvas, "free ride panel", "FREE RIDE");
     w.ui().label(panel, "free ride text", W::centred({0.0f, 60.0f}, {820.0f, 160.0f}),
                  "No countdown and no crash to end it: ride as long as you like, and leave through the pause menu. "
@@ -182,9 +182,9 @@ GameObject& MenuScene::freeRidePanel(MenuWidgets& w, GameObject& canvas) {
     return panel;
 }
 
-GameObject& MenuScene::settingsPanel(MenuWidgets& w, GameObject& canvas, Marks& marks) {
+GameObject& MenuScene::settingsPanel(WidgetFactory& w, GameObject& canvas, Marks& marks) {
     GameObject& box = w.dialog(canvas, "settings panel", {640.0f, 520.0f}, "SETTINGS", "");
-    UiBuilder& ui = w.ui();
+    UiFactory& ui = w.ui();
     // Each switch: a caption, two buttons, and a gold frame behind the one in force.
     auto row = [&](const char* caption, float y, const char* on, const char* off, GameObject*& onOut, GameObject*& offOut) {
         ui.label(box, std::string(caption) + " caption", W::centred({-170.0f, y}, {200.0f, 50.0f}), caption, 30,
@@ -214,8 +214,8 @@ GameObject& MenuScene::settingsPanel(MenuWidgets& w, GameObject& canvas, Marks& 
     return *box.parent();
 }
 
-GameObject& MenuScene::coinBar(MenuWidgets& w, GameObject& canvas, mainmenu& menu, Marks& marks) {
-    UiBuilder& ui = w.ui();
+GameObject& MenuScene::coinBar(WidgetFactory& w, GameObject& canvas, mainmenu& menu, Marks& marks) {
+    UiFactory& ui = w.ui();
     Image& bar = ui.panel(canvas, "coin bar", W::at({1.0f, 1.0f}, {-24.0f, -20.0f}, {250.0f, 58.0f}), {0.04f, 0.05f, 0.08f, 0.88f});
     bar.sprite = "pill";
     bar.raycastTarget = false;
@@ -232,14 +232,14 @@ GameObject& MenuScene::coinBar(MenuWidgets& w, GameObject& canvas, mainmenu& men
     return bar.gameObject();
 }
 
-GameObject& MenuScene::quitPanel(MenuWidgets& w, GameObject& canvas) {
+GameObject& MenuScene::quitPanel(WidgetFactory& w, GameObject& canvas) {
     GameObject& box = w.dialog(canvas, "quit panel", {560.0f, 320.0f}, "LEAVE THE GAME?", "Your coins and bikes are saved.");
     w.button(box, "yes", W::centred({-120.0f, -90.0f}, {200.0f, 72.0f}), "QUIT", W::danger, 28);
     w.button(box, "no", W::centred({120.0f, -90.0f}, {200.0f, 72.0f}), "STAY", W::play, 28);
     return *box.parent();
 }
 
-GameObject& MenuScene::notice(MenuWidgets& w, GameObject& canvas) {
+GameObject& MenuScene::notice(WidgetFactory& w, GameObject& canvas) {
     GameObject& box = w.dialog(canvas, "notice panel", {560.0f, 320.0f}, "NOT ENOUGH COINS",
                                "Ride to earn more: every point you score is a coin.");
     w.coin(box, "notice coin", {0.0f, -20.0f}, 54.0f);
@@ -247,8 +247,8 @@ GameObject& MenuScene::notice(MenuWidgets& w, GameObject& canvas) {
     return *box.parent();
 }
 
-GameObject& MenuScene::loading(MenuWidgets& w, GameObject& canvas) {
-    UiBuilder& ui = w.ui();
+GameObject& MenuScene::loading(WidgetFactory& w, GameObject& canvas) {
+    UiFactory& ui = w.ui();
     // Dim rather than black: the menu changes beneath while it shows.
     Image& cover = ui.panel(canvas, "loading panel", RectLayout::stretched(), {0.02f, 0.03f, 0.05f, 0.72f});
     ui.label(cover.gameObject(), "loading text", W::centred({-20.0f, 0.0f}, {400.0f, 60.0f}), "LOADING", 40);

@@ -5,7 +5,7 @@
 namespace motolane {
 
 class GameObject;
-class MenuWidgets;
+class WidgetFactory;
 class Runtime;
 class SoundBank;
 class mainmenu;
@@ -28,15 +28,15 @@ private:
         std::shared_ptr<GameObject*> controls = std::make_shared<GameObject*>(nullptr);
     };
 
-    static GameObject& home(MenuWidgets& w, GameObject& canvas);
-    static void road(MenuWidgets& w, GameObject& home);
-    static GameObject& modePanel(MenuWidgets& w, GameObject& canvas, mainmenu& menu);
-    static GameObject& freeRidePanel(MenuWidgets& w, GameObject& canvas);
-    static GameObject& settingsPanel(MenuWidgets& w, GameObject& canvas, Marks& marks);
-    static GameObject& coinBar(MenuWidgets& w, GameObject& canvas, mainmenu& menu, Marks& marks);
-    static GameObject& quitPanel(MenuWidgets& w, GameObject& canvas);
-    static GameObject& notice(MenuWidgets& w, GameObject& canvas);
-    static GameObject& loading(MenuWidgets& w, GameObject& canvas);
+    static GameObject& home(WidgetFactory& w, GameObject& canvas);
+    static void road(WidgetFactory& w, GameObject& home);
+    static GameObject& modePanel(WidgetFactory& w, GameObject& canvas, mainmenu& menu);
+    static GameObject& freeRidePanel(WidgetFactory& w, GameObject& canvas);
+    static GameObject& settingsPanel(WidgetFactory& w, GameObject& canvas, Marks& marks);
+    static GameObject& coinBar(WidgetFactory& w, GameObject& canvas, mainmenu& menu, Marks& marks);
+    static GameObject& quitPanel(WidgetFactory& w, GameObject& canvas);
+    static GameObject& notice(WidgetFactory& w, GameObject& canvas);
+    static GameObject& loading(WidgetFactory& w, GameObject& canvas);
 };
 
 }  // namespace motolane

@@ -20,18 +20,18 @@
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
 #include "game/state/SceneNames.h"
-#include "scenes/AdsSetup.h"
+#include "scenes/AdsFactory.h"
 #include "scenes/BikeFactory.h"
 #include "scenes/EnvironmentFactory.h"
 #include "scenes/GhostFactory.h"
 #include "scenes/HudFactory.h"
 #include "scenes/HudLayout.h"
 #include "scenes/RideSettings.h"
-#include "scenes/PickupTemplates.h"
+#include "scenes/PickupFactory.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/RoadFactory.h"
 #include "scenes/SoundBank.h"
-#include "scenes/VehicleTemplates.h"
+#include "scenes/VehicleFactory.h"
 
 namespace motolane {
 
@@ -105,9 +105,9 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
         gameState(runtime).race.trafficdensity = static_cast<float>(daily->density);
     }
     // First, so the session's manager is there when the controller asks for its banner.
-    AdsSetup::addManager(runtime);
+    AdsFactory::addManager(runtime);
     // The top-right corner holds the pause and view buttons.
-    AdsSetup::keepBannersClear(runtime, AdPosition::TopRight, {0.0f, 72.0f});
+    AdsFactory::keepBannersClear(runtime, AdPosition::TopRight, {0.0f, 72.0f});
     // The controller comes first, so that its start picks the bike and the
     // control layout before the controls' own starts look for them.
     GameObject& controller = runtime.createObject(ObjectName::GamePlayController);
@@ -116,11 +116,11 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     race.timerCount = RaceTuning::timerCount;
     race.btnclicksound = sounds.clip("click");
     race.achivementssound = sounds.clip("newbest");
-    race.trafficCars = VehicleTemplates::build();
+    race.trafficCars = VehicleFactory::build();
     race.trafficPositions.assign(RaceTuning::lanes.begin(), RaceTuning::lanes.end());
-    race.coinsParent = PickupTemplates::coinGroups();
-    race.powerPickups = PickupTemplates::powerUps();
-    race.sideTres = PickupTemplates::trees();
+    race.coinsParent = PickupFactory::coinGroups();
+    race.powerPickups = PickupFactory::powerUps();
+    race.sideTres = PickupFactory::trees();
 
     placeholder(runtime);
 

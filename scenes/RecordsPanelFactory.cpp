@@ -13,14 +13,14 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/RecordsScreen.h"
 #include "scenes/HudLayout.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/WidgetFactory.h"
 #include "scenes/SoundBank.h"
 
 namespace motolane {
 
 namespace {
 
-using W = MenuWidgets;
+using W = WidgetFactory;
 
 // Tunable values of the records screen, in canvas units (see HudLayout): every
 // control is at least a thumb high and every text at least its smallest size.
@@ -71,8 +71,8 @@ constexpr float daysX = locationX + locationWidth + gap;
 
 RectLayout onTop(float x, float width) { return W::at({0.0f, 1.0f}, {x, -barInset}, {width, thumb}); }
 
-void homeButtons(MenuWidgets& w, GameObject& home, RecordsScreen& screen) {
-    UiBuilder& ui = w.ui();
+void homeButtons(WidgetFactory& w, GameObject& home, RecordsScreen& screen) {
+    UiFactory& ui = w.ui();
     Button& daily = w.button(home, "daily", W::centred({-150.0f, 72.0f}, {540.0f, 76.0f}), "", dailyBand, 26);
     ui.label(daily.gameObject(), "daily caption", W::at({0.5f, 1.0f}, {0.0f, -7.0f}, {520.0f, 34.0f}), "DAILY RIDE", 28);
     screen.dailyDetail = &ui.label(daily.gameObject(), "daily detail", W::at({0.5f, 0.0f}, {0.0f, 6.0f}, {528.0f, 28.0f}), "",
@@ -82,7 +82,7 @@ void homeButtons(MenuWidgets& w, GameObject& home, RecordsScreen& screen) {
 
 // A chooser: a button with its choice's caption, and the column of choices it
 // opens under itself over the list (a tap beside the column closes it).
-GameObject& chooser(MenuWidgets& w, GameObject& panel, RecordsScreen& screen, const std::string& name, float x, float width,
+GameObject& chooser(WidgetFactory& w, GameObject& panel, RecordsScreen& screen, const std::string& name, float x, float width,
                     const std::vector<std::pair<std::string, std::string>>& choices, Text*& caption) {
     Button& button = w.button(panel, name, onTop(x, width), "", W::subtle);
     caption = &w.ui().label(button.gameObject(), name + " caption", RectLayout::stretched(), "", 24);
@@ -93,7 +93,7 @@ GameObject& chooser(MenuWidgets& w, GameObject& panel, RecordsScreen& screen, co
     Image& box = w.ui().panel(column, name + " choices box",
                               W::at({0.0f, 1.0f}, {x - 8.0f, top + 8.0f},
                                     {width + 16.0f, choiceStep * static_cast<float>(choices.size()) + 8.0f}),
-                              MenuWidgets::band);
+                              WidgetFactory::band);
     box.sprite = "rounded";
     for (std::size_t i = 0; i < choices.size(); ++i) {
         screen.tabs.push_back(&w.button(column, choices[i].first,
@@ -104,13 +104,13 @@ GameObject& chooser(MenuWidgets& w, GameObject& panel, RecordsScreen& screen, co
     return column;
 }
 
-void topBar(MenuWidgets& w, GameObject& panel, RecordsScreen& screen) {
+void topBar(WidgetFactory& w, GameObject& panel, RecordsScreen& screen) {
     w.ui().label(panel, "records title", onTop(edge, titleWidth), "RECORDS", 40, TextAlignment::MiddleLeft);
     screen.tabs.push_back(&w.button(panel, "recordsdays", onTop(daysX, daysWidth), "30 DAYS", W::subtle, 24));
 }
 
 // Made last, so their columns open over everything else on the screen.
-void choosers(MenuWidgets& w, GameObject& panel, RecordsScreen& screen) {
+void choosers(WidgetFactory& w, GameObject& panel, RecordsScreen& screen) {
     screen.modeChoices = &chooser(w, panel, screen, "recordsmode", modeX, modeWidth,
                                   {{"recmode_oneway", "ONE WAY"}, {"recmode_twoway", "TWO WAY"},
                                    {"recmode_timetrial", "TIME TRIAL"}, {"recmode_police", "POLICE"}},
@@ -121,7 +121,7 @@ void choosers(MenuWidgets& w, GameObject& panel, RecordsScreen& screen) {
                                       screen.locationCaption);
 }
 
-void bottomBar(MenuWidgets& w, GameObject& panel, RecordsScreen& screen, bool withBoard) {
+void bottomBar(WidgetFactory& w, GameObject& panel, RecordsScreen& screen, bool withBoard) {
     auto bottom = [](float x, float width) { return W::at({0.0f, 0.0f}, {x, barInset}, {width, thumb}); };
     w.button(panel, "recordsback", bottom(edge, backWidth), "BACK", W::subtle, 26);
     // Beside BACK, only with a leaderboard server.
@@ -139,8 +139,8 @@ void bottomBar(MenuWidgets& w, GameObject& panel, RecordsScreen& screen, bool wi
     screen.ghostCaption = &w.ui().label(ghost.gameObject(), "ghost caption", RectLayout::stretched(), "GHOST: ON", 22);
 }
 
-void table(MenuWidgets& w, GameObject& panel, RecordsScreen& screen) {
-    UiBuilder& ui = w.ui();
+void table(WidgetFactory& w, GameObject& panel, RecordsScreen& screen) {
+    UiFactory& ui = w.ui();
     screen.listTitle = &ui.label(panel, "records list title", W::centred({0.0f, blockTop - titleLine / 2.0f}, {tableWidth, titleLine}),
                                  "", smallText, TextAlignment::MiddleCentre, W::gold);
     const float headerY = blockTop - titleLine - headerLine / 2.0f;
@@ -176,7 +176,7 @@ RecordsScreen& RecordsPanelFactory::build(Runtime& runtime, const SoundBank& sou
     GameObject& controller = runtime.createObject("records");
     controller.addComponent<AudioSource>(AudioSource::Settings{sounds.clip("click"), clickVolume, 1.0f, false, false});
     auto& screen = controller.addComponent<RecordsScreen>();
-    MenuWidgets w(runtime, [&screen](const std::string& name) { screen.btn(name); });
+    WidgetFactory w(runtime, [&screen](const std::string& name) { screen.btn(name); });
     homeButtons(w, home, screen);
     GameObject& panel = w.screen(canvas, "records panel", "");
     screen.home = &home;

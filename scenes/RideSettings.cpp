@@ -17,7 +17,7 @@
 #include "game/state/SceneNames.h"
 #include "scenes/HudFactory.h"
 #include "scenes/HudLayout.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/WidgetFactory.h"
 #include "scenes/SettingsDialog.h"
 
 namespace motolane {
@@ -36,11 +36,11 @@ void RideSettings::build(Runtime& runtime, GamePlayController& race, GameObject&
     GameObject* box = pause != nullptr ? pause->findChild("pause box") : nullptr;
     if (box == nullptr) return;
     PresentationScope dressing(runtime);
-    MenuWidgets w(runtime, {});
+    WidgetFactory w(runtime, {});
     const DeviceServices* device = runtime.services().device;
     GameObject& dialog = SettingsDialog::build(w, canvas, device != nullptr && device->ownWindow());
     w.ui().button(*box, "ridesettings", RectLayout::anchored({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 72.0f}), "SETTINGS",
-                  UiBuilder::neutral, [&dialog](const std::string&) { dialog.setActive(true); });
+                  UiFactory::neutral, [&dialog](const std::string&) { dialog.setActive(true); });
     if (auto* settings = dialog.getComponent<SettingsPanel>()) {
         settings->onChange = [&runtime, &race] { apply(runtime, race); };
     }

@@ -8,7 +8,7 @@
 #include "game/world/RoadGenerator.h"
 #include "game/state/SceneNames.h"
 #include "scenes/RaceTuning.h"
-#include "scenes/SceneParts.h"
+#include "scenes/PropFactory.h"
 
 namespace motolane {
 
@@ -37,7 +37,7 @@ GameObject& RoadFactory::block(Runtime& runtime, int index) {
     const float length = RaceTuning::roadBlockLength;
     GameObject& block = runtime.createObject("road block " + std::to_string(index));
     block.transform().setPosition({RaceTuning::roadCentreX, 0.0f, RaceTuning::firstBlockZ + length * static_cast<float>(index)});
-    SceneParts::renderer(block, "road", {0.0f, -0.1f, length * 0.5f}, {RaceTuning::roadWidth, 0.2f, length},
+    PropFactory::renderer(block, "road", {0.0f, -0.1f, length * 0.5f}, {RaceTuning::roadWidth, 0.2f, length},
                          {0.22f, 0.23f, 0.26f, 1.0f});
     auto& trigger = block.addComponent<BoxCollider>();
     trigger.centre = {0.0f, 1.5f, length * 0.5f};
@@ -56,7 +56,7 @@ void RoadFactory::walls(Runtime& runtime, GameObject& block) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& barrier = runtime.createObject("barrier", &block);
         barrier.transform().setLocalPosition({side * (halfRoad + 0.6f), 0.0f, 0.0f});
-        SceneParts::renderer(barrier, "wall", {0.0f, 0.7f, length * 0.5f}, {1.2f, 1.4f, length}, {0.75f, 0.76f, 0.78f, 1.0f});
+        PropFactory::renderer(barrier, "wall", {0.0f, 0.7f, length * 0.5f}, {1.2f, 1.4f, length}, {0.75f, 0.76f, 0.78f, 1.0f});
         // The trigger hugs the bike's steering limit, so riding into the side sounds the wall.
         const float limit = side < 0 ? RaceTuning::limitLeft - 1.4f : RaceTuning::limitRight + 1.4f;
         GameObject& wall = runtime.createObject("roadside wall", &block);
@@ -79,7 +79,7 @@ void RoadFactory::props(Runtime& runtime, GameObject& block) {
             GameObject& lamp = runtime.createObject("streetlight", &props);
             lamp.transform().setLocalPosition({side * (halfRoad + 2.5f), 0.0f, z});
             lamp.transform().setLocalEulerAngles({0.0f, side < 0 ? 0.0f : 180.0f, 0.0f});
-            SceneParts::renderer(lamp, "streetlight", {0.0f, 6.0f, 0.0f}, {3.0f, 12.0f, 1.0f}, {0.55f, 0.57f, 0.6f, 1.0f});
+            PropFactory::renderer(lamp, "streetlight", {0.0f, 6.0f, 0.0f}, {3.0f, 12.0f, 1.0f}, {0.55f, 0.57f, 0.6f, 1.0f});
         }
     }
     // Riding through it in a two-way ride removes its parent 3 s later. The

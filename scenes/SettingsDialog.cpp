@@ -11,13 +11,13 @@
 #include "game/frontend/SettingKeys.h"
 #include "game/frontend/SettingsPanel.h"
 #include "scenes/HudLayout.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/WidgetFactory.h"
 
 namespace motolane {
 
 namespace {
 
-using W = MenuWidgets;
+using W = WidgetFactory;
 
 struct Option {
     const char* button;
@@ -37,10 +37,10 @@ float rowY(int row) { return firstRow - rowPitch * static_cast<float>(row); }
 
 }  // namespace
 
-GameObject& SettingsDialog::build(MenuWidgets& w, GameObject& canvas, bool desktop) {
+GameObject& SettingsDialog::build(WidgetFactory& w, GameObject& canvas, bool desktop) {
     GameObject& box = w.dialog(canvas, "controls panel", {900.0f, 600.0f}, "CONTROLS", "");
     GameObject& panel = *box.parent();
-    UiBuilder& ui = w.ui();
+    UiFactory& ui = w.ui();
     auto& settings = panel.addComponent<SettingsPanel>();
 
     auto caption = [&](int row, const char* text) {

@@ -4,28 +4,28 @@
 #include "engine/ui/Image.h"
 #include "game/frontend/DotMoving.h"
 #include "game/frontend/SplashScreen.h"
-#include "scenes/AdsSetup.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/AdsFactory.h"
+#include "scenes/WidgetFactory.h"
 
 namespace motolane {
 
 void SplashScene::build(Runtime& runtime) {
     // The first scene of a launch: its ad manager is the one the session keeps.
-    AdsSetup::addManager(runtime);
+    AdsFactory::addManager(runtime);
     runtime.createObject("SplashScreen").addComponent<SplashScreen>();
-    MenuWidgets w(runtime, {});
-    UiBuilder& ui = w.ui();
+    WidgetFactory w(runtime, {});
+    UiFactory& ui = w.ui();
     GameObject& canvas = ui.canvas("splash canvas");
     GameObject& screen = w.screen(canvas, "splash", "");
-    ui.label(screen, "splash title", MenuWidgets::centred({0.0f, 60.0f}, {1000.0f, 150.0f}), "MOTOLANE", 128,
-             TextAlignment::MiddleCentre, MenuWidgets::gold);
-    ui.label(screen, "splash tagline", MenuWidgets::centred({0.0f, -40.0f}, {1000.0f, 40.0f}), "RIDE THE ENDLESS TRAFFIC",
-             28, TextAlignment::MiddleCentre, MenuWidgets::muted);
+    ui.label(screen, "splash title", WidgetFactory::centred({0.0f, 60.0f}, {1000.0f, 150.0f}), "MOTOLANE", 128,
+             TextAlignment::MiddleCentre, WidgetFactory::gold);
+    ui.label(screen, "splash tagline", WidgetFactory::centred({0.0f, -40.0f}, {1000.0f, 40.0f}), "RIDE THE ENDLESS TRAFFIC",
+             28, TextAlignment::MiddleCentre, WidgetFactory::muted);
     auto& dots = screen.addComponent<DotMoving>();
     GameObject* dot[3];
     for (int i = 0; i < 3; ++i) {
         dot[i] = &w.disc(screen, "splash dot " + std::to_string(i + 1), {-26.0f + 26.0f * static_cast<float>(i), -160.0f},
-                         14.0f, MenuWidgets::gold)
+                         14.0f, WidgetFactory::gold)
                       .gameObject();
         dot[i]->setActive(false);
     }

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/StorageNoticeStrip.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/UiFactory.h"
 
 namespace motolane {
 
@@ -23,7 +23,7 @@ constexpr Colour stripColour{0.55f, 0.12f, 0.08f, 0.92f};
 
 void StorageNoticeFactory::build(Runtime& runtime, bool inRide) {
     PresentationScope dressing(runtime);
-    UiBuilder ui(runtime);
+    UiFactory ui(runtime);
     GameObject& canvas = ui.canvas("storage notice canvas", noticeSortOrder);
     const RectLayout place = inRide ? RectLayout::anchored({0.0f, 0.0f}, {16.0f, 16.0f}, rideStripSize, {0.0f, 0.0f})
                                     : RectLayout::anchored({0.5f, 1.0f}, {0.0f, -6.0f}, {stripWidth, stripHeight}, {0.5f, 1.0f});

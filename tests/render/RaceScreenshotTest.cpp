@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
-#include "scenes/VehicleTemplates.h"
+#include "scenes/VehicleFactory.h"
 #include "game/traffic/trafficCar.h"
 #include "tests/render/MesaDrivers.h"
 #include "tests/render/ScreenshotFixture.h"
@@ -104,7 +104,7 @@ std::size_t amberOnlyIn(const PngFile::Image& image, const PngFile::Image& other
 
 // A car 70 ahead of the bike in its lane from 1 s on, honked at from 1.1 s if asked.
 std::function<void(Runtime&)> carAhead(bool honk) {
-    auto templates = std::make_shared<std::vector<Template>>(VehicleTemplates::build());
+    auto templates = std::make_shared<std::vector<Template>>(VehicleFactory::build());
     auto placed = std::make_shared<bool>(false);
     return [templates, placed, honk](Runtime& runtime) {
         GameObject* bike = runtime.findWithTag("Player");
@@ -200,7 +200,7 @@ AmberCentre amberCentre(const PngFile::Image& image, const PngFile::Image& other
 // from 1.1 s. With `swapped`, its two lamps trade names, so the lane change
 // lights the other side: the picture of the wrong signal.
 std::function<void(Runtime&)> oncomingHonked(float blockedLane, bool swapped) {
-    auto templates = std::make_shared<std::vector<Template>>(VehicleTemplates::build());
+    auto templates = std::make_shared<std::vector<Template>>(VehicleFactory::build());
     auto placed = std::make_shared<bool>(false);
     return [templates, placed, blockedLane, swapped](Runtime& runtime) {
         GameObject* bike = runtime.findWithTag("Player");

@@ -13,7 +13,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/ads/AdsManager.h"
 #include "game/state/GameState.h"
-#include "scenes/AdsSetup.h"
+#include "scenes/AdsFactory.h"
 #include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
@@ -44,7 +44,7 @@ protected:
         services.videoAds = &video;
         for (const char* name : {"first", "second"}) {
             runtime->scenes().add(name, [this](Runtime& rt) {
-                AdsSetup::addManager(rt);
+                AdsFactory::addManager(rt);
                 if (sceneExtras) sceneExtras(rt);
             });
         }

@@ -180,9 +180,9 @@ TEST_F(LaneScene, ASecondHonkDuringAGlideNeverJumpsAnotherVehicle) {
 }
 
 TEST_F(LaneScene, AnOncomingVehiclesSensorsNeverSeeTheirOwnVehicle) {
-    for (int kind = 1; kind < VehicleTemplates::count; ++kind) {
+    for (int kind = 1; kind < VehicleFactory::count; ++kind) {
         for (bool oncoming : {false, true}) {
-            SCOPED_TRACE(std::string(VehicleTemplates::kind(kind).name) + (oncoming ? " oncoming" : ""));
+            SCOPED_TRACE(std::string(VehicleFactory::kind(kind).name) + (oncoming ? " oncoming" : ""));
             fresh(lane[1], 1);
             GameObject& car = vehicle(lane[1], 300.0f, oncoming, kind);
             state->lanes = {false, true, true, true, true, false, false};

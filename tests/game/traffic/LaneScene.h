@@ -18,7 +18,7 @@
 #include "scenes/BikeFactory.h"
 #include "scenes/RaceScene.h"
 #include "scenes/RoadFactory.h"
-#include "scenes/VehicleTemplates.h"
+#include "scenes/VehicleFactory.h"
 #include "tests/support/SessionServices.h"
 
 namespace motolane::testing {
@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<SessionServices> session;
     GameState* state = nullptr;
     std::unique_ptr<Runtime> runtime;
-    std::vector<Template> templates = VehicleTemplates::build();
+    std::vector<Template> templates = VehicleFactory::build();
     GameObject* bike = nullptr;
     raycasttrest* driver = nullptr;
 

@@ -11,7 +11,7 @@ namespace motolane {
 class GameObject;
 
 // Pieces every scene builder needs.
-class SceneParts {
+class PropFactory {
 public:
     // A renderer drawing `mesh` stretched over the local box (centre, size), in
     // the finish of what it shows.

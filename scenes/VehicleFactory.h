@@ -11,7 +11,7 @@ class Sprite;
 // The nineteen vehicle templates of the traffic: entry 0 is kept for the
 // list's shape and never drawn by the spawners; 1 to 10 are cars and vans
 // (the only ones the oncoming spawner draws), 11 to 18 trucks and buses.
-class VehicleTemplates {
+class VehicleFactory {
 public:
     static constexpr int count = 19;
     static std::vector<Template> build();

@@ -1,4 +1,4 @@
-#include "scenes/MenuWidgets.h"
+#include "scenes/WidgetFactory.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -7,7 +7,7 @@
 
 namespace motolane {
 
-GameObject& MenuWidgets::screen(GameObject& parent, const std::string& name, const std::string& title) {
+GameObject& WidgetFactory::screen(GameObject& parent, const std::string& name, const std::string& title) {
     Image& back = ui_.panel(parent, name, RectLayout::stretched(), backdrop);
     // Diagonal-looking bands give the flat backdrop some depth.
     for (int i = 0; i < 4; ++i) {
@@ -25,14 +25,14 @@ GameObject& MenuWidgets::screen(GameObject& parent, const std::string& name, con
     return back.gameObject();
 }
 
-Button& MenuWidgets::button(GameObject& parent, const std::string& name, RectLayout rect, const std::string& caption,
+Button& WidgetFactory::button(GameObject& parent, const std::string& name, RectLayout rect, const std::string& caption,
                             Colour colour, int fontSize) {
     Button& b = ui_.button(parent, name, rect, "", colour, dispatch_);
     if (!caption.empty()) ui_.label(b.gameObject(), name + " caption", RectLayout::stretched(), caption, fontSize);
     return b;
 }
 
-Button& MenuWidgets::card(GameObject& parent, const std::string& name, RectLayout rect, const std::string& caption,
+Button& WidgetFactory::card(GameObject& parent, const std::string& name, RectLayout rect, const std::string& caption,
                           const std::string& detail, Colour bandColour) {
     Button& b = ui_.button(parent, name, rect, "", cardColour, dispatch_);
     Image& top = ui_.panel(b.gameObject(), name + " band", RectLayout::stretched({10.0f, rect.sizeDelta.y * 0.45f}, {-10.0f, -10.0f}),
@@ -46,14 +46,14 @@ Button& MenuWidgets::card(GameObject& parent, const std::string& name, RectLayou
     return b;
 }
 
-Image& MenuWidgets::disc(GameObject& parent, const std::string& name, Vec2 position, float diameter, Colour colour) {
+Image& WidgetFactory::disc(GameObject& parent, const std::string& name, Vec2 position, float diameter, Colour colour) {
     Image& d = ui_.panel(parent, name, centred(position, {diameter, diameter}), colour);
     d.sprite = "circle";
     d.raycastTarget = false;
     return d;
 }
 
-GameObject& MenuWidgets::padlock(GameObject& parent, const std::string& name, Vec2 position, float height) {
+GameObject& WidgetFactory::padlock(GameObject& parent, const std::string& name, Vec2 position, float height) {
     GameObject& lock = ui_.group(parent, name, centred(position, {height * 0.8f, height}));
     const float w = height * 0.8f;
     // The shackle: a ring made of a gold pill with a hole cut by a darker one.
@@ -71,14 +71,14 @@ GameObject& MenuWidgets::padlock(GameObject& parent, const std::string& name, Ve
     return lock;
 }
 
-GameObject& MenuWidgets::coin(GameObject& parent, const std::string& name, Vec2 position, float diameter) {
+GameObject& WidgetFactory::coin(GameObject& parent, const std::string& name, Vec2 position, float diameter) {
     Image& rim = disc(parent, name, position, diameter, darkGold);
     disc(rim.gameObject(), name + " face", {0.0f, 0.0f}, diameter * 0.78f, gold);
     disc(rim.gameObject(), name + " shine", {-diameter * 0.14f, diameter * 0.14f}, diameter * 0.2f, {1.0f, 0.93f, 0.6f, 1.0f});
     return rim.gameObject();
 }
 
-GameObject& MenuWidgets::dialog(GameObject& parent, const std::string& name, Vec2 size, const std::string& title,
+GameObject& WidgetFactory::dialog(GameObject& parent, const std::string& name, Vec2 size, const std::string& title,
                                 const std::string& message) {
     Image& shade = ui_.panel(parent, name, RectLayout::stretched(), dim);
     Image& box = ui_.panel(shade.gameObject(), name + " box", centred({0.0f, 0.0f}, size), {0.10f, 0.12f, 0.17f, 1.0f});

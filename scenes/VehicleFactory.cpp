@@ -1,4 +1,4 @@
-#include "scenes/VehicleTemplates.h"
+#include "scenes/VehicleFactory.h"
 
 #include <array>
 #include <cmath>
@@ -13,14 +13,14 @@
 #include "game/traffic/trafficcarraycast.h"
 #include "game/state/SceneNames.h"
 #include "scenes/RaceTuning.h"
-#include "scenes/SceneParts.h"
+#include "scenes/PropFactory.h"
 
 namespace motolane {
 
 namespace {
 
 // Speeds in units per second; the bike idles at 62.5 and tops out near 300.
-constexpr std::array<VehicleTemplates::Kind, VehicleTemplates::count> kinds{{
+constexpr std::array<VehicleFactory::Kind, VehicleFactory::count> kinds{{
     {"sedan", "car_sedan", 4.4f, 3.0f, 9.5f, 40.0f, false},
     {"sedan", "car_sedan", 4.4f, 3.0f, 9.5f, 42.0f, false},
     {"hatchback", "car_hatch", 4.2f, 3.0f, 8.0f, 38.0f, false},
@@ -59,9 +59,9 @@ constexpr float sensorInset = 0.1f;
 
 }  // namespace
 
-const VehicleTemplates::Kind& VehicleTemplates::kind(int index) { return kinds[static_cast<std::size_t>(index)]; }
+const VehicleFactory::Kind& VehicleFactory::kind(int index) { return kinds[static_cast<std::size_t>(index)]; }
 
-std::vector<Template> VehicleTemplates::build() {
+std::vector<Template> VehicleFactory::build() {
     std::vector<Template> templates;
     for (int i = 0; i < count; ++i) {
         templates.push_back(Template{kinds[static_cast<std::size_t>(i)].name,
@@ -72,7 +72,7 @@ std::vector<Template> VehicleTemplates::build() {
     return templates;
 }
 
-GameObject& VehicleTemplates::vehicle(Runtime& runtime, int index) {
+GameObject& VehicleFactory::vehicle(Runtime& runtime, int index) {
     const Kind& k = kind(index);
     GameObject& car = runtime.createObject(k.name);
     car.setTag(Tag::trafficCar);
@@ -81,7 +81,7 @@ GameObject& VehicleTemplates::vehicle(Runtime& runtime, int index) {
     auto& collider = car.addComponent<BoxCollider>();
     collider.centre = {0.0f, k.height * 0.5f, 0.0f};
     collider.size = {k.width, k.height, k.length};
-    SceneParts::renderer(car, k.mesh, {0.0f, k.height * 0.5f, 0.0f}, {k.width, k.height, k.length},
+    PropFactory::renderer(car, k.mesh, {0.0f, k.height * 0.5f, 0.0f}, {k.width, k.height, k.length},
                          paints[static_cast<std::size_t>(index) % paints.size()]);
     auto& driver = car.addComponent<trafficCar>();
     driver.speed = k.speed;
@@ -90,7 +90,7 @@ GameObject& VehicleTemplates::vehicle(Runtime& runtime, int index) {
     const float wheelSize = k.truck ? 2.0f : 1.5f;
     for (float side : {-1.0f, 1.0f}) {
         for (float end : {-1.0f, 1.0f}) {
-            GameObject& wheel = SceneParts::centredProp(
+            GameObject& wheel = PropFactory::centredProp(
                 car, "wheel", "wheel", {side * (k.width * 0.5f - 0.2f), wheelSize * 0.5f, end * (k.length * 0.5f - 1.8f)},
                 {0.6f, wheelSize, wheelSize}, {0.07f, 0.07f, 0.08f, 1.0f}, Finish::Polished);
             driver.wheelObjs.push_back(&wheel.transform());
@@ -102,7 +102,7 @@ GameObject& VehicleTemplates::vehicle(Runtime& runtime, int index) {
     return car;
 }
 
-void VehicleTemplates::closeCallZone(GameObject& vehicle, const Kind& kind) {
+void VehicleFactory::closeCallZone(GameObject& vehicle, const Kind& kind) {
     GameObject& zone = vehicle.runtime().createObject("close call zone", &vehicle);
     zone.setTag(kind.truck ? Tag::truckclosecall : Tag::closecallbody);
     auto& trigger = zone.addComponent<BoxCollider>();
@@ -111,7 +111,7 @@ void VehicleTemplates::closeCallZone(GameObject& vehicle, const Kind& kind) {
     trigger.size = {kind.width + 2.0f * closeMargin, 3.0f, kind.length + 4.0f};
 }
 
-void VehicleTemplates::sensors(GameObject& vehicle, const Kind& kind) {
+void VehicleFactory::sensors(GameObject& vehicle, const Kind& kind) {
     // Right front, right back, left front, left back: where the lane-change
     // driver looks for a neighbour before moving this vehicle aside.
     struct Sensor {
@@ -128,7 +128,7 @@ void VehicleTemplates::sensors(GameObject& vehicle, const Kind& kind) {
     }
 }
 
-Sprite& VehicleTemplates::lampFace(GameObject& lamp, Vec3 offset) {
+Sprite& VehicleFactory::lampFace(GameObject& lamp, Vec3 offset) {
     auto& sprite = lamp.addComponent<Sprite>();
     sprite.mesh = "lamp";
     // Large and bright enough to read at the far end of the horn's ray.
@@ -138,7 +138,7 @@ Sprite& VehicleTemplates::lampFace(GameObject& lamp, Vec3 offset) {
     return sprite;
 }
 
-void VehicleTemplates::indicators(GameObject& vehicle, const Kind& kind) {
+void VehicleFactory::indicators(GameObject& vehicle, const Kind& kind) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& lamp = vehicle.runtime().createObject(side < 0 ? ObjectName::yellowl : ObjectName::yellowr, &vehicle);
         // On the rear corner, standing out of the back and the side a little:

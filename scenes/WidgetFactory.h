@@ -5,7 +5,7 @@
 
 #include "engine/graphics/Colour.h"
 #include "engine/ui/RectLayout.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/UiFactory.h"
 
 namespace motolane {
 
@@ -17,14 +17,14 @@ class Text;
 // The pieces the menu screens are made of, drawn with plain shapes so they
 // need no picture files: framed panels, big captioned buttons, padlocks,
 // coins and page dots, all in the menu's colours.
-class MenuWidgets {
+class WidgetFactory {
 public:
     using Handler = std::function<void(const std::string&)>;
 
-    MenuWidgets(Runtime& runtime, Handler dispatch) : runtime_(runtime), ui_(runtime), dispatch_(std::move(dispatch)) {}
+    WidgetFactory(Runtime& runtime, Handler dispatch) : runtime_(runtime), ui_(runtime), dispatch_(std::move(dispatch)) {}
 
     Runtime& runtime() { return runtime_; }
-    UiBuilder& ui() { return ui_; }
+    UiFactory& ui() { return ui_; }
     static RectLayout at(Vec2 anchor, Vec2 position, Vec2 size) { return RectLayout::anchored(anchor, position, size, anchor); }
     static RectLayout centred(Vec2 position, Vec2 size) { return RectLayout::anchored({0.5f, 0.5f}, position, size); }
 
@@ -60,7 +60,7 @@ public:
 
 private:
     Runtime& runtime_;
-    UiBuilder ui_;
+    UiFactory ui_;
     Handler dispatch_;
 };
 

@@ -18,7 +18,7 @@ namespace motolane::testing {
 
 namespace {
 
-class MenuWidgetsTest : public ::testing::Test {
+class WidgetFactoryTest : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60;
     SessionServices session;
@@ -50,7 +50,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MenuWidgetsTest, TheSplashLoadsTheMenuByNameAfterThreeSeconds) {
+TEST_F(WidgetFactoryTest, TheSplashLoadsTheMenuByNameAfterThreeSeconds) {
     std::vector<std::string> built;
     runtime.scenes().add("splash", [](Runtime& r) { r.createObject("splash").addComponent<SplashScreen>(); });
     runtime.scenes().add("mainmenu", [&built](Runtime&) { built.push_back("mainmenu"); });
@@ -61,7 +61,7 @@ TEST_F(MenuWidgetsTest, TheSplashLoadsTheMenuByNameAfterThreeSeconds) {
     EXPECT_EQ(built, std::vector<std::string>{"mainmenu"});
 }
 
-TEST_F(MenuWidgetsTest, FindNearestTakesTheLowerIndexOnATieAndZeroForNothing) {
+TEST_F(WidgetFactoryTest, FindNearestTakesTheLowerIndexOnATieAndZeroForNothing) {
     const std::vector<float> pages{0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
     struct Case {
         float f;
@@ -73,7 +73,7 @@ TEST_F(MenuWidgetsTest, FindNearestTakesTheLowerIndexOnATieAndZeroForNothing) {
     EXPECT_EQ(scrollreact::FindNearest(0.4f, {}), 0);
 }
 
-TEST_F(MenuWidgetsTest, AReleasedListGlidesIntoTheNearestPageAndADragStopsTheGlide) {
+TEST_F(WidgetFactoryTest, AReleasedListGlidesIntoTheNearestPageAndADragStopsTheGlide) {
     scrollreact& snap = list(5);
     EXPECT_EQ(snap.points, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
     EXPECT_FALSE(snap.scroll->inertia);
@@ -99,7 +99,7 @@ TEST_F(MenuWidgetsTest, AReleasedListGlidesIntoTheNearestPageAndADragStopsTheGli
     EXPECT_FALSE(snap.LerpH) << "arrived";
 }
 
-TEST_F(MenuWidgetsTest, AListOfOnePageSnapsToItsStartAndAnEmptyListNeverSnaps) {
+TEST_F(WidgetFactoryTest, AListOfOnePageSnapsToItsStartAndAnEmptyListNeverSnaps) {
     scrollreact& one = list(1);
     EXPECT_EQ(one.points, std::vector<float>{0.0f});
     EXPECT_FLOAT_EQ(one.stepSize, 0.0f);
@@ -113,7 +113,7 @@ TEST_F(MenuWidgetsTest, AListOfOnePageSnapsToItsStartAndAnEmptyListNeverSnaps) {
     EXPECT_FALSE(none.LerpH);
 }
 
-TEST_F(MenuWidgetsTest, TheCameraPivotIdlesTurnsByDragsAndStaysInsideItsLimits) {
+TEST_F(WidgetFactoryTest, TheCameraPivotIdlesTurnsByDragsAndStaysInsideItsLimits) {
     GameObject& pivot = runtime.createObject("Camera Rotation Point");
     auto& swipe = runtime.createObject("drag area").addComponent<MainCameraSwipe>();
     swipe._defaultRotationSpeed = 10.0f;
@@ -151,7 +151,7 @@ TEST_F(MenuWidgetsTest, TheCameraPivotIdlesTurnsByDragsAndStaysInsideItsLimits) 
     }
 }
 
-TEST_F(MenuWidgetsTest, ArrowsLightInTurnAndAllGoDarkWhenTheirObjectIsDisabled) {
+TEST_F(WidgetFactoryTest, ArrowsLightInTurnAndAllGoDarkWhenTheirObjectIsDisabled) {
     GameObject& holder = runtime.createObject("arrows");
     std::vector<GameObject*> arrows;
     for (const char* name : {"Arow2", "Arow3", "F_Arow1", "F_Arow2", "F_Arow3"}) {
@@ -190,7 +190,7 @@ TEST_F(MenuWidgetsTest, ArrowsLightInTurnAndAllGoDarkWhenTheirObjectIsDisabled) 
     EXPECT_EQ(lit(), 1);
 }
 
-TEST_F(MenuWidgetsTest, DotsKeepTheirStateWhileDisabledUntilTheNewCycleHidesThem) {
+TEST_F(WidgetFactoryTest, DotsKeepTheirStateWhileDisabledUntilTheNewCycleHidesThem) {
     GameObject& holder = runtime.createObject("dots");
     GameObject* dots[3];
     for (int i = 0; i < 3; ++i) {

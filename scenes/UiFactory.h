@@ -17,9 +17,9 @@ class Text;
 
 // Small helpers that put panels, labels and buttons on a canvas, so the scene
 // builders read as a list of what is on screen.
-class UiBuilder {
+class UiFactory {
 public:
-    explicit UiBuilder(Runtime& runtime) : runtime_(runtime) {}
+    explicit UiFactory(Runtime& runtime) : runtime_(runtime) {}
 
     GameObject& canvas(const std::string& name, int sortOrder = 0);
     Image& panel(GameObject& parent, const std::string& name, RectLayout rect, Colour colour);

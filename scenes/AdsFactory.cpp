@@ -1,4 +1,4 @@
-#include "scenes/AdsSetup.h"
+#include "scenes/AdsFactory.h"
 
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/core/Runtime.h"
@@ -22,7 +22,7 @@ constexpr const char* testInterstitialId = "house-test-interstitial";
 
 }  // namespace
 
-AdsManager& AdsSetup::addManager(Runtime& runtime) {
+AdsManager& AdsFactory::addManager(Runtime& runtime) {
     GameObject& object = runtime.createObject("AdsManager");
     auto& ads = object.addComponent<AdsManager>();
     ads.isTestAds = isTestAds;
@@ -38,7 +38,7 @@ AdsManager& AdsSetup::addManager(Runtime& runtime) {
     return ads;
 }
 
-void AdsSetup::keepBannersClear(Runtime& runtime, AdPosition position, Vec2 offset) {
+void AdsFactory::keepBannersClear(Runtime& runtime, AdPosition position, Vec2 offset) {
     for (GameObject* object : runtime.findAllWithTag(HouseAdOverlay::tag)) {
         if (auto* overlay = object->getComponent<HouseAdOverlay>()) overlay->keepClear(position, offset);
     }

@@ -1,4 +1,4 @@
-#include "scenes/PickupTemplates.h"
+#include "scenes/PickupFactory.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "game/world/Destroyer.h"
 #include "game/world/Rotate.h"
 #include "game/state/SceneNames.h"
-#include "scenes/SceneParts.h"
+#include "scenes/PropFactory.h"
 
 namespace motolane {
 
@@ -29,13 +29,13 @@ GameObject& upright(GameObject& spin, const char* mesh, Vec3 size, Colour colour
     GameObject& model = spin.runtime().createObject(std::string(mesh) + " model", &spin);
     model.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     // Gold and chrome: every pickup shines.
-    SceneParts::renderer(model, mesh, {}, size, colour, Finish::Polished);
+    PropFactory::renderer(model, mesh, {}, size, colour, Finish::Polished);
     return model;
 }
 
 }  // namespace
 
-std::vector<Template> PickupTemplates::coinGroups() {
+std::vector<Template> PickupFactory::coinGroups() {
     // A straight line, a longer line, and a line that weaves across a lane.
     struct Shape {
         int coins;
@@ -49,7 +49,7 @@ std::vector<Template> PickupTemplates::coinGroups() {
     return groups;
 }
 
-GameObject& PickupTemplates::coinGroup(Runtime& runtime, int coins, float spacing, float sway) {
+GameObject& PickupFactory::coinGroup(Runtime& runtime, int coins, float spacing, float sway) {
     GameObject& group = runtime.createObject("coin group");
     group.addComponent<Destroyer>();
     for (int i = 0; i < coins; ++i) {
@@ -74,7 +74,7 @@ GameObject& PickupTemplates::coinGroup(Runtime& runtime, int coins, float spacin
     return group;
 }
 
-std::vector<Template> PickupTemplates::powerUps() {
+std::vector<Template> PickupFactory::powerUps() {
     const Template magnet{ObjectName::Magnet, [](Runtime& rt) -> GameObject& {
                               return powerUp(rt, ObjectName::Magnet, "magnet", {0.9f, 0.12f, 0.1f, 1.0f});
                           }};
@@ -86,7 +86,7 @@ std::vector<Template> PickupTemplates::powerUps() {
     return {magnet, boost, magnet};
 }
 
-GameObject& PickupTemplates::powerUp(Runtime& runtime, const char* name, const char* mesh, Colour colour) {
+GameObject& PickupFactory::powerUp(Runtime& runtime, const char* name, const char* mesh, Colour colour) {
     GameObject& holder = runtime.createObject(std::string(name) + " pickup");
     holder.addComponent<Destroyer>();
     GameObject& pickup = spinner(runtime, holder, name);
@@ -98,7 +98,7 @@ GameObject& PickupTemplates::powerUp(Runtime& runtime, const char* name, const c
     return holder;
 }
 
-std::vector<Template> PickupTemplates::trees() {
+std::vector<Template> PickupFactory::trees() {
     struct Tree {
         const char* mesh;
         float height;
@@ -109,7 +109,7 @@ std::vector<Template> PickupTemplates::trees() {
                    Tree{"tree", 11.0f, {0.35f, 0.6f, 0.22f, 1.0f}}}) {
         trees.push_back(Template{"tree", [t](Runtime& rt) -> GameObject& {
                                      GameObject& tree = rt.createObject("roadside tree");
-                                     SceneParts::renderer(tree, t.mesh, {0.0f, t.height * 0.5f, 0.0f},
+                                     PropFactory::renderer(tree, t.mesh, {0.0f, t.height * 0.5f, 0.0f},
                                                           {t.height * 0.6f, t.height, t.height * 0.6f}, t.colour);
                                      tree.addComponent<Destroyer>();
                                      return tree;

@@ -1,11 +1,11 @@
-#include "scenes/SceneParts.h"
+#include "scenes/PropFactory.h"
 
 #include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
 
 namespace motolane {
 
-Renderer& SceneParts::renderer(GameObject& object, const std::string& mesh, Vec3 centre, Vec3 size, Colour colour,
+Renderer& PropFactory::renderer(GameObject& object, const std::string& mesh, Vec3 centre, Vec3 size, Colour colour,
                                Finish finish) {
     Renderer& renderer = object.addComponent<Renderer>();
     renderer.mesh = mesh;
@@ -15,7 +15,7 @@ Renderer& SceneParts::renderer(GameObject& object, const std::string& mesh, Vec3
     return renderer;
 }
 
-GameObject& SceneParts::prop(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position,
+GameObject& PropFactory::prop(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position,
                              Vec3 size, Colour colour, Finish finish) {
     GameObject& object = parent.runtime().createObject(name, &parent);
     object.transform().setLocalPosition(position);
@@ -23,7 +23,7 @@ GameObject& SceneParts::prop(GameObject& parent, const std::string& name, const 
     return object;
 }
 
-GameObject& SceneParts::centredProp(GameObject& parent, const std::string& name, const std::string& mesh,
+GameObject& PropFactory::centredProp(GameObject& parent, const std::string& name, const std::string& mesh,
                                     Vec3 position, Vec3 size, Colour colour, Finish finish) {
     GameObject& object = parent.runtime().createObject(name, &parent);
     object.transform().setLocalPosition(position);

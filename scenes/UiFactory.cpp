@@ -1,4 +1,4 @@
-#include "scenes/UiBuilder.h"
+#include "scenes/UiFactory.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -9,7 +9,7 @@
 
 namespace motolane {
 
-GameObject& UiBuilder::canvas(const std::string& name, int sortOrder) {
+GameObject& UiFactory::canvas(const std::string& name, int sortOrder) {
     GameObject& object = runtime_.createObject(name);
     Canvas& canvas = object.addComponent<Canvas>();
     canvas.referenceResolution = referenceCanvasSize;
@@ -21,20 +21,20 @@ GameObject& UiBuilder::canvas(const std::string& name, int sortOrder) {
     return object;
 }
 
-Image& UiBuilder::panel(GameObject& parent, const std::string& name, RectLayout rect, Colour colour) {
+Image& UiFactory::panel(GameObject& parent, const std::string& name, RectLayout rect, Colour colour) {
     GameObject& object = runtime_.createObject(name, &parent);
     Image& image = object.addComponent<Image>(colour);
     image.rect = rect;
     return image;
 }
 
-GameObject& UiBuilder::group(GameObject& parent, const std::string& name, RectLayout rect) {
+GameObject& UiFactory::group(GameObject& parent, const std::string& name, RectLayout rect) {
     Image& image = panel(parent, name, rect, Colour::clear());
     image.raycastTarget = false;
     return image.gameObject();
 }
 
-Text& UiBuilder::label(GameObject& parent, const std::string& name, RectLayout rect, const std::string& text,
+Text& UiFactory::label(GameObject& parent, const std::string& name, RectLayout rect, const std::string& text,
                        int fontSize, TextAlignment alignment, Colour colour) {
     GameObject& object = runtime_.createObject(name, &parent);
     Text& label = object.addComponent<Text>(text);
@@ -45,7 +45,7 @@ Text& UiBuilder::label(GameObject& parent, const std::string& name, RectLayout r
     return label;
 }
 
-Button& UiBuilder::button(GameObject& parent, const std::string& name, RectLayout rect, const std::string& caption,
+Button& UiFactory::button(GameObject& parent, const std::string& name, RectLayout rect, const std::string& caption,
                           Colour colour, std::function<void(const std::string&)> handler) {
     GameObject& object = runtime_.createObject(name, &parent);
     Button& button = object.addComponent<Button>();

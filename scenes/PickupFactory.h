@@ -9,7 +9,7 @@ namespace motolane {
 
 // What the spawners scatter on and beside the road: coin groups, the two
 // power-ups, and roadside trees.
-class PickupTemplates {
+class PickupFactory {
 public:
     static std::vector<Template> coinGroups();
     // The magnet first, then the instant boost.

@@ -10,7 +10,7 @@ class Runtime;
 
 // The ad manager every scene carries, with its settings. Only the first one
 // of a session stays; the others remove themselves.
-class AdsSetup {
+class AdsFactory {
 public:
     static AdsManager& addManager(Runtime& runtime);
     // Keeps this scene's banners at one position further in, clear of its HUD;
