@@ -147,7 +147,7 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     // Only a ride steered by touch gets the pad, so a tilted ride's scene is as it always was.
     const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input);
     if (steering.touch) HudFactory::steeringPad(runtime, race, places, steering.gain);
-    if (GameObject* canvas = runtime.find("race canvas")) RideSettings::build(runtime, race, *canvas);
+    RideSettings::build(runtime, race);
     // Nothing else starts the coin and power-up schedules.
     race.OnGameStart();
 }

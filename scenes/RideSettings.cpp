@@ -31,14 +31,14 @@ GameObject* panel(GamePlayController& race, RacePanel entry) {
 
 }  // namespace
 
-void RideSettings::build(Runtime& runtime, GamePlayController& race, GameObject& canvas) {
+void RideSettings::build(Runtime& runtime, GamePlayController& race) {
     GameObject* pause = panel(race, RacePanel::pause);
     GameObject* box = pause != nullptr ? pause->findChild("pause box") : nullptr;
     if (box == nullptr) return;
     PresentationScope dressing(runtime);
     WidgetFactory w(runtime, {});
     const DeviceServices* device = runtime.services().device;
-    GameObject& dialog = SettingsDialog::build(w, canvas, device != nullptr && device->ownWindow());
+    GameObject& dialog = SettingsDialog::build(w, device != nullptr && device->ownWindow());
     w.ui().button(*box, "ridesettings", RectLayout::anchored({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 72.0f}), "SETTINGS",
                   UiFactory::neutral, [&dialog](const std::string&) { dialog.setActive(true); });
     if (auto* settings = dialog.getComponent<SettingsPanel>()) {

@@ -12,7 +12,7 @@ class Runtime;
 // Built as presentation, so a ride's outputs never show it.
 class RideSettings {
 public:
-    static void build(Runtime& runtime, GamePlayController& race, GameObject& canvas);
+    static void build(Runtime& runtime, GamePlayController& race);
     // Places the ride's controls as the settings now say.
     static void apply(Runtime& runtime, GamePlayController& race);
 };

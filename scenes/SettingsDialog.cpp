@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/HouseAdOverlay.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,7 +38,9 @@ float rowY(int row) { return firstRow - rowPitch * static_cast<float>(row); }
 
 }  // namespace
 
-GameObject& SettingsDialog::build(WidgetFactory& w, GameObject& canvas, bool desktop) {
+GameObject& SettingsDialog::build(WidgetFactory& w, bool desktop) {
+    // The house-ad banners sit in the top corners, where a dialog this wide reaches on a phone.
+    GameObject& canvas = w.ui().canvas("controls canvas", HouseAdOverlay::sortOrder + 1);
     GameObject& box = w.dialog(canvas, "controls panel", {900.0f, 600.0f}, "CONTROLS", "");
     GameObject& panel = *box.parent();
     UiFactory& ui = w.ui();

@@ -5,6 +5,8 @@
 
 #include "engine/ads/HouseAds.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiDrawItem.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsPreferences.h"
 #include "scenes/HouseAdCards.h"
@@ -40,6 +42,35 @@ TEST_F(MenuAdsTest, TheHomeScreenShowsItsTwoBannersAndHidesThemWhenItGoes) {
     tap("back");
     EXPECT_EQ(banners(), (std::vector<std::string>{"top-left", "top-right"}));
     EXPECT_FALSE(ads.screen().fullScreenBusy());
+}
+
+// On a phone the CONTROLS dialog reaches the top corners where the banners sit:
+// the dialog and its shade are drawn over them, so no banner lies on the dialog.
+TEST_F(MenuAdsTest, TheControlsDialogIsDrawnOverTheBannersInTheTopCorners) {
+    input->setScreenSize({844.0f, 390.0f});
+    openMenu();
+    runFor(1.0);
+    tap("setting", 0.2);
+    tap("controls", 0.2);
+    const GameObject* box = runtime->find("controls panel box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->activeInHierarchy());
+    const Rect dialog = box->getComponent<UIElement>()->screenRect();
+    int reached = 0;
+    std::size_t lastBanner = 0;
+    std::size_t firstDialog = 0;
+    const std::vector<UiDrawItem> drawn = input->ui().drawList();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const GameObject& o = drawn[i].element->gameObject();
+        if (o.name() == "house banner") {
+            lastBanner = i;
+            const Rect& r = drawn[i].screenRect;
+            if (r.min.x < dialog.max.x && dialog.min.x < r.max.x && r.min.y < dialog.max.y && dialog.min.y < r.max.y) ++reached;
+        }
+        if (firstDialog == 0 && o.name() == "controls panel") firstDialog = i;
+    }
+    EXPECT_EQ(reached, 2) << "both banners reach into the dialog's box at this size";
+    EXPECT_GT(firstDialog, lastBanner) << "the dialog's shade and box come after the banners";
 }
 
 TEST_F(MenuAdsTest, TheSettingsSwitchTurnsAdsOffAndOnAgain) {
