@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace motolane;
 
@@ -55,3 +59,26 @@ static void BM_RoutineStartAndResume(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RoutineStartAndResume)->Unit(benchmark::kNanosecond);
+
+// Tearing down a runtime of N objects (one tag and one name, boxes standing in
+// a row so that each touches the next): the time an object should not grow
+// with N.
+static void BM_RuntimeTeardown(benchmark::State& state) {
+    const auto objects = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto runtime = std::make_unique<Runtime>();
+        for (int i = 0; i < objects; ++i) {
+            GameObject& o = runtime->createObject("o");
+            o.transform().setPosition({0.0f, 0.0f, static_cast<float>(i) * 0.9f});
+            o.addComponent<BoxCollider>().isTrigger = true;
+            if (i % 2 == 0) o.addComponent<Rigidbody>().isKinematic = true;
+        }
+        runtime->tick(Runtime::physicsStep);
+        benchmark::DoNotOptimize(runtime->physics().contactCount());
+        state.ResumeTiming();
+        runtime.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+BENCHMARK(BM_RuntimeTeardown)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);

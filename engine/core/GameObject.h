@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/PoolAllocator.h"
 #include "engine/core/PresentationScope.h"
 #include "engine/core/StepMotion.h"
@@ -122,6 +123,9 @@ private:
     // The runtime's last activation pass that brought this object in line.
     std::uint64_t activationPass_ = 0;
     StepMotion::Record stepRecord_;
+    // The runtime's lists of objects of this name and of this tag, which hold it.
+    ObjectIndex::List* nameList_ = nullptr;
+    ObjectIndex::List* tagList_ = nullptr;
 };
 
 template <class T, class... Args>

@@ -6,39 +6,58 @@
 
 namespace motolane {
 
-const std::vector<GameObject*> ObjectIndex::none_;
+const std::vector<ObjectIndex::Entry> ObjectIndex::none_;
 
 namespace {
 
-bool madeBefore(const GameObject* a, const GameObject* b) { return a->id() < b->id(); }
+bool madeBefore(const ObjectIndex::Entry& a, std::uint64_t id) { return a.id < id; }
+bool madeAfter(std::uint64_t id, const ObjectIndex::Entry& a) { return id < a.id; }
+// Holes are let stand until there are this many and they are half the list.
+constexpr std::size_t fewestHolesToClose = 16;
 
 }  // namespace
 
-void ObjectIndex::add(GameObject& object, const std::string& key) {
-    std::vector<GameObject*>& list = lists_[key];
+ObjectIndex::List* ObjectIndex::add(GameObject& object, const std::string& key) {
+    List& list = lists_[key];
+    std::vector<Entry>& entries = list.entries;
     // New objects come last; only a renamed old one lands in the middle.
-    if (list.empty() || madeBefore(list.back(), &object)) {
-        list.push_back(&object);
+    if (entries.empty() || entries.back().id < object.id()) {
+        entries.push_back({object.id(), &object});
     } else {
-        list.insert(std::upper_bound(list.begin(), list.end(), &object, madeBefore), &object);
+        entries.insert(std::upper_bound(entries.begin(), entries.end(), object.id(), madeAfter), {object.id(), &object});
+    }
+    return &list;
+}
+
+void ObjectIndex::remove(GameObject& object, List& list) {
+    std::vector<Entry>& entries = list.entries;
+    const auto at = std::lower_bound(entries.begin(), entries.end(), object.id(), madeBefore);
+    if (at == entries.end() || at->object != &object) return;
+    at->object = nullptr;
+    ++list.holes;
+    if (list.holes == entries.size()) {
+        entries.clear();
+        list.holes = 0;
+    } else if (list.holes >= fewestHolesToClose && list.holes * 2 >= entries.size()) {
+        std::erase_if(entries, [](const Entry& e) { return e.object == nullptr; });
+        list.holes = 0;
     }
 }
 
 void ObjectIndex::remove(GameObject& object, const std::string& key, bool dropEmpty) {
     auto found = lists_.find(key);
     if (found == lists_.end()) return;
-    std::vector<GameObject*>& list = found->second;
-    const auto at = std::lower_bound(list.begin(), list.end(), &object, madeBefore);
-    if (at != list.end() && *at == &object) list.erase(at);
+    List& list = found->second;
+    remove(object, list);
     // The list stays, empty, for the next copy of the same name, unless the
     // name was left by a rename: the road's blocks take a new number each
     // time, and a day's ride would keep a list for every number ever used.
     if (dropEmpty && list.empty()) lists_.erase(found);
 }
 
-const std::vector<GameObject*>& ObjectIndex::under(std::string_view key) const {
+const std::vector<ObjectIndex::Entry>& ObjectIndex::under(std::string_view key) const {
     const auto found = lists_.find(key);
-    return found != lists_.end() ? found->second : none_;
+    return found != lists_.end() ? found->second.entries : none_;
 }
 
 }  // namespace motolane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,19 +17,35 @@ class GameObject;
 // walk instead of a pass over the whole scene.
 class ObjectIndex {
 public:
-    void add(GameObject& object, const std::string& key);
+    // An object of the list by its id; a removed one leaves a hole (a null
+    // object) until holes are half the list, so that removing the objects of
+    // a long list one by one, oldest first, does not shift the rest each time.
+    struct Entry {
+        std::uint64_t id;
+        GameObject* object;
+    };
+    struct List {
+        std::vector<Entry> entries;
+        std::size_t holes = 0;
+        bool empty() const { return entries.size() == holes; }
+    };
+
+    // The list the object went into: it stays where it is while it holds an
+    // object, so a removal need not look the key up again.
+    List* add(GameObject& object, const std::string& key);
+    void remove(GameObject& object, List& list);
     // With dropEmpty, a list left empty goes too (for the key an object was renamed from).
     void remove(GameObject& object, const std::string& key, bool dropEmpty = false);
-    // Objects filed under key, in creation order (empty when none).
-    const std::vector<GameObject*>& under(std::string_view key) const;
+    // Objects filed under key, in creation order, holes included (empty when none).
+    const std::vector<Entry>& under(std::string_view key) const;
 
 private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> lists_;
-    static const std::vector<GameObject*> none_;
+    std::unordered_map<std::string, List, Hash, std::equal_to<>> lists_;
+    static const std::vector<Entry> none_;
 };
 
 }  // namespace motolane

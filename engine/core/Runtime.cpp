@@ -12,6 +12,8 @@ Runtime::Runtime() {
 }
 
 Runtime::~Runtime() {
+    // No step follows: the contacts end here, not collider by collider.
+    physics_.forgetAllContacts();
     // Objects leave through the same hooks as at a scene change.
     for (auto& object : objects_) {
         if (object && !object->removed() && object->parent() == nullptr) destroySubtree(*object);
@@ -142,8 +144,8 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
     const bool presentation = presentationDepth_ > 0 || (parent != nullptr && parent->isPresentation());
     object.id_ = presentation ? nextPresentationId_++ : nextObjectId_++;
     object.slot_ = objects_.size() - 1;
-    byName_.add(object, object.name());
-    byTag_.add(object, object.tag());
+    object.nameList_ = byName_.add(object, object.name());
+    object.tagList_ = byTag_.add(object, object.tag());
     motion_.watch(object);
     if (parent != nullptr) object.setParent(parent, false);
     return object;
@@ -195,8 +197,8 @@ void Runtime::destroySubtree(GameObject& object) {
         }
     }
     for (GameObject* o : subtree) {
-        byName_.remove(*o, o->name());
-        byTag_.remove(*o, o->tag());
+        byName_.remove(*o, *o->nameList_);
+        byTag_.remove(*o, *o->tagList_);
         if (o->slot_ < objects_.size() && objects_[o->slot_].get() == o) {
             graveyard_.push_back(std::move(objects_[o->slot_]));
             objectsRemoved_ = true;
@@ -318,12 +320,12 @@ void Runtime::endBuild() {
 void Runtime::renamed(GameObject& object, const std::string& newKey, bool isName) {
     ObjectIndex& index = isName ? byName_ : byTag_;
     index.remove(object, isName ? object.name() : object.tag(), true);
-    index.add(object, newKey);
+    (isName ? object.nameList_ : object.tagList_) = index.add(object, newKey);
 }
 
 GameObject* Runtime::findWithTag(std::string_view tag) const {
-    for (GameObject* o : byTag_.under(tag)) {
-        if (o->activeInHierarchy()) return o;
+    for (const auto& [id, o] : byTag_.under(tag)) {
+        if (o != nullptr && o->activeInHierarchy()) return o;
     }
     return nullptr;
 }
@@ -336,14 +338,14 @@ std::vector<GameObject*> Runtime::findAllWithTag(std::string_view tag) const {
 
 void Runtime::findAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
     found.clear();
-    for (GameObject* o : byTag_.under(tag)) {
-        if (o->activeInHierarchy()) found.push_back(o);
+    for (const auto& [id, o] : byTag_.under(tag)) {
+        if (o != nullptr && o->activeInHierarchy()) found.push_back(o);
     }
 }
 
 GameObject* Runtime::find(std::string_view name) const {
-    for (GameObject* o : byName_.under(name)) {
-        if (o->activeInHierarchy()) return o;
+    for (const auto& [id, o] : byName_.under(name)) {
+        if (o != nullptr && o->activeInHierarchy()) return o;
     }
     return nullptr;
 }

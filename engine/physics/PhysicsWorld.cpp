@@ -67,13 +67,29 @@ void PhysicsWorld::colliderDetached(Collider& collider) {
 }
 
 void PhysicsWorld::forgetContactsOf(std::uint32_t slot) {
+    if (slots_[slot].contacts == 0) return;
     for (Contact& c : contacts_) {
         if (c.slotA == slot || c.slotB == slot) {
+            countContact(c, -1);
             c.slotA = Collider::noSlot;
             c.slotB = Collider::noSlot;
             --standingContacts_;
         }
     }
+}
+
+void PhysicsWorld::forgetAllContacts() {
+    for (const Contact& c : contacts_) {
+        if (c.slotA != Collider::noSlot) countContact(c, -1);
+    }
+    contacts_.clear();
+    contactIndex_.reset(0);
+    standingContacts_ = 0;
+}
+
+void PhysicsWorld::countContact(const Contact& contact, int change) {
+    slots_[contact.slotA].contacts += static_cast<std::uint32_t>(change);
+    slots_[contact.slotB].contacts += static_cast<std::uint32_t>(change);
 }
 
 void PhysicsWorld::addBody(Rigidbody& body) {
@@ -353,7 +369,11 @@ void PhysicsWorld::compareWithLastStep() {
             queue(before.trigger ? ReportKind::TriggerExit : ReportKind::CollisionExit, before);
         }
     }
+    for (const Contact& before : contacts_) {
+        if (before.slotA != Collider::noSlot) countContact(before, -1);
+    }
     contacts_.swap(pairs_);
+    for (const Contact& now : contacts_) countContact(now, +1);
     standingContacts_ = contacts_.size();
     contactIndex_.reset(contacts_.size());
     for (std::uint32_t i = 0; i < contacts_.size(); ++i) contactIndex_.insert(contacts_[i].key, i);

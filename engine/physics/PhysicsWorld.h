@@ -75,6 +75,9 @@ public:
 
     // Contacts found by the last step and still standing.
     std::size_t contactCount() const { return standingContacts_; }
+    // Ends every contact silently (the world steps no more, as when its runtime
+    // goes): colliders leaving after it need not look for theirs.
+    void forgetAllContacts();
     // The body that an object carries, if any (the first put on it).
     Rigidbody* bodyOn(const GameObject& object) const;
 
@@ -115,6 +118,8 @@ private:
         std::uint32_t poseChanges = 0;
         Vec3 centre{};
         Vec3 size{};
+        // Standing contacts that name this slot: a removal with none need not look for them.
+        std::uint32_t contacts = 0;
     };
     struct Contact {
         // Lower serial in the high half; never 0.
@@ -176,6 +181,7 @@ private:
     static bool answersReport(const Component& component, unsigned char hook);
     static unsigned char contactHookOf(ReportKind kind);
     void forgetContactsOf(std::uint32_t slot);
+    void countContact(const Contact& contact, int change);
     struct RayQuery {
         Vec3 origin;
         Vec3 unitDirection;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 
 using namespace motolane;
@@ -52,4 +55,38 @@ TEST(Lookup, ObjectsInsideAnInactiveParentAreNotFound) {
     EXPECT_EQ(runtime.findWithTag("MainCamera"), nullptr);
     parent.setActive(true);
     EXPECT_EQ(runtime.findWithTag("MainCamera"), &child);
+}
+
+// A long list emptied oldest first, with renames into and out of its middle,
+// answers as a fresh one would at every step.
+TEST(Lookup, ALongListRemovedOldestFirstAnswersInCreationOrderThroughout) {
+    Runtime runtime;
+    std::vector<GameObject*> cars;
+    for (int i = 0; i < 100; ++i) cars.push_back(&runtime.createObject("car"));
+    for (int i = 0; i < 100; ++i) {
+        if (i % 10 == 3) cars[static_cast<std::size_t>(i + 15 < 100 ? i + 15 : i)]->setName("parked");
+        runtime.destroyNow(*cars[static_cast<std::size_t>(i)]);
+        std::vector<GameObject*> expected;
+        for (int j = i + 1; j < 100; ++j) {
+            if (cars[static_cast<std::size_t>(j)]->name() == "car") expected.push_back(cars[static_cast<std::size_t>(j)]);
+        }
+        ASSERT_EQ(runtime.find("car"), expected.empty() ? nullptr : expected.front()) << i;
+        runtime.findAllWithTag("Untagged", expected);
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(99 - i)) << i;
+        ASSERT_TRUE(std::is_sorted(expected.begin(), expected.end(),
+                                   [](const GameObject* x, const GameObject* y) { return x->id() < y->id(); }))
+            << i;
+        if (i == 50) {
+            // An old object renamed back lands before the newer ones of the name.
+            ASSERT_EQ(cars[58]->name(), "parked");
+            cars[58]->setName("car");
+            EXPECT_EQ(runtime.find("car"), cars[51]);
+            cars[51]->setActive(false);
+            cars[52]->setName("parked");
+            EXPECT_EQ(runtime.find("car"), cars[53]);
+        }
+    }
+    EXPECT_EQ(runtime.find("car"), nullptr);
+    EXPECT_EQ(runtime.find("parked"), nullptr);
+    EXPECT_EQ(runtime.objectCount(), 0u);
 }
