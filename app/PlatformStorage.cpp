@@ -7,6 +7,7 @@
 #include "engine/services/BoundedLogSink.h"
 #include "game/records/MemoryRecordStore.h"
 #include "platform/native/leaderboard/HttpLeaderboardService.h"
+#include "platform/native/records/RecordsAwaitingFile.h"
 #include "platform/native/records/SqliteRecordStore.h"
 
 namespace motolane {
@@ -15,13 +16,19 @@ std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptio
     auto prefs = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()),
                                                          log);
     // The log may be a file the player never reads: losing progress is said here too.
-    if (!prefs->persistent()) std::cerr << "motolane: progress will not be saved: " << prefs->notSavedReason() << '\n';
+    if (prefs->waitingForFile()) {
+        std::cerr << "motolane: progress is kept in memory for now: " << prefs->notSavedReason()
+                  << "; trying it again in the background\n";
+    } else if (!prefs->persistent()) {
+        std::cerr << "motolane: progress will not be saved: " << prefs->notSavedReason() << '\n';
+    }
     if (!prefs->movedAside().empty()) std::cerr << "motolane: " << prefs->movedAside() << '\n';
     return prefs;
 }
 
 std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs, Log log) {
     auto* file = dynamic_cast<SqlitePreferenceStore*>(&prefs);
+    if (file != nullptr && file->waitingForFile()) return std::make_unique<RecordsAwaitingFile>(*file, log);
     if (file == nullptr || !file->persistent()) return std::make_unique<MemoryRecordStore>(&prefs);
     auto records = std::make_unique<SqliteRecordStore>(file->path(), &prefs, log);
     if (!records->notice().empty()) std::cerr << "motolane: " << records->notice() << '\n';

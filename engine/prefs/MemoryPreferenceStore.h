@@ -21,6 +21,8 @@ public:
     std::string getString(std::string_view key) override;
     void setString(std::string_view key, std::string_view value) override;
     std::vector<PreferenceEntry> entries() override;
+    bool holds(std::string_view key) const { return values_.find(key) != values_.end(); }
+    void clear() { values_.clear(); }
 
 private:
     // std::less<> lets string_view keys look up without building a string.

@@ -92,7 +92,8 @@ TEST(StorageNotice, ProgressKeptOnlyInMemoryIsSaidAndAGoodFileShowsNoStrip) {
 }
 
 // Another connection in exclusive locking mode blocks even reads: the game
-// plays in memory after the open's wait, and the screen says so.
+// plays in memory at once, and the screen says so (BusyFileAtStart follows the
+// file coming free).
 TEST(StorageNotice, AFileLockedEvenForReadsIsSaidToBeKeptInMemory) {
     test_support::ScratchDirectory directory;
     const std::string path = directory.file("prefs.sqlite");
@@ -106,7 +107,10 @@ TEST(StorageNotice, AFileLockedEvenForReadsIsSaidToBeKeptInMemory) {
     sqlite3_close(holder);
     const ShownNotice notice = noticeOn(session.runtime());
     EXPECT_TRUE(notice.shown);
-    EXPECT_NE(notice.text.find("progress will not be saved"), std::string::npos) << notice.text;
+    EXPECT_NE(notice.text.find("progress is kept in memory for now: preferences file " + path +
+                               " is locked by another program (database is locked); trying it again in the background"),
+              std::string::npos)
+        << notice.text;
 }
 
 void execute(const std::string& path, const char* sql) {

@@ -49,9 +49,15 @@ constexpr const char* kCreateKeepTrigger =
 constexpr const char* kTableShape =
     "SELECT name, pk FROM pragma_table_info('preferences') ORDER BY cid";
 
-// Opening may wait for another copy of the game that is creating the file;
-// the game thread's writes wait only a moment and are kept to retry instead.
-constexpr int kOpenBusyTimeoutMs = 5000;
+// Opening at start may wait a moment for another copy of the game that is
+// creating the file; a lock held longer is waited for in the background while
+// the game plays. Taking the file up then waits less still: it runs on the
+// game thread. The game thread's writes wait only a moment and are kept to
+// retry instead.
+constexpr int kStartBusyTimeoutMs = 500;
+constexpr int kTakeUpBusyTimeoutMs = 100;
+// How long the screen says that progress is saved again.
+constexpr auto kSavedAgainShown = std::chrono::seconds(10);
 constexpr int kWriteBusyTimeoutMs = 5;
 constexpr int kClosingBusyTimeoutMs = 2000;
 
@@ -180,7 +186,7 @@ bool isBusy(int resultCode) {
 }  // namespace
 
 struct SqlitePreferenceStore::OpenAttempt {
-    enum class Outcome { Opened, Damaged, ReadOnly, Foreign, Failed };
+    enum class Outcome { Opened, Damaged, ReadOnly, Foreign, Busy, Failed };
     Outcome outcome = Outcome::Opened;
     std::string reason;
 
@@ -190,7 +196,7 @@ struct SqlitePreferenceStore::OpenAttempt {
 void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, Log log)
-    : path_(absolutePath(path)), log_(log) {
+    : path_(absolutePath(path)), log_(log), openBusyTimeoutMs_(kStartBusyTimeoutMs) {
     OpenAttempt attempt;
     if (path_.empty()) {
         // SQLite would open a nameless temporary file that vanishes on close.
@@ -203,7 +209,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, Log log)
         attempt = openDatabase();
     }
     if (attempt.outcome == OpenAttempt::Outcome::Damaged) attempt = replaceDamagedFile(attempt.reason);
-    if (attempt.outcome == OpenAttempt::Outcome::ReadOnly) {
+    if (attempt.outcome == OpenAttempt::Outcome::Busy) {
+        waitForFile(attempt.reason);
+    } else if (attempt.outcome == OpenAttempt::Outcome::ReadOnly) {
         attempt = loadReadOnly(attempt.reason);
     } else if (!attempt.opened()) {
         closeDatabase();
@@ -212,7 +220,12 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, Log log)
     }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { closeDatabase(); }
+// Changes kept in memory for a busy file get the same last wait as the writes
+// that wait for a busy file's write lock.
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (probe_) saveBeforeExit();
+    closeDatabase();
+}
 
 std::string SqlitePreferenceStore::defaultPath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -232,7 +245,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::openDatabase() {
     database_.reset(raw);  // closed even when opening failed
     if (resultCode != SQLITE_OK) return failure(resultCode);
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, openBusyTimeoutMs_);
 
     // Nothing is written before the file is known to be sound, so a damaged file
     // is moved aside exactly as it was found.
@@ -330,7 +343,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkTableShape() {
 // transaction that the second copy finds done.
 SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::configure() {
     OpenAttempt attempt;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenBusyTimeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(openBusyTimeoutMs_);
     do {
         attempt = execute("PRAGMA journal_mode=WAL");
     } while (!attempt.opened() && isBusy(sqlite3_extended_errcode(database_.get())) &&
@@ -372,6 +385,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::failure(int resultCode
     const int primary = resultCode & 0xff;
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return {OpenAttempt::Outcome::Damaged, message};
     if (primary == SQLITE_READONLY) return {OpenAttempt::Outcome::ReadOnly, message};
+    if (isBusy(resultCode)) return {OpenAttempt::Outcome::Busy, message};
     return {OpenAttempt::Outcome::Failed, message};
 }
 
@@ -427,6 +441,104 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::loadReadOnly(const std
     return {};
 }
 
+// The player plays on at once, in memory; the probe's thread keeps trying the
+// file, and the game thread takes it up at its next use once a read went through.
+void SqlitePreferenceStore::waitForFile(const std::string& why) {
+    closeDatabase();
+    busyReason_ = why;
+    notSavedReason_ = "preferences file " + path_ + " is locked by another program (" + why + ")";
+    log_.line(notSavedReason_ + "; keeping progress in memory and trying the file again in the background");
+    probe_ = std::make_unique<BusyFileProbe>(path_);
+}
+
+bool SqlitePreferenceStore::live() {
+    takeUpFileIfFree();
+    return table_ != nullptr;
+}
+
+void SqlitePreferenceStore::takeUpFileIfFree() {
+    if (!probe_ || !probe_->readable()) return;
+    probe_.reset();
+    openAfterWaiting(kTakeUpBusyTimeoutMs, true);
+}
+
+// Opens the file that was busy; true when it is in use. Locked again, it is
+// waited for again unless the game is closing; any other trouble ends the
+// wait as it would have at start, the values staying in memory.
+bool SqlitePreferenceStore::openAfterWaiting(int busyTimeoutMs, bool waitOnWhenBusy) {
+    openBusyTimeoutMs_ = busyTimeoutMs;
+    OpenAttempt attempt = openDatabase();
+    if (attempt.outcome == OpenAttempt::Outcome::Damaged) attempt = replaceDamagedFile(attempt.reason);
+    if (attempt.outcome == OpenAttempt::Outcome::Busy) {
+        busyReason_ = attempt.reason;
+        if (waitOnWhenBusy) probe_ = std::make_unique<BusyFileProbe>(path_);
+        return false;
+    }
+    const std::size_t changes = changesWhileBusy_.size();
+    if (attempt.outcome == OpenAttempt::Outcome::ReadOnly) {
+        // The file's values, with this run's changes made again over them.
+        fallback_.clear();
+        loadReadOnly(attempt.reason);
+        makeChangesWhileBusyAgain();
+        return false;
+    }
+    if (!attempt.opened()) {
+        closeDatabase();
+        changesWhileBusy_.take();
+        notSavedReason_ = "preferences file " + path_ + " could not be opened (" + attempt.reason + ")";
+        log_.line(notSavedReason_ + "; keeping preferences in memory for this run");
+        return false;
+    }
+    notSavedReason_.clear();
+    makeChangesWhileBusyAgain();
+    savedAgain_ = "progress is saved again: preferences file " + path_ + " came free" +
+                  (changes > 0 ? " and holds the " + std::to_string(changes) + " changes made meanwhile" : std::string());
+    savedAgainAt_ = std::chrono::steady_clock::now();
+    log_.line(savedAgain_);
+    return true;
+}
+
+// In order, through the store's own steps: an add adds to what the file holds
+// (coins earned while busy come on top of the coins saved), a purchase is the
+// file's own check-and-pay, a set is the player's latest choice unless it only
+// filled in a default.
+void SqlitePreferenceStore::makeChangesWhileBusyAgain() {
+    for (const ChangesWhileBusy::Change& change : changesWhileBusy_.take()) {
+        const PreferenceWrite& write = change.write;
+        if (change.fillsDefault && hasValue(write.key)) continue;
+        switch (write.kind) {
+            case PreferenceWrite::Kind::SetInt:
+                setInt(write.key, write.number);
+                break;
+            case PreferenceWrite::Kind::SetString:
+                setString(write.key, write.text);
+                break;
+            case PreferenceWrite::Kind::AddInt:
+                addInt(write.key, write.number, write.low, write.high);
+                break;
+            case PreferenceWrite::Kind::Buy:
+                buy(write.key, write.text, write.number);
+                break;
+        }
+    }
+}
+
+// A key that cannot be read counts as held, so a default never replaces it.
+bool SqlitePreferenceStore::hasValue(std::string_view key) {
+    if (!table_) return fallback_.holds(key);
+    std::lock_guard lock(pending_->mutex());
+    if (pending_->touches(key)) return true;
+    std::optional<StoredValue> stored;
+    return table_->read(key, stored) != SQLITE_OK || stored.has_value();
+}
+
+void SqlitePreferenceStore::keepWhileBusy(PreferenceWrite write) {
+    if (!probe_) return;
+    const bool set = write.kind == PreferenceWrite::Kind::SetInt || write.kind == PreferenceWrite::Kind::SetString;
+    const bool fillsDefault = set && !fallback_.holds(write.key);
+    changesWhileBusy_.add(std::move(write), fillsDefault);
+}
+
 // Without a second connection SQLite keeps checkpointing inside the writes,
 // which is slower now and then but still correct.
 void SqlitePreferenceStore::startCheckpointer() {
@@ -464,13 +576,33 @@ void SqlitePreferenceStore::saveWhatIsPending() {
 // What the last run of writes left is said where the player sees it: the
 // values in memory until now stay readable for the run's last summary.
 std::string SqlitePreferenceStore::storageNotice() {
+    live();
     std::string notice = movedAside_;
-    if (!persistent()) notice += (notice.empty() ? "" : "; ") + std::string("progress will not be saved: ") + notSavedReason_;
+    const auto add = [&notice](const std::string& text) { notice += (notice.empty() ? "" : "; ") + text; };
+    if (probe_) {
+        add("progress is kept in memory for now: preferences file " + path_ + " is locked by another program (" +
+            busyReason_ + "); trying it again in the background");
+    } else if (!persistent()) {
+        add("progress will not be saved: " + notSavedReason_);
+    } else if (!savedAgain_.empty() && std::chrono::steady_clock::now() - savedAgainAt_ < kSavedAgainShown) {
+        add(savedAgain_);
+    }
     return notice;
 }
 
 std::string SqlitePreferenceStore::saveBeforeExit() {
-    if (!table_) return {};
+    if (probe_) {
+        // The probe's thread may not have seen the lock go yet: one last, longer try.
+        probe_.reset();
+        // Still locked, the changes stay unmade; other trouble already said its own.
+        if (!openAfterWaiting(kClosingBusyTimeoutMs, false) && changesWhileBusy_.size() > 0) {
+            unsavedAtClose_ = std::to_string(changesWhileBusy_.take().size()) + " changes to the saved progress could not be saved: preferences file " +
+                              path_ + " stayed locked for " + std::to_string(kClosingBusyTimeoutMs / 1000) + " s (" +
+                              busyReason_ + ")";
+            log_.line(unsavedAtClose_);
+        }
+    }
+    if (!table_) return unsavedAtClose_;
     for (const PreferenceEntry& entry : entries()) {
         std::visit([&](const auto& value) {
             if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
@@ -504,7 +636,7 @@ std::optional<PendingWrites::Value> SqlitePreferenceStore::fileValue(std::string
 }
 
 int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) {
-    if (!table_) return fallback_.getInt(key, defaultValue);
+    if (!live()) return fallback_.getInt(key, defaultValue);
     std::lock_guard lock(pending_->mutex());
     if (pending_->touches(key)) {
         const std::optional<PendingWrites::Value> value = pending_->fold(key, fileValue(key, true));
@@ -522,7 +654,7 @@ int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) {
 }
 
 std::string SqlitePreferenceStore::getString(std::string_view key) {
-    if (!table_) return fallback_.getString(key);
+    if (!live()) return fallback_.getString(key);
     std::lock_guard lock(pending_->mutex());
     if (pending_->touches(key)) {
         const std::optional<PendingWrites::Value> value = pending_->fold(key, fileValue(key, false));
@@ -540,7 +672,8 @@ std::string SqlitePreferenceStore::getString(std::string_view key) {
 }
 
 void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-    if (!table_) {
+    if (!live()) {
+        keepWhileBusy({PreferenceWrite::Kind::SetInt, std::string(key), value, {}, INT_MIN, INT_MAX});
         fallback_.setInt(key, value);
         return;
     }
@@ -548,7 +681,8 @@ void SqlitePreferenceStore::setInt(std::string_view key, int value) {
 }
 
 void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
-    if (!table_) {
+    if (!live()) {
+        keepWhileBusy({PreferenceWrite::Kind::SetString, std::string(key), 0, std::string(value), INT_MIN, INT_MAX});
         fallback_.setString(key, value);
         return;
     }
@@ -556,12 +690,18 @@ void SqlitePreferenceStore::setString(std::string_view key, std::string_view val
 }
 
 int SqlitePreferenceStore::addInt(std::string_view key, int amount, int low, int high) {
-    if (!table_) return fallback_.addInt(key, amount, low, high);
+    if (!live()) {
+        keepWhileBusy({PreferenceWrite::Kind::AddInt, std::string(key), amount, {}, low, high});
+        return fallback_.addInt(key, amount, low, high);
+    }
     return submit({PreferenceWrite::Kind::AddInt, std::string(key), amount, {}, low, high});
 }
 
 Purchase SqlitePreferenceStore::buy(std::string_view item, std::string_view coins, int price) {
-    if (!table_) return fallback_.buy(item, coins, price);
+    if (!live()) {
+        keepWhileBusy({PreferenceWrite::Kind::Buy, std::string(item), price, std::string(coins), INT_MIN, INT_MAX});
+        return fallback_.buy(item, coins, price);
+    }
     PreferenceWrite write{PreferenceWrite::Kind::Buy, std::string(item), price, std::string(coins), INT_MIN, INT_MAX};
     std::lock_guard lock(pending_->mutex());
     if (pending_->empty()) {
@@ -598,7 +738,7 @@ int SqlitePreferenceStore::submit(PreferenceWrite write) {
 }
 
 std::vector<PreferenceEntry> SqlitePreferenceStore::entries() {
-    if (!table_) return fallback_.entries();
+    if (!live()) return fallback_.entries();
     std::lock_guard lock(pending_->mutex());
     std::map<std::string, PendingWrites::Value, std::less<>> values;
     const int resultCode = table_->forEachRow([&values](std::string key, const StoredValue& stored) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "platform/native/prefs/BusyFileProbe.h"
+#include "platform/native/prefs/ChangesWhileBusy.h"
 #include "platform/native/prefs/PendingWrites.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "platform/native/prefs/PreferenceTable.h"
@@ -27,7 +30,11 @@ namespace motolane {
 // number are single transactions. A damaged file is moved aside and the store
 // starts empty; a read-only one is read and its values played with in memory;
 // if no file can be opened at all the values live in memory for this run.
-// Either way the log says so once, and notSavedReason() says why.
+// Either way the log says so once, and notSavedReason() says why. A file that
+// another process locks even against readers is not waited for: the game
+// plays in memory at once while a thread keeps trying the file, and when it
+// opens, the player's progress is read from it and the changes made meanwhile
+// are made again in it (adds and purchases as the file's own transactions).
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     // The log says when the file cannot be opened, was damaged or refuses a write.
@@ -53,8 +60,16 @@ public:
 
     // The absolute path of the file.
     const std::string& path() const { return path_; }
-    // False when no file could be written and values last only for this run.
+    // False when no file could be written and values last only for this run,
+    // or for now, while waitingForFile().
     bool persistent() const { return database_ != nullptr; }
+    // True while another process locks the file even against reads: values
+    // are kept in memory and a thread keeps trying the file.
+    bool waitingForFile() const { return probe_ != nullptr; }
+    // Whether the file is in use; first takes it up if it came free.
+    bool live();
+    // The changes kept in memory until the file opens.
+    std::size_t changesWhileBusy() const { return changesWhileBusy_.size(); }
     // Why progress is not saved, when it is not.
     const std::string& notSavedReason() const { return notSavedReason_; }
     // Set when a damaged file, or one holding objects that are not the game's,
@@ -79,6 +94,12 @@ private:
     OpenAttempt failure(int resultCode);
     OpenAttempt replaceDamagedFile(const std::string& why);
     OpenAttempt loadReadOnly(const std::string& why);
+    void waitForFile(const std::string& why);
+    void takeUpFileIfFree();
+    bool openAfterWaiting(int busyTimeoutMs, bool waitOnWhenBusy);
+    void makeChangesWhileBusyAgain();
+    bool hasValue(std::string_view key);
+    void keepWhileBusy(PreferenceWrite write);
     void startCheckpointer();
     void closeDatabase();
     void saveWhatIsPending();
@@ -100,6 +121,14 @@ private:
     std::string notSavedReason_;
     std::string movedAside_;
     std::string unsavedAtClose_;
+    int openBusyTimeoutMs_;
+    // Set while the file is locked even against reads.
+    std::unique_ptr<BusyFileProbe> probe_;
+    std::string busyReason_;
+    ChangesWhileBusy changesWhileBusy_;
+    // Said on screen for a while once a busy file has been taken up.
+    std::string savedAgain_;
+    std::chrono::steady_clock::time_point savedAgainAt_;
     std::set<std::string, std::less<>> reportedForeign_;
     bool failureReported_ = false;
     bool schemaComplete_ = false;
