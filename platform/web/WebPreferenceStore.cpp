@@ -114,6 +114,24 @@ EM_JS(int, webStoragePurchase, (const char* noteKeyText, const char* noteText), 
     return 1;
 });
 
+// Whether the browser can serialise the page's purchases across its tabs.
+EM_JS(int, webLocksAvailable, (), {
+    return typeof navigator !== "undefined" && navigator.locks && typeof navigator.locks.request === "function" ? 1 : 0;
+});
+
+// Asks for the purchases' lock, shared by every tab of the page; once granted
+// the store makes purchase `ticket` (checks and writes, all synchronous) and
+// the lock is held a little longer: a tab's storage writes reach the other
+// tabs' copies of storage a moment after they return, and the next purchase
+// must read this one's.
+EM_JS(void, webPurchaseUnderLock, (const char* lockNameText, WebPreferenceStore* store, int ticket), {
+    const name = UTF8ToString(lockNameText);
+    navigator.locks.request(name, () => {
+        Module["_motolane_purchase_in_lock"](store, ticket);
+        return new Promise((resolve) => setTimeout(resolve, 50));
+    }).catch(() => Module["_motolane_purchase_in_lock"](store, -ticket));
+});
+
 // The page shows the notice, if it has a place for one.
 EM_JS(void, webStorageNotice, (const char* messageText), {
     const message = UTF8ToString(messageText);
@@ -153,10 +171,22 @@ void forEachPair(std::string_view text, Visit visit) {
 }
 
 constexpr std::string_view kPurchaseNote = "~purchase";
+constexpr std::string_view kPurchaseLock = "purchase";
+
+// The stores alive, so a lock granted after one went cannot reach it.
+std::set<WebPreferenceStore*>& liveStores() {
+    static std::set<WebPreferenceStore*> stores;
+    return stores;
+}
 
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void motolane_purchase_in_lock(WebPreferenceStore* store, int ticket) {
+    if (liveStores().contains(store)) store->purchaseInLock(ticket);
+}
+
 WebPreferenceStore::WebPreferenceStore(Log log, std::string prefix) : log_(log), prefix_(std::move(prefix)) {
+    liveStores().insert(this);
     const int state = webStorageState();
     if (state == 0) {
         available_ = false;
@@ -247,7 +277,42 @@ int WebPreferenceStore::addInt(std::string_view key, int amount, int low, int hi
     return PreferenceStore::addInt(key, amount, low, high);
 }
 
+WebPreferenceStore::~WebPreferenceStore() { liveStores().erase(this); }
+
+// A purchase that would go through waits for the lock every tab shares, so
+// two tabs can never both spend the same coins; the menu shows it once made.
+// One that cannot (owned, too few coins) is said at once.
 Purchase WebPreferenceStore::buy(std::string_view item, std::string_view coins, int price) {
+    if (!available_ || webLocksAvailable() == 0) return buyNow(item, coins, price);
+    refresh(item);
+    refresh(coins);
+    MemoryPreferenceStore checked = copy_;
+    const Purchase outcome = checked.buy(item, coins, price);
+    if (outcome != Purchase::Bought) return outcome;
+    const int ticket = nextTicket_++;
+    waitingPurchases_.emplace(ticket, WaitingPurchase{std::string(item), std::string(coins), price});
+    webPurchaseUnderLock(EscapedText::escape(prefix_ + std::string(kPurchaseLock)).c_str(), this, ticket);
+    return Purchase::Waiting;
+}
+
+// Under the lock: the values are read again (another tab may just have
+// bought) and the purchase made or found short. A lock that could not be had
+// (negative ticket) makes it as before, re-read just before its one write.
+void WebPreferenceStore::purchaseInLock(int ticket) {
+    const auto found = waitingPurchases_.find(ticket < 0 ? -ticket : ticket);
+    if (found == waitingPurchases_.end()) return;
+    const WaitingPurchase purchase = found->second;
+    waitingPurchases_.erase(found);
+    const Purchase outcome = buyNow(purchase.item, purchase.coins, purchase.price);
+    if (outcome != Purchase::Bought) {
+        log_.line("the purchase of \"" + purchase.item + "\" was not made: " +
+                  (outcome == Purchase::AlreadyOwned ? "another tab had bought it" : "another tab had spent the coins"));
+    }
+}
+
+std::size_t WebPreferenceStore::purchasesWaiting() const { return waitingPurchases_.size(); }
+
+Purchase WebPreferenceStore::buyNow(std::string_view item, std::string_view coins, int price) {
     refresh(item);
     refresh(coins);
     MemoryPreferenceStore checked = copy_;

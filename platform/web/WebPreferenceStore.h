@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,7 +22,9 @@ namespace motolane {
 // before the game first overwrites it.
 //
 // A purchase is one storage write: a note of both of its values, which the
-// next start finishes if the tab died before both were written.
+// next start finishes if the tab died before both were written. Purchases are
+// made one at a time across the page's tabs, under a Web Lock; a browser
+// without Web Locks makes each at once, re-reading both values first.
 //
 // Without storage (blocked, private mode, not a browser) the game plays on
 // with the copy in memory; with storage full (of other sites' items, say) it
@@ -32,6 +35,9 @@ public:
     static constexpr std::string_view defaultPrefix = "motolane:";
 
     explicit WebPreferenceStore(Log log, std::string prefix = std::string(defaultPrefix));
+    ~WebPreferenceStore() override;
+    WebPreferenceStore(const WebPreferenceStore&) = delete;
+    WebPreferenceStore& operator=(const WebPreferenceStore&) = delete;
 
     using PreferenceStore::getInt;
     int getInt(std::string_view key, int defaultValue) override;
@@ -44,8 +50,18 @@ public:
 
     // False once a write did not reach storage (or there is none).
     bool persistent() const { return persistent_; }
+    // Makes a purchase that waited for the tabs' lock, now granted.
+    void purchaseInLock(int ticket);
+    std::size_t purchasesWaiting() const;
 
 private:
+    struct WaitingPurchase {
+        std::string item;
+        std::string coins;
+        int price = 0;
+    };
+
+    Purchase buyNow(std::string_view item, std::string_view coins, int price);
     void load();
     void finishPurchase();
     // Takes a stored value into the copy; false when it is not the game's to read.
@@ -61,6 +77,8 @@ private:
     std::string prefix_;
     MemoryPreferenceStore copy_;
     std::set<std::string, std::less<>> unreadable_;
+    std::map<int, WaitingPurchase> waitingPurchases_;
+    int nextTicket_ = 1;
     bool available_ = true;
     bool persistent_ = true;
     bool noticeGiven_ = false;

@@ -277,6 +277,76 @@ test('a purchase noted but not finished when the tab closed is finished at the n
   assert.equal(stored['motolane:Car2'], 'i:1');
 });
 
+// Two tabs of the page at the locations, with coins for one of their two
+// purchases, tap at the same moment while the purchases' lock is held
+// elsewhere: neither buys while it waits, and once it goes they buy one after
+// the other, so exactly one location is unlocked and paid, never both.
+test('two tabs buying at once with tight coins take turns: one purchase, paid once', async () => {
+  const { page, context, errors } = session.phone;
+  const other = await context.newPage();
+  other.on('pageerror', (error) => errors.push(error.message));
+  const menu = session.server.url + '?scene=mainmenu&seed=3';
+  // A panel comes in behind the loading cover, which takes a tap made too
+  // soon: a control is tapped again until the next one shows.
+  const tapUntilShown = async (tab, control, next) => {
+    for (let attempt = 0; attempt < 4; ++attempt) {
+      const at = await controlCentre(tab, control).catch(() => null);
+      if (at !== null) await tab.touchscreen.tap(at.x, at.y);
+      for (const end = Date.now() + 3000; Date.now() < end; await tab.waitForTimeout(200)) {
+        const shown = await controlCentre(tab, next).catch(() => null);
+        if (shown === null) continue;
+        await tab.waitForTimeout(1400);
+        return shown;
+      }
+    }
+    throw new Error(`tapping "${control}" never showed "${next}"`);
+  };
+  const toLocations = async (tab, lock) => {
+    await tab.bringToFront();
+    await tapToStart(tab);
+    await waitForSummary(tab, (s) => s.sceneName === 'mainmenu', 15000);
+    await tapUntilShown(tab, 'garage', 'mode');
+    await tapUntilShown(tab, 'mode', 'single');
+    return tapUntilShown(tab, 'single', lock);
+  };
+  try {
+    await storeBeforeLoad(page, { 'motolane:lastscore': 'i:16000' });
+    await Promise.all([open(page, menu), open(other, menu)]);
+    const desert = await toLocations(page, 'des');
+    const snow = await toLocations(other, 'sno');
+    await other.evaluate(() => new Promise((held) => {
+      navigator.locks.request('motolane:purchase', () => new Promise((release) => {
+        window.releaseTestLock = release;
+        held();
+      }));
+    }));
+    await Promise.all([page.touchscreen.tap(desert.x, desert.y), other.touchscreen.tap(snow.x, snow.y)]);
+    await page.waitForTimeout(600);
+    const waiting = await storedProgress(page);
+    assert.equal(waiting['motolane:lastscore'], 'i:16000', 'nothing is bought while the lock is held');
+    assert.equal(waiting['motolane:loc1'], undefined);
+    assert.equal(waiting['motolane:loc2'], undefined);
+    await other.evaluate(() => window.releaseTestLock());
+    await page.waitForTimeout(800);
+    const stored = await storedProgress(page);
+    const desertBought = stored['motolane:loc1'] === 'i:1';
+    const snowBought = stored['motolane:loc2'] === 'i:1';
+    assert.ok(desertBought !== snowBought, `exactly one bought: ${JSON.stringify(stored)}`);
+    assert.equal(stored['motolane:lastscore'], desertBought ? 'i:8500' : 'i:1000');
+    assert.equal(stored['motolane:~purchase'], undefined);
+    // Each tab's own copy ends with the coins left: the later tab read them again under the lock.
+    const left = desertBought ? 8500 : 1000;
+    assert.equal((await summary(page)).prefs.lastscore, left);
+    assert.equal((await summary(other)).prefs.lastscore, left);
+    // Each tab's menu shows what the storage holds for its own purchase.
+    assert.equal((await summary(page)).prefs.loc1 === 1, desertBought);
+    assert.equal((await summary(other)).prefs.loc2 === 1, snowBought);
+  } finally {
+    await other.close();
+  }
+  assert.deepEqual(errors, []);
+});
+
 test('with storage full of other items the player still has their coins, and the notice says storage is full', async () => {
   const { page, errors } = session.phone;
   await storeBeforeLoad(page, { 'motolane:lastscore': 'i:5000', 'motolane:Car3': 'i:1' });
