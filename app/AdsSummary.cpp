@@ -44,17 +44,17 @@ nlohmann::json screenOf(const HouseAdScreen& screen) {
 nlohmann::json AdsSummary::of(Runtime& runtime) {
     nlohmann::json out = nlohmann::json::object();
     const AdsManager* manager = nullptr;
-    if (runtime.services().session != nullptr) {
+    if (runtime.services().session() != nullptr) {
         const AdsState& ads = gameState(runtime).ads;
         manager = ads.Instance.get();
         out["grants"] = ads.rewardsGranted;
     }
     out["manager"] = manager != nullptr;
     out["on"] = manager != nullptr && manager->adsOn();
-    out["connected"] = runtime.services().device != nullptr && runtime.services().device->internetReachable();
+    out["connected"] = runtime.services().device().internetReachable();
     out["displayAdsFlag"] = manager != nullptr && manager->displayAdsFlag;
     out["videoAdsFlag"] = manager != nullptr && manager->videoAdsFlag;
-    if (const auto* house = dynamic_cast<const HouseDisplayAdService*>(runtime.services().displayAds)) {
+    if (const auto* house = dynamic_cast<const HouseDisplayAdService*>(&runtime.services().displayAds())) {
         out.update(screenOf(house->screen()));
     }
     return out;

@@ -89,15 +89,15 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
     runtime_ = std::make_unique<Runtime>();
     input_ = std::make_unique<ScriptedInput>(*runtime_);
     Services& services = runtime_->services();
-    services.prefs = prefs_.get();
-    services.audio = audio_.get();
-    services.device = device_.get();
-    services.input = input_.get();
-    services.session = state_.get();
-    services.log = &log_;
-    services.random = &random_;
+    services.usePrefs(prefs_.get());
+    services.useAudio(audio_.get());
+    services.useDevice(device_.get());
+    services.useInput(input_.get());
+    services.useSession(state_.get());
+    services.useLog(&log_);
+    services.useRandom(&random_);
     leaderboard_ = PlatformStorage::openLeaderboard(options, log_);
-    services.leaderboard = leaderboard_.get();
+    services.useLeaderboard(leaderboard_.get());
     ads_->attach(*runtime_);
     // Headless runs play into a silent backend: their sounds are made only if
     // a clip's length is asked for; a window's are made beside the start-up.
@@ -120,19 +120,14 @@ void GameSession::useRecords(std::unique_ptr<RecordStore> records) {
 
 void GameSession::useAudio(std::unique_ptr<AudioService> audio) {
     audio_ = std::move(audio);
-    runtime_->services().audio = audio_.get();
-}
-
-void GameSession::useInput(std::unique_ptr<Input> input) {
-    input_ = std::move(input);
-    runtime_->services().input = input_.get();
+    runtime_->services().useAudio(audio_.get());
 }
 
 void GameSession::useDevice(std::unique_ptr<DeviceServices> device) {
     device->setLog(log_);
     device_ = offline_ ? std::make_unique<OfflineDeviceServices>(std::move(device)) : std::move(device);
     device_->setLog(log_);
-    if (runtime_) runtime_->services().device = device_.get();
+    if (runtime_) runtime_->services().useDevice(device_.get());
 }
 
 }  // namespace motolane

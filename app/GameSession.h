@@ -6,6 +6,7 @@
 
 #include "app/RunOptions.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/net/LeaderboardService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
@@ -19,7 +20,6 @@ class DeviceServices;
 class GameState;
 class HouseAds;
 class RecordStore;
-class Input;
 class StreamLogSink;
 
 // The runtime with its services wired up for one run of the program: the log
@@ -41,7 +41,9 @@ public:
 
     Runtime& runtime() { return *runtime_; }
     PreferenceStore& prefs() { return *prefs_; }
-    Input& input() { return *input_; }
+    // The session's input is scripted: --script and replays press its controls
+    // by name, and a window's controls feed it as any input.
+    ScriptedInput& input() { return *input_; }
     GameState& state() { return *state_; }
     HouseAds& ads() { return *ads_; }
     RecordStore& records() { return *records_; }
@@ -50,7 +52,6 @@ public:
     void useRecords(std::unique_ptr<RecordStore> records);
     // Replaces a headless backend with a platform one; the session keeps it alive.
     void useAudio(std::unique_ptr<AudioService> audio);
-    void useInput(std::unique_ptr<Input> input);
     void useDevice(std::unique_ptr<DeviceServices> device);
 
 private:
@@ -69,7 +70,7 @@ private:
     std::unique_ptr<HouseAds> ads_;
     std::unique_ptr<LeaderboardService> leaderboard_;
     std::unique_ptr<Runtime> runtime_;
-    std::unique_ptr<Input> input_;
+    std::unique_ptr<ScriptedInput> input_;
     bool offline_ = false;
 };
 

@@ -12,7 +12,7 @@ namespace motolane {
 // flags, movers in flight and routines waiting.
 nlohmann::json LaneSummary::of(Runtime& runtime) {
     nlohmann::json out;
-    if (runtime.services().session == nullptr) return out;
+    if (runtime.services().session() == nullptr) return out;
     const LaneFlags& flags = gameState(runtime).lanes;
     out["carhorns"] = flags.carhorns;
     out["trafraycast"] = flags.trafraycast;

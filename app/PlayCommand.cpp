@@ -101,7 +101,7 @@ int PlayCommand::run(const RunOptions& options) {
     startup.mark("scene");
     DesktopOptions desktop = desktopOptions(options);
     desktop.startup = &startup;
-    auto& input = static_cast<ScriptedInput&>(session.input());
+    ScriptedInput& input = session.input();
     desktop.beforeFrame = [&](double seconds) {
         if (auto problem = ScriptPlayer::performDue(script, seconds, input)) {
             std::cerr << "motolane: script " << *options.scriptPath << ": " << *problem << '\n';

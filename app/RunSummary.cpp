@@ -27,10 +27,9 @@ namespace {
 
 nlohmann::json prefsOf(Runtime& runtime) {
     nlohmann::json out = nlohmann::json::object();
-    if (PreferenceStore* prefs = runtime.services().prefs) {
-        for (const PreferenceEntry& entry : prefs->entries()) {
-            std::visit([&](const auto& value) { out[entry.key] = value; }, entry.value);
-        }
+    PreferenceStore& prefs = runtime.services().prefs();
+    for (const PreferenceEntry& entry : prefs.entries()) {
+        std::visit([&](const auto& value) { out[entry.key] = value; }, entry.value);
     }
     return out;
 }

@@ -3,7 +3,7 @@
 #include "app/GameSession.h"
 #include "app/SceneStart.h"
 #include "app/ScriptPlayer.h"
-#include "engine/audio/NullAudioService.h"
+#include "engine/audio/AudioService.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/state/GameState.h"
 #include "scenes/SceneList.h"
@@ -14,8 +14,7 @@ SimRide::SimRide(GameSession& session, const RunOptions& options, InputScript sc
     : session_(session),
       options_(options),
       script_(std::move(script)),
-      input_(static_cast<ScriptedInput&>(session.input())),
-      audio_(static_cast<NullAudioService*>(session.runtime().services().audio)),
+      input_(session.input()),
       frameTime_(1.0 / options.fps) {
     session.runtime().loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), "race"));
 }
@@ -24,7 +23,7 @@ std::optional<std::string> SimRide::frame() {
     if (auto problem = ScriptPlayer::performDue(script_, static_cast<double>(frames_) * frameTime_, input_)) return problem;
     if (options_.density) session_.state().race.trafficdensity = *options_.density;
     session_.runtime().tick(frameTime_);
-    audio_->advance(frameTime_);
+    session_.runtime().services().audio().advance(frameTime_);
     ++frames_;
     return std::nullopt;
 }

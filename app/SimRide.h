@@ -9,11 +9,10 @@
 namespace motolane {
 
 class GameSession;
-class NullAudioService;
 class ScriptedInput;
 
 // A headless ride frame by frame at the options' fixed frame time: the
-// script's due inputs, the menu's density, one frame, the silent sound's clock.
+// script's due inputs, the menu's density, one frame, the sound's clock.
 // The sim command and the ride benchmark step the game through it alike.
 class SimRide {
 public:
@@ -33,7 +32,6 @@ private:
     const RunOptions& options_;
     InputScript script_;
     ScriptedInput& input_;
-    NullAudioService* audio_;
     double frameTime_;
     long long frames_ = 0;
 };

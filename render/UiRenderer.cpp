@@ -104,7 +104,7 @@ void UiRenderer::draw(Runtime& runtime, int width, int height, const CameraView*
     // The event system's list is the one presses are tested against.
     std::unique_ptr<UiEventSystem> own;
     const UiEventSystem* events = nullptr;
-    if (const Input* input = runtime.services().input) {
+    if (const Input* input = runtime.services().input()) {
         events = &input->ui();
     } else {
         own = std::make_unique<UiEventSystem>(runtime);

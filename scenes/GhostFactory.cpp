@@ -35,11 +35,11 @@ std::optional<RideRecord> bestRide(GameState& state, PreferenceStore& prefs) {
 
 GhostRider* GhostFactory::build(Runtime& runtime, int bikeLook) {
     GameState& state = gameState(runtime);
-    PreferenceStore* prefs = runtime.services().prefs;
-    if (prefs == nullptr || state.records.store == nullptr || !state.records.ghostFrom || !GhostSetting::shown(*prefs)) {
+    PreferenceStore& prefs = runtime.services().prefs();
+    if (state.records.store == nullptr || !state.records.ghostFrom || !GhostSetting::shown(prefs)) {
         return nullptr;
     }
-    const std::optional<RideRecord> best = bestRide(state, *prefs);
+    const std::optional<RideRecord> best = bestRide(state, prefs);
     if (!best || best->replay.empty()) return nullptr;
     std::string why;
     std::unique_ptr<GhostSource> source = state.records.ghostFrom(*best, why);

@@ -269,7 +269,7 @@ GameObject& HudFactory::resultPanel(UiFactory& ui, GameObject& canvas, GamePlayC
     best.gameObject().setActive(false);
     race.newBestMarker = &best.gameObject();
     // Only where a leaderboard server is configured: without one nothing of it shows.
-    if (race.runtime().services().leaderboard != nullptr) {
+    if (race.runtime().services().leaderboard() != nullptr) {
         Text& worldRank = ui.label(box, "world rank", at({0.5f, 1.0f}, {0.0f, -128.0f}, {500.0f, 32.0f}), "", 24,
                                    TextAlignment::MiddleCentre, UiFactory::accent);
         box.addComponent<WorldRankLabel>().label = &worldRank;

@@ -55,7 +55,7 @@ void MenuAds::home(WidgetFactory& w, GameObject& home) {
 void MenuAds::promotion(WidgetFactory& w, GameObject& home) {
     GameObject& panel = w.ui().group(home, "promotion panel", W::centred({440.0f, -40.0f}, {300.0f, 110.0f}));
     auto& promo = panel.addComponent<Staticadswork>();
-    PreferenceStore* prefs = w.runtime().services().prefs;
+    PreferenceStore& prefs = w.runtime().services().prefs();
     GameObject* entries[4] = {};
     for (std::size_t i = 0; i < promoEntries.size(); ++i) {
         const PromoEntry& e = promoEntries[i];
@@ -74,12 +74,10 @@ void MenuAds::promotion(WidgetFactory& w, GameObject& home) {
     promo.promoEntry2 = entries[1];
     promo.promoEntry3 = entries[2];
     promo.promoEntry4 = entries[3];
-    if (prefs != nullptr) {
-        promo.promoAddress1 = prefs->getString(promoAddresses[0]);
-        promo.promoAddress2 = prefs->getString(promoAddresses[1]);
-        promo.promoAddress3 = prefs->getString(promoAddresses[2]);
-        promo.promoAddress4 = prefs->getString(promoAddresses[3]);
-    }
+    promo.promoAddress1 = prefs.getString(promoAddresses[0]);
+    promo.promoAddress2 = prefs.getString(promoAddresses[1]);
+    promo.promoAddress3 = prefs.getString(promoAddresses[2]);
+    promo.promoAddress4 = prefs.getString(promoAddresses[3]);
     void (Staticadswork::*open[4])() = {&Staticadswork::OpenPromo1, &Staticadswork::OpenPromo2,
                                         &Staticadswork::OpenPromo3, &Staticadswork::OpenPromo4};
     for (std::size_t i = 0; i < 4; ++i) {

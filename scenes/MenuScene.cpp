@@ -69,8 +69,7 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     GameObject& load = loading(w, canvas);
     records.loading = &load;
     // Over the coin bar and every other panel.
-    const DeviceServices* device = runtime.services().device;
-    *marks.controls = &SettingsDialog::build(w, device != nullptr && device->ownWindow());
+    *marks.controls = &SettingsDialog::build(w, runtime.services().device().ownWindow());
     MenuAds::hooks(garage, quit);
     menu.menues.assign(MenuPanel::count, nullptr);
     auto at = [&menu](int panel) -> GameObject*& { return menu.menues[static_cast<std::size_t>(panel)]; };

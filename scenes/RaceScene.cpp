@@ -101,7 +101,7 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     gameState(runtime).records.rideStartFrame = static_cast<std::int64_t>(runtime.frameCount());
     // The daily ride, and each RETRY of it, rides the day's traffic from its first draw.
     if (const std::optional<DailyRide>& daily = gameState(runtime).records.daily) {
-        if (runtime.services().random != nullptr) runtime.services().random->seed(daily->seed);
+        runtime.services().random().seed(daily->seed);
         gameState(runtime).race.trafficdensity = static_cast<float>(daily->density);
     }
     // First, so the session's manager is there when the controller asks for its banner.
@@ -134,18 +134,18 @@ void RaceScene::build(Runtime& runtime, const SoundBank& sounds) {
     race.bikeScript = views;
     closeCallLabel(runtime, race);
     // The controls get the parts of the bike the controller's start will show.
-    PreferenceStore* prefs = runtime.services().prefs;
+    PreferenceStore& prefs = runtime.services().prefs();
     RaceRecord& record = gameState(runtime).race;
-    record.ridingCarno = prefs != nullptr ? OwnedBike::toRide(*prefs, gameState(runtime)) : 0;
+    record.ridingCarno = OwnedBike::toRide(prefs, gameState(runtime));
     const int carno = record.ridingCarno;
     const int shown = GamePlayController::bikeFor(carno);
     const RiderParts rider = shown >= 0 ? bikes[static_cast<std::size_t>(shown)] : RiderParts{};
-    const HudLayout places(prefs != nullptr && prefs->getString(SettingKeys::leftHanded) == SettingKeys::on);
+    const HudLayout places(prefs.getString(SettingKeys::leftHanded) == SettingKeys::on);
     HudFactory::build(runtime, race, *views, GamePlayController::layoutFor(carno), rider, places);
     // Only dressing: the ride's own objects keep their ids with it or without it.
     GhostFactory::build(runtime, shown >= 0 ? shown : 0);
     // Only a ride steered by touch gets the pad, so a tilted ride's scene is as it always was.
-    const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input);
+    const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input());
     if (steering.touch) HudFactory::steeringPad(runtime, race, places, steering.gain);
     RideSettings::build(runtime, race);
     // Nothing else starts the coin and power-up schedules.

@@ -183,7 +183,7 @@ RecordsScreen& RecordsPanelFactory::build(Runtime& runtime, const SoundBank& sou
     screen.panel = &panel;
     topBar(w, panel, screen);
     table(w, panel, screen);
-    bottomBar(w, panel, screen, runtime.services().leaderboard != nullptr);
+    bottomBar(w, panel, screen, runtime.services().leaderboard() != nullptr);
     choosers(w, panel, screen);
     panel.setActive(false);
     return screen;

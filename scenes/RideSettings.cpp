@@ -37,8 +37,7 @@ void RideSettings::build(Runtime& runtime, GamePlayController& race) {
     if (box == nullptr) return;
     PresentationScope dressing(runtime);
     WidgetFactory w(runtime, {});
-    const DeviceServices* device = runtime.services().device;
-    GameObject& dialog = SettingsDialog::build(w, device != nullptr && device->ownWindow());
+    GameObject& dialog = SettingsDialog::build(w, runtime.services().device().ownWindow());
     w.ui().button(*box, "ridesettings", RectLayout::anchored({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 72.0f}), "SETTINGS",
                   UiFactory::neutral, [&dialog](const std::string&) { dialog.setActive(true); });
     if (auto* settings = dialog.getComponent<SettingsPanel>()) {
@@ -47,8 +46,8 @@ void RideSettings::build(Runtime& runtime, GamePlayController& race) {
 }
 
 void RideSettings::apply(Runtime& runtime, GamePlayController& race) {
-    PreferenceStore* prefs = runtime.services().prefs;
-    const HudLayout places(prefs != nullptr && prefs->getString(SettingKeys::leftHanded) == SettingKeys::on);
+    PreferenceStore& prefs = runtime.services().prefs();
+    const HudLayout places(prefs.getString(SettingKeys::leftHanded) == SettingKeys::on);
     const std::pair<const char*, HudSlot> thumbs[] = {
         {ButtonName::throttle, HudSlot::gas}, {ButtonName::brake, HudSlot::brake}, {ButtonName::horn, HudSlot::horn}};
     for (GameObject* group : race.canvas) {
@@ -56,7 +55,7 @@ void RideSettings::apply(Runtime& runtime, GamePlayController& race) {
             if (GameObject* control = group->findChild(name)) control->getComponent<UIElement>()->rect = places.rect(slot);
         }
     }
-    const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input);
+    const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input());
     GameObject* hud = panel(race, RacePanel::ridingHud);
     GameObject* pad = hud != nullptr ? hud->findChild("steering pad") : nullptr;
     if (pad == nullptr) {

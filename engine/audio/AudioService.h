@@ -38,6 +38,10 @@ public:
     // at the voice's pitch of this moment; it never loops.
     virtual void playOneShot(VoiceId voice, AudioClipRef clip, float volume) = 0;
 
+    // Lets seconds of listening pass, for a backend without a clock of its
+    // own; one that plays on a device keeps time by itself and ignores it.
+    virtual void advance(double /*seconds*/) {}
+
 protected:
     AudioService() = default;
     AudioService(const AudioService&) = default;

@@ -35,7 +35,7 @@ void AudioSource::setLoop(bool value) {
 
 void AudioSource::play() {
     if (!isActiveAndEnabled() || clip_ == nullptr) return;
-    if (AudioService* service = ensureVoice()) service->play(voice_, clip_);
+    ensureVoice().play(voice_, clip_);
 }
 
 void AudioSource::stop() {
@@ -45,7 +45,7 @@ void AudioSource::stop() {
 void AudioSource::playOneShot(const AudioClipRef& clip, float volumeScale) {
     if (!isActiveAndEnabled() || clip == nullptr || std::isnan(volumeScale)) return;
     const float volume = volume_ * std::max(volumeScale, 0.0f);
-    if (AudioService* service = ensureVoice()) service->playOneShot(voice_, clip, volume);
+    ensureVoice().playOneShot(voice_, clip, volume);
 }
 
 bool AudioSource::isPlaying() const { return service_ != nullptr && service_->isPlaying(voice_); }
@@ -58,16 +58,14 @@ void AudioSource::onDeactivated() { stop(); }
 
 void AudioSource::onDetached() { releaseVoice(); }
 
-AudioService* AudioSource::ensureVoice() {
-    if (service_ != nullptr) return service_;
-    AudioService* service = runtime().services().audio;
-    if (service == nullptr) return nullptr;
-    voice_ = service->createVoice();
-    service_ = service;
+AudioService& AudioSource::ensureVoice() {
+    if (service_ != nullptr) return *service_;
+    service_ = &runtime().services().audio();
+    voice_ = service_->createVoice();
     service_->setVolume(voice_, volume_);
     service_->setPitch(voice_, pitch_);
     service_->setLooping(voice_, loop_);
-    return service_;
+    return *service_;
 }
 
 void AudioSource::releaseVoice() {

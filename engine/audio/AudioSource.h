@@ -10,8 +10,8 @@ namespace motolane {
 
 // A sound emitter on a scene object: a clip with volume, pitch and looping,
 // played on demand or when the source becomes active. It plays through
-// runtime().services().audio and stays silent when there is none. The audio
-// service must outlive the runtime that carries the source.
+// runtime().services().audio(), which is muted until the platform hands over
+// a backend. The audio service must outlive the runtime that carries the source.
 class AudioSource : public Component {
 public:
     static constexpr float minPitch = 0.01f;
@@ -66,7 +66,7 @@ protected:
 
 private:
     // The voice, created on first use; nullptr when there is no audio service.
-    AudioService* ensureVoice();
+    AudioService& ensureVoice();
     void releaseVoice();
 
     AudioClipRef clip_;

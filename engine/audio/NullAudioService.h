@@ -40,7 +40,7 @@ public:
     void playOneShot(VoiceId voice, AudioClipRef clip, float volume) override;
 
     // Lets seconds of listening pass; negative or non-finite values are ignored.
-    void advance(double seconds);
+    void advance(double seconds) override;
 
     // The journal keeps at least the last `historyKept` events (and at most
     // twice as many), so a window game without a sound device, which plays

@@ -7,7 +7,7 @@ namespace motolane {
 
 float Camera::effectiveAspect() const {
     if (aspect > 0.0f) return aspect;
-    if (const Input* input = runtime().services().input) {
+    if (const Input* input = runtime().services().input()) {
         const Vec2 screen = input->screenSize();
         if (screen.x > 0.0f && screen.y > 0.0f) return screen.x / screen.y;
     }

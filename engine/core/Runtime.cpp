@@ -6,10 +6,7 @@
 
 namespace motolane {
 
-Runtime::Runtime() {
-    services_.log = &ownLog_;
-    services_.random = &ownRandom_;
-}
+Runtime::Runtime() = default;
 
 Runtime::~Runtime() {
     // No step follows: the contacts end here, not collider by collider.

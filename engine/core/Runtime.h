@@ -88,9 +88,10 @@ public:
     PhysicsWorld& physics() { return physics_; }
     VisibilitySystem& visibility() { return visibility_; }
     Services& services() { return services_; }
+    const Services& services() const { return services_; }
     // The services' log and random generator, for game code.
-    const Log& log() const { return *services_.log; }
-    Random& random() { return *services_.random; }
+    const Log& log() const { return services_.log(); }
+    Random& random() { return services_.random(); }
 
     // Builds a scene at once (start-up); later loads go through scenes().load().
     void loadSceneNow(int index);
@@ -159,9 +160,7 @@ private:
     SceneManager scenes_;
     PhysicsWorld physics_;
     VisibilitySystem visibility_;
-    // Stand-ins until a session hands over its own: a log without a sink, seed 0.
-    Log ownLog_;
-    Random ownRandom_;
+    // Null objects until the platform hands over its own.
     Services services_;
     StepMotion motion_;
     int stepsThisFrame_ = 0;

@@ -9,7 +9,7 @@
 namespace motolane {
 
 Vec2 Canvas::screenSize() const {
-    if (const Input* input = runtime().services().input) return input->screenSize();
+    if (const Input* input = runtime().services().input()) return input->screenSize();
     return referenceResolution;
 }
 
@@ -27,7 +27,7 @@ float Canvas::scaleFactorFor(Vec2 screen, Vec2 reference, float matchWidthOrHeig
 }
 
 float Canvas::scaleFactor() const {
-    const Input* input = runtime().services().input;
+    const Input* input = runtime().services().input();
     const float pixelsPerPoint = input != nullptr ? input->pixelsPerPoint() : 1.0f;
     return scaleFactorFor(screenSize(), referenceResolution, matchWidthOrHeight, minimumPointsPerUnit * pixelsPerPoint);
 }

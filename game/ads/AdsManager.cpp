@@ -53,13 +53,13 @@ constexpr AdsManager::Placement allPlacements[] = {
 
 AdsManager* AdsManager::instance(const Component& asker) {
     // Scenes built without a game session (bare test scenes) have no manager.
-    if (asker.runtime().services().session == nullptr) return nullptr;
+    if (asker.runtime().services().session() == nullptr) return nullptr;
     return gameState(asker).ads.Instance.get();
 }
 
 void AdsManager::awake() {
     // Without a game session there is no Instance to register in.
-    if (runtime().services().session == nullptr) return;
+    if (runtime().services().session() == nullptr) return;
     AdsState& ads = gameState(*this).ads;
     if (AdsManager* first = ads.Instance.get(); first != nullptr && first != this) {
         // The session's manager is already there: this copy goes before it
@@ -97,20 +97,17 @@ BannerId& AdsManager::handleOf(Placement placement) {
     return bannerViewTop;
 }
 
-DisplayAdService* AdsManager::display() const { return runtime().services().displayAds; }
-VideoAdService* AdsManager::video() const { return runtime().services().videoAds; }
+DisplayAdService& AdsManager::display() const { return runtime().services().displayAds(); }
+VideoAdService& AdsManager::video() const { return runtime().services().videoAds(); }
 
-bool AdsManager::connected() const {
-    const DeviceServices* device = runtime().services().device;
-    return device != nullptr && device->internetReachable();
-}
+bool AdsManager::connected() const { return runtime().services().device().internetReachable(); }
 
 bool AdsManager::adsOn() const {
-    if (runtime().services().session != nullptr) {
+    if (runtime().services().session() != nullptr) {
         if (const auto& forRun = gameState(*this).ads.adsForRun) return *forRun;
     }
-    PreferenceStore* prefs = runtime().services().prefs;
-    return prefs == nullptr || prefs->getString(AdsPreferences::ads) != AdsPreferences::off;
+    PreferenceStore& prefs = runtime().services().prefs();
+    return prefs.getString(AdsPreferences::ads) != AdsPreferences::off;
 }
 
 bool AdsManager::rideInProgress() const {
@@ -132,8 +129,7 @@ AdEventHandlers AdsManager::eventHandlers() {
 }
 
 void AdsManager::requestBanner(Placement placement) {
-    DisplayAdService* service = display();
-    if (service == nullptr) return;
+    DisplayAdService& service = display();
     const PlacementSpec layout = specOf(placement);
     const std::string& unit = isTestAds ? TestBannerID : this->*layout.adUnit;
     BannerId& handle = handleOf(placement);
@@ -141,8 +137,8 @@ void AdsManager::requestBanner(Placement placement) {
     AdSize size = AdSize::standardBanner();
     if (layout.size == PlacementSpec::Size::FullWidth) size = AdSize::fullWidthBanner();
     if (layout.size == PlacementSpec::Size::Large) size = AdSize::custom(largeBannerWidth, largeBannerHeight);
-    handle = service->createBanner(unit, size, layout.position, eventHandlers());
-    service->loadBanner(handle);
+    handle = service.createBanner(unit, size, layout.position, eventHandlers());
+    service.loadBanner(handle);
 }
 
 void AdsManager::showBanner(Placement placement) {
@@ -152,7 +148,7 @@ void AdsManager::showBanner(Placement placement) {
 void AdsManager::hideBanner(Placement placement) {
     const BannerId handle = handleOf(placement);
     if (handle == BannerId::None) return;
-    if (DisplayAdService* service = display()) service->hideBanner(handle);
+    display().hideBanner(handle);
 }
 
 void AdsManager::hideEveryBanner() {
@@ -161,34 +157,32 @@ void AdsManager::hideEveryBanner() {
 
 void AdsManager::destroyBanner(BannerId& handle) {
     if (handle == BannerId::None) return;
-    if (DisplayAdService* service = display()) service->destroyBanner(handle);
+    display().destroyBanner(handle);
     // Cleared, so no later call reaches a released banner.
     handle = BannerId::None;
 }
 
 void AdsManager::RequestAndLoadInterstitialAd() {
-    DisplayAdService* service = display();
-    if (service == nullptr) return;
+    DisplayAdService& service = display();
     const std::string& unit = isTestAds ? TestInterstitalID : InterstitalID;
     DestroyInterstitialAd();
-    interstitialAd = service->createInterstitial(unit, eventHandlers());
-    service->loadInterstitial(interstitialAd);
+    interstitialAd = service.createInterstitial(unit, eventHandlers());
+    service.loadInterstitial(interstitialAd);
 }
 
 void AdsManager::LoadInterstitialAds() {
     if (!connected() || interstitialAd == InterstitialId::None) return;
-    if (DisplayAdService* service = display()) service->loadInterstitial(interstitialAd);
+    display().loadInterstitial(interstitialAd);
 }
 
 void AdsManager::DestroyInterstitialAd() {
     if (interstitialAd == InterstitialId::None) return;
-    if (DisplayAdService* service = display()) service->destroyInterstitial(interstitialAd);
+    display().destroyInterstitial(interstitialAd);
     interstitialAd = InterstitialId::None;
 }
 
 bool AdsManager::interstitialLoaded() const {
-    const DisplayAdService* service = display();
-    return service != nullptr && interstitialAd != InterstitialId::None && service->isInterstitialLoaded(interstitialAd);
+    return interstitialAd != InterstitialId::None && display().isInterstitialLoaded(interstitialAd);
 }
 
 bool AdsManager::fullScreenOpportunity() {
@@ -197,27 +191,27 @@ bool AdsManager::fullScreenOpportunity() {
 
 bool AdsManager::showLoadedInterstitial(bool mayShow) {
     if (!mayShow || !interstitialLoaded()) return false;
-    display()->showInterstitial(interstitialAd);
+    display().showInterstitial(interstitialAd);
     pacing_.shown(runtime().unscaledTime());
     return true;
 }
 
 bool AdsManager::showReadyVideo(bool mayShow) {
-    VideoAdService* service = video();
-    if (!mayShow || service == nullptr || !service->isReady()) return false;
-    service->show();
+    VideoAdService& service = video();
+    if (!mayShow || !service.isReady()) return false;
+    service.show();
     pacing_.shown(runtime().unscaledTime());
     return true;
 }
 
 void AdsManager::initializeDisplayAds() {
-    if (DisplayAdService* service = display()) service->initialize(AppID);
+    display().initialize(AppID);
     RequestAndLoadInterstitialAd();
     displayAdsFlag = true;
 }
 
 void AdsManager::initializeVideoAds() {
-    if (VideoAdService* service = video()) service->initialize(VideoAdID, isTestAds);
+    video().initialize(VideoAdID, isTestAds);
     videoAdsFlag = true;
 }
 
@@ -226,9 +220,9 @@ void AdsManager::AdsInitializaion() {
         runtime().log().line("ads not initialized onStart");
         return;
     }
-    if (DisplayAdService* service = display()) service->initialize(AppID);
+    display().initialize(AppID);
     RequestAndLoadInterstitialAd();
-    if (VideoAdService* service = video()) service->initialize(VideoAdID, isTestAds);
+    video().initialize(VideoAdID, isTestAds);
     displayAdsFlag = true;
     videoAdsFlag = true;
 }
@@ -269,7 +263,7 @@ void AdsManager::ShowVideoAdsFirst() {
     if (!connected() || !adsOn()) return;
     const bool mayShow = fullScreenOpportunity();
     if (videoAdsFlag) {
-        if (video() != nullptr && video()->isReady()) {
+        if (video().isReady()) {
             showReadyVideo(mayShow);
             return;
         }

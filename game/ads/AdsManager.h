@@ -164,8 +164,8 @@ private:
     bool interstitialLoaded() const;
     bool rideInProgress() const;
     AdEventHandlers eventHandlers();
-    DisplayAdService* display() const;
-    VideoAdService* video() const;
+    DisplayAdService& display() const;
+    VideoAdService& video() const;
 
     AdPacing pacing_;
 };

@@ -15,16 +15,15 @@ void AdsSettingSwitch::update() {
 }
 
 void AdsSettingSwitch::SetAds(bool on) {
-    if (PreferenceStore* prefs = runtime().services().prefs) {
-        prefs->setString(AdsPreferences::ads, on ? AdsPreferences::on : AdsPreferences::off);
-    }
+    PreferenceStore& prefs = runtime().services().prefs();
+    prefs.setString(AdsPreferences::ads, on ? AdsPreferences::on : AdsPreferences::off);
     // Off means off at once, not from the next screen on.
     if (AdsManager* ads = AdsManager::instance(*this); ads != nullptr && !on) ads->hideEveryBanner();
 }
 
 bool AdsSettingSwitch::adsOn() const {
-    PreferenceStore* prefs = runtime().services().prefs;
-    return prefs == nullptr || prefs->getString(AdsPreferences::ads) != AdsPreferences::off;
+    PreferenceStore& prefs = runtime().services().prefs();
+    return prefs.getString(AdsPreferences::ads) != AdsPreferences::off;
 }
 
 }  // namespace motolane

@@ -15,8 +15,7 @@ void DemoScript::hide(AdsManager::Placement placement) {
     AdsManager* ads = AdsManager::instance(*this);
     if (ads == nullptr) return;
     const BannerId banner = ads->handleOf(placement);
-    DisplayAdService* service = runtime().services().displayAds;
-    if (banner != BannerId::None && service != nullptr) service->hideBanner(banner);
+    if (banner != BannerId::None) runtime().services().displayAds().hideBanner(banner);
 }
 
 }  // namespace motolane

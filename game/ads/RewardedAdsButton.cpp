@@ -16,8 +16,7 @@ void RewardedAdsButton::update() {
 }
 
 bool RewardedAdsButton::ready() const {
-    const VideoAdService* video = runtime().services().videoAds;
-    return video != nullptr && video->isReady(placement);
+    return runtime().services().videoAds().isReady(placement);
 }
 
 void RewardedAdsButton::showAd() {
@@ -25,7 +24,7 @@ void RewardedAdsButton::showAd() {
     if (myButton != nullptr) myButton->interactable = false;
     // The button may be gone by the time the video ends.
     Handle<RewardedAdsButton> self = handleTo(*this);
-    runtime().services().videoAds->show(placement, [self](VideoAdResult result) {
+    runtime().services().videoAds().show(placement, [self](VideoAdResult result) {
         if (RewardedAdsButton* button = self.get()) button->logResult(result);
     });
 }

@@ -18,7 +18,7 @@ void RewardedVideoAds::onEnable() {
     // Read once, as the result panel opens: the score tick keeps raising
     // "finalscore" for a few seconds after the result has been credited.
     if (rideCredit_) return;
-    if (PreferenceStore* prefs = runtime().services().prefs) rideCredit_ = prefs->getInt(PreferenceKeys::finalscore);
+    rideCredit_ = runtime().services().prefs().getInt(PreferenceKeys::finalscore);
 }
 
 void RewardedVideoAds::update() {
@@ -28,9 +28,8 @@ void RewardedVideoAds::update() {
 }
 
 bool RewardedVideoAds::videoReady() const {
-    const VideoAdService* video = runtime().services().videoAds;
-    const DeviceServices* device = runtime().services().device;
-    return video != nullptr && video->isReady(placement) && device != nullptr && device->internetReachable();
+    const Services& services = runtime().services();
+    return services.videoAds().isReady(placement) && services.device().internetReachable();
 }
 
 void RewardedVideoAds::ShowRewardedAdForCoins() { show(&RewardedVideoAds::HandleShowResultCoins); }
@@ -43,7 +42,7 @@ bool RewardedVideoAds::show(void (RewardedVideoAds::*handler)(VideoAdResult)) {
     // The panel may be gone by the time the video ends (a scene load ends
     // it early): the result then reaches nobody and pays nothing.
     Handle<RewardedVideoAds> self = handleTo(*this);
-    runtime().services().videoAds->show(placement, [self, handler](VideoAdResult result) {
+    runtime().services().videoAds().show(placement, [self, handler](VideoAdResult result) {
         if (RewardedVideoAds* ads = self.get()) {
             ads->showing_ = false;
             (ads->*handler)(result);
@@ -70,9 +69,8 @@ void RewardedVideoAds::HandleShowResultDoubleReward(VideoAdResult result) {
 }
 
 void RewardedVideoAds::grant(int amount, const char* what) {
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr) return;
-    const int currency = AdsPreferences::addToCurrency(*prefs, amount);
+    PreferenceStore& prefs = runtime().services().prefs();
+    const int currency = AdsPreferences::addToCurrency(prefs, amount);
     ++gameState(*this).ads.rewardsGranted;
     runtime().log().line(std::string("rewarded video finished: ") + what + " +" + std::to_string(amount) + ", lastscore " +
               std::to_string(currency));

@@ -44,7 +44,7 @@ void Staticadswork::showOnly(GameObject* entry) {
 
 void Staticadswork::open(const std::string& address) {
     if (address.empty()) return;
-    if (DeviceServices* device = runtime().services().device) device->openAddress(address);
+    runtime().services().device().openAddress(address);
 }
 
 }  // namespace motolane

@@ -38,7 +38,7 @@ void RecordsScreen::start() {
 }
 
 void RecordsScreen::update() {
-    LeaderboardService* board = runtime().services().leaderboard;
+    LeaderboardService* board = runtime().services().leaderboard();
     if (!board_ || board == nullptr || panel == nullptr || !panel->activeSelf()) return;
     if (board->top(gameState(*this).records.today.text()) != boardShown_) refreshTable();
     if (boardWatch_) {
@@ -75,7 +75,7 @@ void RecordsScreen::btn(const std::string& name) {
         board_ = true;
         days_ = false;
         page_ = 0;
-        if (LeaderboardService* board = runtime().services().leaderboard) {
+        if (LeaderboardService* board = runtime().services().leaderboard()) {
             board->requestTop(gameState(*this).records.today.text(), boardRows);
         }
     } else if (name == "recordsprev") {
@@ -83,7 +83,8 @@ void RecordsScreen::btn(const std::string& name) {
     } else if (name == "recordsnext") {
         page_ = std::min(pages_ - 1, page_ + 1);
     } else if (name == "ghost") {
-        if (PreferenceStore* prefs = runtime().services().prefs) GhostSetting::set(*prefs, !GhostSetting::shown(*prefs));
+        PreferenceStore& prefs = runtime().services().prefs();
+        GhostSetting::set(prefs, !GhostSetting::shown(prefs));
     } else if (name.starts_with("watch")) {
         if (board_) {
             watchBoardRow(std::stoi(name.substr(5)));
@@ -112,8 +113,8 @@ void RecordsScreen::btn(const std::string& name) {
 
 void RecordsScreen::click() {
     if (auto* source = gameObject().getComponent<AudioSource>()) {
-        PreferenceStore* prefs = runtime().services().prefs;
-        if (prefs != nullptr && prefs->getString(PreferenceKeys::sound) == PreferenceKeys::on) source->play();
+        PreferenceStore& prefs = runtime().services().prefs();
+        if (prefs.getString(PreferenceKeys::sound) == PreferenceKeys::on) source->play();
     }
 }
 
@@ -126,14 +127,13 @@ void RecordsScreen::showChoices(GameObject* choices) {
 
 // The day's ride on the day's bike, lent whether it is owned or not.
 void RecordsScreen::rideDaily() {
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr) return;
+    PreferenceStore& prefs = runtime().services().prefs();
     GameState& state = gameState(*this);
     const DailyRide ride = DailyRide::of(state.records.today, RulesVersion::current);
     state.records.daily = ride;
-    RideChoice::modeButton(RideWords::modeButton(ride.mode), *prefs, state.race);
-    RideChoice::locationButton(RideWords::locationButton(ride.location), *prefs);
-    prefs->setInt(PreferenceKeys::carno, ride.bike);
+    RideChoice::modeButton(RideWords::modeButton(ride.mode), prefs, state.race);
+    RideChoice::locationButton(RideWords::locationButton(ride.location), prefs);
+    prefs.setInt(PreferenceKeys::carno, ride.bike);
     state.race.trafficdensity = static_cast<float>(ride.density);
     runtime().log().line("daily ride " + ride.date.text());
     if (loading != nullptr) loading->setActive(true);
@@ -182,8 +182,8 @@ void RecordsScreen::refreshTable() {
     if (modeCaption != nullptr) modeCaption->text = RideWords::caption(mode_) + " \u25BC";
     if (locationCaption != nullptr) locationCaption->text = RideWords::caption(location_) + " \u25BC";
     if (ghostCaption != nullptr) {
-        PreferenceStore* prefs = runtime().services().prefs;
-        ghostCaption->text = prefs == nullptr || GhostSetting::shown(*prefs) ? "GHOST: ON" : "GHOST: OFF";
+        PreferenceStore& prefs = runtime().services().prefs();
+        ghostCaption->text = GhostSetting::shown(prefs) ? "GHOST: ON" : "GHOST: OFF";
     }
 }
 
@@ -297,7 +297,7 @@ void RecordsScreen::watch(int row) {
 
 // The day's world ranks, as the server computed them from each ride's replay.
 void RecordsScreen::showBoard() {
-    LeaderboardService* board = runtime().services().leaderboard;
+    LeaderboardService* board = runtime().services().leaderboard();
     const std::string today = gameState(*this).records.today.text();
     boardShown_ = board != nullptr ? board->top(today) : std::nullopt;
     turnTo(boardShown_ ? (static_cast<int>(boardShown_->size()) + pageRows - 1) / pageRows : 1);
@@ -324,7 +324,7 @@ void RecordsScreen::showBoard() {
 }
 
 void RecordsScreen::watchBoardRow(int row) {
-    LeaderboardService* board = runtime().services().leaderboard;
+    LeaderboardService* board = runtime().services().leaderboard();
     const std::size_t at = static_cast<std::size_t>(page_ * pageRows + row);
     if (board == nullptr || !boardShown_ || row < 0 || at >= boardShown_->size() || !gameState(*this).records.watch) {
         return;

@@ -19,7 +19,7 @@ struct SteeringSettings {
 
     // Unset keys take the defaults: tilt where a sensor has answered or no
     // finger has touched, touch on a touch screen without a sensor.
-    static SteeringSettings read(PreferenceStore* prefs, const Input* input);
+    static SteeringSettings read(PreferenceStore& prefs, const Input* input);
     // The slider's 0..100 to a gain: 50 gives 1, each end halves or doubles it.
     static float gainFor(int sensitivity);
 };

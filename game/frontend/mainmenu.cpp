@@ -52,14 +52,14 @@ void mainmenu::start() {
         btn(ButtonName::garage);
         state.race.garagetrigger = false;
     }
-    PreferenceStore* prefs = runtime().services().prefs;
+    PreferenceStore& prefs = runtime().services().prefs();
     // The sound and music switches, "carno" 0, and the flags of a menu start.
-    if (prefs != nullptr) RideChoice::menuStart(*prefs, state.race);
-    if (DeviceServices* device = runtime().services().device) device->setScreenSleep(ScreenSleep::Never);
+    RideChoice::menuStart(prefs, state.race);
+    runtime().services().device().setScreenSleep(ScreenSleep::Never);
     runtime().setTimeScale(1.0f);
     resetBikeChoice();
     // A player's "off" starts the menu silent.
-    if (policecar != nullptr && prefs != nullptr && prefs->getString(PreferenceKeys::music) == PreferenceKeys::on) {
+    if (policecar != nullptr && prefs.getString(PreferenceKeys::music) == PreferenceKeys::on) {
         policecar->play();
     }
 }
@@ -71,8 +71,8 @@ void mainmenu::onDisable() {
 void mainmenu::show(int index, bool shown) { setShown(menues, index, shown); }
 
 void mainmenu::clickSound() {
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr || prefs->getString(PreferenceKeys::sound) != PreferenceKeys::on) return;
+    PreferenceStore& prefs = runtime().services().prefs();
+    if (prefs.getString(PreferenceKeys::sound) != PreferenceKeys::on) return;
     if (auto* source = gameObject().getComponent<AudioSource>()) source->play();
 }
 
@@ -95,7 +95,7 @@ void mainmenu::btn(const std::string& btn) {
 }
 
 bool mainmenu::handleSettings(const std::string& name) {
-    PreferenceStore* prefs = runtime().services().prefs;
+    PreferenceStore& prefs = runtime().services().prefs();
     if (name == "quit") {
         clickSound();
         show(quitPanel, true);
@@ -104,7 +104,7 @@ bool mainmenu::handleSettings(const std::string& name) {
         show(quitPanel, false);
     } else if (name == "yes") {
         clickSound();
-        if (DeviceServices* device = runtime().services().device) device->quit();
+        runtime().services().device().quit();
     } else if (name == "soundon" || name == "soundoff") {
         setSound(name == "soundon");
     } else if (name == "musicon" || name == "musicoff") {
@@ -118,11 +118,9 @@ bool mainmenu::handleSettings(const std::string& name) {
     } else if (name == "okay") {
         show(notice, false);
     } else if (name == "more" || name == "rate") {
-        DeviceServices* device = runtime().services().device;
-        if (device != nullptr) device->openAddress(name == "more" ? developerPageAddress : ratePageAddress);
+        runtime().services().device().openAddress(name == "more" ? developerPageAddress : ratePageAddress);
     } else if (name == "unlocklocation") {
-        if (prefs == nullptr) return true;
-        for (std::size_t k = 1; k <= location_Lock.size(); ++k) prefs->setInt(PreferenceKeys::location(static_cast<int>(k)), 1);
+        for (std::size_t k = 1; k <= location_Lock.size(); ++k) prefs.setInt(PreferenceKeys::location(static_cast<int>(k)), 1);
     } else {
         return false;
     }
@@ -130,17 +128,15 @@ bool mainmenu::handleSettings(const std::string& name) {
 }
 
 void mainmenu::setSound(bool on) {
-    if (PreferenceStore* prefs = runtime().services().prefs) {
-        prefs->setString(PreferenceKeys::sound, on ? PreferenceKeys::on : PreferenceKeys::off);
-    }
+    PreferenceStore& prefs = runtime().services().prefs();
+    prefs.setString(PreferenceKeys::sound, on ? PreferenceKeys::on : PreferenceKeys::off);
     show(soundOnMark, on);
     show(soundOffMark, !on);
 }
 
 void mainmenu::setMusic(bool on) {
-    if (PreferenceStore* prefs = runtime().services().prefs) {
-        prefs->setString(PreferenceKeys::music, on ? PreferenceKeys::on : PreferenceKeys::off);
-    }
+    PreferenceStore& prefs = runtime().services().prefs();
+    prefs.setString(PreferenceKeys::music, on ? PreferenceKeys::on : PreferenceKeys::off);
     show(musicOnMark, on);
     show(musicOnMark2, on);
     show(musicOffMark, !on);
@@ -172,16 +168,14 @@ bool mainmenu::handleUnlocks(const std::string& name) {
 // One step of the store: another copy of the game buying at the same moment
 // cannot spend the same coins, and a kill leaves the purchase whole or not made.
 Purchase mainmenu::unlock(const std::string& key, int price) {
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr) return Purchase::TooFewCoins;
-    return Currency::buy(*prefs, key, price);
+    return Currency::buy(runtime().services().prefs(), key, price);
 }
 
 void mainmenu::unlockLocation(int k) {
     const std::string key = PreferenceKeys::location(k);
-    PreferenceStore* prefs = runtime().services().prefs;
+    PreferenceStore& prefs = runtime().services().prefs();
     // Paid once: a second tap, even in the same frame, charges nothing.
-    if (prefs == nullptr || prefs->getInt(key) == 1) return;
+    if (prefs.getInt(key) == 1) return;
     // A purchase kept for a busy file shows once it lands (refreshLocks).
     const Purchase purchase = unlock(key, locationPrices[k - 1]);
     if (purchase == Purchase::Bought) {
@@ -193,8 +187,8 @@ void mainmenu::unlockLocation(int k) {
 
 void mainmenu::unlockBike(int n) {
     const std::string key = PreferenceKeys::bike(n);
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr || prefs->getInt(key) == 1) return;
+    PreferenceStore& prefs = runtime().services().prefs();
+    if (prefs.getInt(key) == 1) return;
     if (n <= 6) clickSound();
     const Purchase purchase = unlock(key, bikePrices[n - 2]);
     if (purchase == Purchase::TooFewCoins || n >= 10) show(notice, true);
@@ -241,19 +235,19 @@ bool mainmenu::handlePanels(const std::string& name) {
 }
 
 bool mainmenu::chooseLocation(const std::string& name) {
-    PreferenceStore* prefs = runtime().services().prefs;
+    PreferenceStore& prefs = runtime().services().prefs();
     bool known = name == PreferenceKeys::grass;
     bool open = known;
     for (std::size_t i = 0; i < paidLocations.size(); ++i) {
         if (name != paidLocations[i].location) continue;
         known = true;
-        open = prefs != nullptr && prefs->getInt(PreferenceKeys::location(static_cast<int>(i) + 1)) == 1;
+        open = prefs.getInt(PreferenceKeys::location(static_cast<int>(i) + 1)) == 1;
     }
     if (!known) return false;
     // A locked location is not reached by any way round its padlock.
-    if (!open || prefs == nullptr) return true;
+    if (!open) return true;
     clickSound();
-    RideChoice::locationButton(name, *prefs);
+    RideChoice::locationButton(name, prefs);
     overlay();
     nextScene();
     show(loading, true);
@@ -278,8 +272,8 @@ bool mainmenu::handleModes(const std::string& name) {
 
 void mainmenu::chooseMode(const std::string& name, const char* logLine) {
     runtime().log().line(logLine);
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs != nullptr) RideChoice::modeButton(name, *prefs, gameState(*this).race);
+    PreferenceStore& prefs = runtime().services().prefs();
+    RideChoice::modeButton(name, prefs, gameState(*this).race);
     clickSound();
     overlay();
     if (name == ButtonName::policemode) {
@@ -303,24 +297,22 @@ void mainmenu::update() {
 }
 
 void mainmenu::refreshSettings() {
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr) return;
+    PreferenceStore& prefs = runtime().services().prefs();
     // Exactly one of each pair shows, whatever the stored text.
-    const bool music = prefs->getString(PreferenceKeys::music) == PreferenceKeys::on;
+    const bool music = prefs.getString(PreferenceKeys::music) == PreferenceKeys::on;
     if (policecar != nullptr) policecar->setPlayOnAwake(music);
     show(musicOnMark, music);
     show(musicOnMark2, music);
     show(musicOffMark, !music);
-    const bool sound = prefs->getString(PreferenceKeys::sound) == PreferenceKeys::on;
+    const bool sound = prefs.getString(PreferenceKeys::sound) == PreferenceKeys::on;
     show(soundOnMark, sound);
     show(soundOffMark, !sound);
 }
 
 void mainmenu::refreshLocks() {
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr) return;
+    PreferenceStore& prefs = runtime().services().prefs();
     for (std::size_t k = 1; k <= location_Lock.size(); ++k) {
-        if (prefs->getInt(PreferenceKeys::location(static_cast<int>(k))) == 1) setShown(location_Lock, static_cast<int>(k) - 1, false);
+        if (prefs.getInt(PreferenceKeys::location(static_cast<int>(k))) == 1) setShown(location_Lock, static_cast<int>(k) - 1, false);
     }
 }
 
@@ -330,8 +322,8 @@ void mainmenu::refreshTexts() {
         if (densitytext != nullptr) densitytext->text = "% " + std::to_string(static_cast<int>(std::trunc(v)));
         gameState(*this).race.trafficdensity = v;
     }
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (totalscore != nullptr && prefs != nullptr) totalscore->text = std::to_string(prefs->getInt(PreferenceKeys::lastscore));
+    PreferenceStore& prefs = runtime().services().prefs();
+    if (totalscore != nullptr) totalscore->text = std::to_string(prefs.getInt(PreferenceKeys::lastscore));
 }
 
 }  // namespace motolane

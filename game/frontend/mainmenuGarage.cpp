@@ -26,10 +26,9 @@ void mainmenu::showNextBIKE() {
     int& index = gameState(*this).menu.BIKEIndex;
     ++index;
     // Before the wrap: past the last bike this is the count, which the race reads as bike 0.
-    if (PreferenceStore* prefs = runtime().services().prefs) {
-        prefs->setInt(PreferenceKeys::carno, index);
-        runtime().log().line("bike index is " + std::to_string(prefs->getInt(PreferenceKeys::carno)));
-    }
+    PreferenceStore& prefs = runtime().services().prefs();
+    prefs.setInt(PreferenceKeys::carno, index);
+    runtime().log().line("bike index is " + std::to_string(prefs.getInt(PreferenceKeys::carno)));
     const int count = static_cast<int>(BIKEMeshObjs.size());
     if (index > count - 1) index = 0;
     showBike(index, false);
@@ -40,10 +39,9 @@ void mainmenu::showPreviousBIKE() {
     int& index = gameState(*this).menu.BIKEIndex;
     --index;
     // Before the wrap: back from bike 0 this is -1, which the race reads as the last bike.
-    if (PreferenceStore* prefs = runtime().services().prefs) {
-        prefs->setInt(PreferenceKeys::carno, index);
-        runtime().log().line("bike index is " + std::to_string(prefs->getInt(PreferenceKeys::carno)));
-    }
+    PreferenceStore& prefs = runtime().services().prefs();
+    prefs.setInt(PreferenceKeys::carno, index);
+    runtime().log().line("bike index is " + std::to_string(prefs.getInt(PreferenceKeys::carno)));
     const int count = static_cast<int>(BIKEMeshObjs.size());
     if (index < 0) index = count - 1;
     showBike(index, true);
@@ -68,17 +66,16 @@ void mainmenu::showBike(int index, bool meshFirst) {
 }
 
 void mainmenu::resetBikeChoice() {
-    if (PreferenceStore* prefs = runtime().services().prefs) prefs->setInt(PreferenceKeys::carno, 0);
+    runtime().services().prefs().setInt(PreferenceKeys::carno, 0);
     // The bike on the stage is the bike the race will start.
     gameState(*this).menu.BIKEIndex = 0;
     showBike(0, false);
 }
 
 void mainmenu::refreshBikeLocks() {
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr) return;
+    PreferenceStore& prefs = runtime().services().prefs();
     for (std::size_t n = 1; n <= playbtn.size(); ++n) {
-        if (prefs->getInt(PreferenceKeys::bike(static_cast<int>(n))) != 1) continue;
+        if (prefs.getInt(PreferenceKeys::bike(static_cast<int>(n))) != 1) continue;
         runtime().log().line("car");
         if (Button* play = playbtn[n - 1]) play->interactable = true;
         setShown(car_lock, static_cast<int>(n) - 1, false);

@@ -46,7 +46,7 @@ void GamePlayController::start() {
     invokeRepeating([this] { oppositedirection(); }, 1.0f, 40.0f);
     startSchedules();
     invoke([this] { maincamerwait(); }, 0.2f);
-    if (PreferenceStore* prefs = runtime().services().prefs) hintDone_ = prefs->getInt(PreferenceKeys::hint) == 1;
+    hintDone_ = runtime().services().prefs().getInt(PreferenceKeys::hint) == 1;
     throttle_ = speede != nullptr ? speede->getComponent<carcontroller>() : nullptr;
     playerObj = runtime().findWithTag(Tag::Player);
     if (playerObj == nullptr) return;
@@ -58,18 +58,17 @@ void GamePlayController::start() {
 }
 
 void GamePlayController::chooseEnvironment() {
-    PreferenceStore* prefs = runtime().services().prefs;
-    if (prefs == nullptr) return;
-    const std::string mode = prefs->getString(PreferenceKeys::mode);
+    PreferenceStore& prefs = runtime().services().prefs();
+    const std::string mode = prefs.getString(PreferenceKeys::mode);
     if (mode == PreferenceKeys::grass) {
-        const int city = prefs->getInt(PreferenceKeys::envCity);
+        const int city = prefs.getInt(PreferenceKeys::envCity);
         if (city == 0) {
             activate(gameMode, Environment::city);
-            prefs->setInt(PreferenceKeys::envCity, 1);
+            prefs.setInt(PreferenceKeys::envCity, 1);
         } else if (city == 1) {
             // The rain environment doubles as the second city.
             activate(gameMode, Environment::rain);
-            prefs->setInt(PreferenceKeys::envCity, 0);
+            prefs.setInt(PreferenceKeys::envCity, 0);
         }
     }
     if (mode == PreferenceKeys::desert) activate(gameMode, Environment::desert);
@@ -136,7 +135,7 @@ void GamePlayController::timermode() {
 void GamePlayController::scores() {
     score += 1;
     shownCoins_.showWhole(coinsText, score);
-    if (PreferenceStore* prefs = runtime().services().prefs) prefs->setInt(PreferenceKeys::finalscore, score);
+    runtime().services().prefs().setInt(PreferenceKeys::finalscore, score);
 }
 
 void GamePlayController::oppositedirection() {

@@ -29,8 +29,8 @@ void show(const std::vector<GameObject*>& panels, RacePanel entry, bool shown) {
 }  // namespace
 
 bool GamePlayController::soundOn() {
-    PreferenceStore* prefs = runtime().services().prefs;
-    return prefs != nullptr && prefs->getString(PreferenceKeys::sound) == PreferenceKeys::on;
+    PreferenceStore& prefs = runtime().services().prefs();
+    return prefs.getString(PreferenceKeys::sound) == PreferenceKeys::on;
 }
 
 void GamePlayController::clickSound() {
@@ -59,24 +59,22 @@ void GamePlayController::resultStep() {
         if (soundOn() && achivementssound != nullptr) {
             if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(achivementssound);
         }
-        if (PreferenceStore* prefs = runtime().services().prefs) {
-            const int finalscore = prefs->getInt(PreferenceKeys::finalscore);
-            if (race.single) prefs->setInt(PreferenceKeys::oneway, finalscore);
-            if (race.twoway) prefs->setInt(PreferenceKeys::twoway, finalscore);
-            if (race.timetrail100) prefs->setInt(PreferenceKeys::timetrial, finalscore);
-            if (race.timetrail) prefs->setInt(PreferenceKeys::freemode, finalscore);
-        }
+        PreferenceStore& prefs = runtime().services().prefs();
+        const int finalscore = prefs.getInt(PreferenceKeys::finalscore);
+        if (race.single) prefs.setInt(PreferenceKeys::oneway, finalscore);
+        if (race.twoway) prefs.setInt(PreferenceKeys::twoway, finalscore);
+        if (race.timetrail100) prefs.setInt(PreferenceKeys::timetrial, finalscore);
+        if (race.timetrail) prefs.setInt(PreferenceKeys::freemode, finalscore);
     } else if (race.lastscore < race.highscorel) {
         if (newBestMarker != nullptr) newBestMarker->setActive(false);
     }
     const float t = std::min(1.0f, 4.0f * runtime().deltaTime());
     runtime().setTimeScale(0.5f + (0.1f - 0.5f) * t);
     runtime().log().line("btn ove4r");
-    if (PreferenceStore* prefs = runtime().services().prefs) {
-        const int currency = RideKeeping::payAndKeep(gameState(*this), *prefs, prefs->getInt(PreferenceKeys::finalscore));
-        if (finalScores != nullptr) finalScores->text = std::to_string(currency);
-        showRecord();
-    }
+    PreferenceStore& prefs = runtime().services().prefs();
+    const int currency = RideKeeping::payAndKeep(gameState(*this), prefs, prefs.getInt(PreferenceKeys::finalscore));
+    if (finalScores != nullptr) finalScores->text = std::to_string(currency);
+    showRecord();
     submitDailyRide();
 }
 
@@ -85,7 +83,7 @@ void GamePlayController::resultStep() {
 void GamePlayController::submitDailyRide() {
     RecordsState& records = gameState(*this).records;
     records.submittedToLeaderboard = false;
-    LeaderboardService* board = runtime().services().leaderboard;
+    LeaderboardService* board = runtime().services().leaderboard();
     if (board == nullptr || !records.daily || records.lastReplay.empty()) return;
     board->submit(records.lastReplay);
     records.submittedToLeaderboard = true;
@@ -135,14 +133,14 @@ Routine GamePlayController::clall() {
 
 void GamePlayController::btnnamemenu(const std::string& name) {
     RaceRecord& race = record();
-    PreferenceStore* prefs = runtime().services().prefs;
+    PreferenceStore& prefs = runtime().services().prefs();
     if (name == ButtonName::smashinfo) {
         show(menues, RacePanel::heavyTrafficNotice, false);
         show(menues, RacePanel::heavyTrafficInfo, true);
     }
     if (name == ButtonName::smash) {
         show(menues, RacePanel::heavyTrafficInfo, false);
-        if (prefs != nullptr) prefs->setInt(PreferenceKeys::smash, 1);
+        prefs.setInt(PreferenceKeys::smash, 1);
     }
     if (name == ButtonName::brakehint) {
         show(menues, RacePanel::brakeHint, false);
@@ -150,7 +148,7 @@ void GamePlayController::btnnamemenu(const std::string& name) {
     }
     if (name == ButtonName::hornhint) {
         show(menues, RacePanel::hornHint, false);
-        if (prefs != nullptr) prefs->setInt(PreferenceKeys::hint, 1);
+        prefs.setInt(PreferenceKeys::hint, 1);
         hintDone_ = true;
     }
     if (name == ButtonName::pause) {

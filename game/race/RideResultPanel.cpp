@@ -32,8 +32,7 @@ float RideResultPanel::countedOn(float shown, float target, float seconds) {
 }
 
 int RideResultPanel::bankNow() const {
-    PreferenceStore* prefs = runtime().services().prefs;
-    return prefs != nullptr ? prefs->getInt(PreferenceKeys::lastscore) : 0;
+    return runtime().services().prefs().getInt(PreferenceKeys::lastscore);
 }
 
 void RideResultPanel::onEnable() {

@@ -9,7 +9,7 @@ namespace motolane {
 
 void WorldRankLabel::update() {
     if (label == nullptr) return;
-    LeaderboardService* board = runtime().services().leaderboard;
+    LeaderboardService* board = runtime().services().leaderboard();
     if (board == nullptr || !gameState(*this).records.submittedToLeaderboard) {
         label->text.clear();
         return;

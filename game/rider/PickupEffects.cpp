@@ -41,8 +41,7 @@ void PickupEffects::awake() {
 // The bike ends the magnet after the same sum, read at the same moment.
 void PickupEffects::noteMagnetEnd() {
     const auto* bike = gameObject().getComponent<playerBIKEControl>();
-    PreferenceStore* prefs = runtime().services().prefs;
-    const int extra = prefs != nullptr ? prefs->getInt(PreferenceKeys::magnetCount, 0) : 0;
+    const int extra = runtime().services().prefs().getInt(PreferenceKeys::magnetCount, 0);
     const double lasts = static_cast<double>((bike != nullptr ? bike->magnetPowerTime : 0.0f) + static_cast<float>(extra));
     magnetEnds_ = std::max(magnetEnds_, runtime().preciseTime() + lasts);
 }

@@ -24,7 +24,7 @@ void PoliceSiren::toggle() {
 }
 
 void PoliceSiren::update() {
-    const Input* input = runtime().services().input;
+    const Input* input = runtime().services().input();
     if (input != nullptr && input->keyDown(Key::P)) toggle();
     if (!hornHeld()) {
         heldFor_ = 0.0f;

@@ -9,7 +9,7 @@
 namespace motolane {
 
 void SteeringPad::update() {
-    Input* input = runtime().services().input;
+    Input* input = runtime().services().input();
     if (input == nullptr) return;
     const bool toLeft = left != nullptr && left->isPressed();
     const bool toRight = right != nullptr && right->isPressed();

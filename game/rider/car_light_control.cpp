@@ -18,7 +18,7 @@ void car_light_control::toggle(Light* lamp) {
 }
 
 void car_light_control::update() {
-    const Input* input = runtime().services().input;
+    const Input* input = runtime().services().input();
     if (input == nullptr) return;
     if (input->keyDown(Key::Q) && !interior_light_bool) toggle(light);
     if (input->keyDown(Key::T) && interior_light_bool) toggle(interior_light);

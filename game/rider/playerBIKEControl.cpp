@@ -97,7 +97,7 @@ void playerBIKEControl::hideNitrousParticle() {
 }
 
 float playerBIKEControl::shapedTilt() const {
-    const Input* input = runtime().services().input;
+    const Input* input = runtime().services().input();
     float a = input != nullptr ? input->accelerationX() : 0.0f;
     const float push = std::min(1.0f, runtime().deltaTime() / tiltPushSeconds);
     if (a < -strongTilt) {

@@ -55,8 +55,7 @@ void playerBIKEControl::onTriggerEnter(Collider& other) {
     } else if (contains(trigger.name(), ObjectName::Magnet)) {
         runtime().destroy(trigger);
         statics().switchOnMagnetPower.raise();
-        PreferenceStore* prefs = runtime().services().prefs;
-        const int extra = prefs != nullptr ? prefs->getInt(PreferenceKeys::magnetCount, 0) : 0;
+        const int extra = runtime().services().prefs().getInt(PreferenceKeys::magnetCount, 0);
         invoke([this] { EndMagnetPower(); }, magnetPowerTime + static_cast<float>(extra));
     } else if (contains(trigger.name(), ObjectName::InstantNitrous)) {
         runtime().destroy(trigger);

@@ -8,7 +8,7 @@
 namespace motolane {
 
 GameState& gameState(const Runtime& runtime) {
-    SessionState* session = const_cast<Runtime&>(runtime).services().session;
+    SessionState* session = runtime.services().session();
     assert(session != nullptr && "the session hands its game state to the runtime before the first scene");
     return static_cast<GameState&>(*session);
 }

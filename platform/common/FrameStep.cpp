@@ -1,6 +1,6 @@
 #include "platform/common/FrameStep.h"
 
-#include "engine/audio/NullAudioService.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Runtime.h"
 #include "game/frontend/SteeringSettings.h"
 #include "platform/common/GameClock.h"
@@ -11,10 +11,10 @@ namespace motolane {
 void FrameStep::run(Runtime& runtime, KeyboardControls& controls, const BeforeFrame& beforeFrame, double seconds,
                     double& played) {
     const Services& services = runtime.services();
-    controls.update(seconds, SteeringSettings::read(services.prefs, services.input));
+    controls.update(seconds, SteeringSettings::read(services.prefs(), services.input()));
     if (beforeFrame) beforeFrame(played);
     runtime.tick(seconds);
-    if (auto* silent = dynamic_cast<NullAudioService*>(runtime.services().audio)) silent->advance(seconds);
+    services.audio().advance(seconds);
     played += seconds;
 }
 

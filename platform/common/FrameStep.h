@@ -18,7 +18,7 @@ public:
     using AfterFrame = std::function<bool()>;
 
     // One game frame of `seconds`: feeds the controls, runs the caller's
-    // hook, ticks the runtime and advances a silent audio backend's clock.
+    // hook, ticks the runtime and lets the sound backend's clock run on.
     static void run(Runtime& runtime, KeyboardControls& controls, const BeforeFrame& beforeFrame, double seconds,
                     double& played);
     // One display refresh, `realSeconds` after the last: as many 1/60 s game

@@ -7,9 +7,8 @@
 
 namespace motolane {
 
-std::optional<float> GraphicsChoice::sceneScale(PreferenceStore* prefs) {
-    if (prefs == nullptr) return std::nullopt;
-    const std::string choice = prefs->getString(SettingKeys::graphics);
+std::optional<float> GraphicsChoice::sceneScale(PreferenceStore& prefs) {
+    const std::string choice = prefs.getString(SettingKeys::graphics);
     if (choice == SettingKeys::graphicsLow) return lowSceneScale;
     if (choice == SettingKeys::graphicsHigh) return 1.0f;
     return std::nullopt;

@@ -12,7 +12,7 @@ class PreferenceStore;
 class GraphicsChoice {
 public:
     static constexpr float lowSceneScale = 0.6f;
-    static std::optional<float> sceneScale(PreferenceStore* prefs);
+    static std::optional<float> sceneScale(PreferenceStore& prefs);
 };
 
 }  // namespace motolane

@@ -10,7 +10,7 @@ namespace motolane {
 
 void Haptics::afterFrame(Runtime& runtime) {
     const Services& services = runtime.services();
-    if (services.session == nullptr) return;
+    if (services.session() == nullptr) return;
     const GameState& state = gameState(runtime);
     const int closeCalls = state.race.numCloseCALL;
     const bool crashed = state.bike.carcrashtime;
@@ -20,9 +20,8 @@ void Haptics::afterFrame(Runtime& runtime) {
     closeCalls_ = closeCalls;
     crashed_ = crashed;
     if (!closeCall && !crash) return;
-    if (services.device == nullptr) return;
-    if (services.prefs != nullptr && services.prefs->getString(SettingKeys::haptics) == SettingKeys::off) return;
-    services.device->vibrate(crash ? crashMilliseconds : closeCallMilliseconds);
+    if (services.prefs().getString(SettingKeys::haptics) == SettingKeys::off) return;
+    services.device().vibrate(crash ? crashMilliseconds : closeCallMilliseconds);
 }
 
 }  // namespace motolane

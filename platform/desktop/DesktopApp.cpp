@@ -154,8 +154,7 @@ DesktopApp::Outcome bench(Runtime& runtime, const DesktopOptions& options, Keybo
 }
 
 bool quitRequested(Runtime& runtime) {
-    const DeviceServices* device = runtime.services().device;
-    return device != nullptr && device->quitRequested();
+    return runtime.services().device().quitRequested();
 }
 
 DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options, KeyboardControls& controls,
@@ -179,7 +178,7 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
     while (true) {
         if ((closeAt || window.shouldClose() || quitRequested(runtime)) && closesNow()) break;
         window.pollEvents();
-        windowSettings.frame(runtime.services().prefs, window);
+        windowSettings.frame(runtime.services().prefs(), window);
         controls.setGamepad(window.gamepad());
         const auto now = Clock::now();
         const double seconds = std::chrono::duration<double>(now - last).count();
@@ -197,7 +196,7 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
         // not how long the display made us wait.
         glFinish();
         scaler.addFrame(secondsSince(start));
-        renderer.setSceneScale(GraphicsChoice::sceneScale(runtime.services().prefs).value_or(scaler.scale()));
+        renderer.setSceneScale(GraphicsChoice::sceneScale(runtime.services().prefs()).value_or(scaler.scale()));
         window.swapBuffers();
         if (firstFrame) firstFrameShown(runtime, options);
         firstFrame = false;
@@ -210,12 +209,12 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
 std::optional<std::string> DesktopApp::displayProblem() { return GlfwWindow::displayProblem(); }
 
 DesktopApp::Outcome DesktopApp::run(Runtime& runtime, const DesktopOptions& options) {
-    Input* input = runtime.services().input;
+    Input* input = runtime.services().input();
     if (input == nullptr) return fail("the desktop game needs an input service in the runtime");
     if (options.width <= 0 || options.height <= 0) return fail("the window size must be positive");
     GlfwWindow::Settings settings;
     const bool player = !options.screenshotPath && !options.benchFrames;
-    const auto [width, height] = player ? WindowSettings::openingSize(runtime.services().prefs, options.width, options.height)
+    const auto [width, height] = player ? WindowSettings::openingSize(runtime.services().prefs(), options.width, options.height)
                                         : std::pair{options.width, options.height};
     settings.width = width;
     settings.height = height;

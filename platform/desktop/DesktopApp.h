@@ -16,7 +16,7 @@ class Runtime;
 // benchmark asked for, it runs fixed frames instead and returns when done.
 //
 // The runtime's services must be set up by the caller (input above all: the
-// controls feed runtime.services().input). The audio backend is the caller's
+// controls feed runtime.services().input()). The audio backend is the caller's
 // too; a silent one is advanced with the real frame time here.
 class DesktopApp {
 public:

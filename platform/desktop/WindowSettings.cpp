@@ -16,21 +16,20 @@ constexpr int smallestSaved = 320;
 
 }  // namespace
 
-std::pair<int, int> WindowSettings::openingSize(PreferenceStore* prefs, int width, int height) {
-    if (prefs == nullptr || width != defaultWidth || height != defaultHeight) return {width, height};
-    const int savedWidth = prefs->getInt(SettingKeys::windowWidth);
-    const int savedHeight = prefs->getInt(SettingKeys::windowHeight);
+std::pair<int, int> WindowSettings::openingSize(PreferenceStore& prefs, int width, int height) {
+    if (width != defaultWidth || height != defaultHeight) return {width, height};
+    const int savedWidth = prefs.getInt(SettingKeys::windowWidth);
+    const int savedHeight = prefs.getInt(SettingKeys::windowHeight);
     if (savedWidth < smallestSaved || savedHeight < smallestSaved) return {width, height};
     return {savedWidth, savedHeight};
 }
 
-void WindowSettings::frame(PreferenceStore* prefs, GlfwWindow& window) {
-    if (prefs == nullptr) return;
+void WindowSettings::frame(PreferenceStore& prefs, GlfwWindow& window) {
     const bool now = window.fullscreen();
     if (fullscreen_ && *fullscreen_ != now) {
         // F11: the window changed by itself, and the switch follows it.
-        prefs->setString(SettingKeys::fullScreen, now ? SettingKeys::on : SettingKeys::off);
-    } else if ((prefs->getString(SettingKeys::fullScreen) == SettingKeys::on) != now) {
+        prefs.setString(SettingKeys::fullScreen, now ? SettingKeys::on : SettingKeys::off);
+    } else if ((prefs.getString(SettingKeys::fullScreen) == SettingKeys::on) != now) {
         window.toggleFullscreen();
     }
     fullscreen_ = window.fullscreen();
@@ -38,8 +37,8 @@ void WindowSettings::frame(PreferenceStore* prefs, GlfwWindow& window) {
     // Only a size the player gave by resizing is saved, not the one the window opened at.
     const std::pair<int, int> size = window.windowSize();
     if (size_.first != 0 && size != size_ && size.first >= smallestSaved && size.second >= smallestSaved) {
-        prefs->setInt(SettingKeys::windowWidth, size.first);
-        prefs->setInt(SettingKeys::windowHeight, size.second);
+        prefs.setInt(SettingKeys::windowWidth, size.first);
+        prefs.setInt(SettingKeys::windowHeight, size.second);
     }
     size_ = size;
 }

@@ -13,9 +13,9 @@ class PreferenceStore;
 class WindowSettings {
 public:
     // The size to open the window at: the saved one, for a run that asked for the default size.
-    static std::pair<int, int> openingSize(PreferenceStore* prefs, int width, int height);
+    static std::pair<int, int> openingSize(PreferenceStore& prefs, int width, int height);
     // Each frame: follows the switch, saves what F11 did and the size a resize left.
-    void frame(PreferenceStore* prefs, GlfwWindow& window);
+    void frame(PreferenceStore& prefs, GlfwWindow& window);
 
 private:
     std::optional<bool> fullscreen_;

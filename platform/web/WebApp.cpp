@@ -47,8 +47,8 @@ public:
           options_(options),
           context_(context),
           renderer_(options.fontDirectory),
-          controls_(*runtime.services().input, options.controls),
-          input_(options.canvas, *runtime.services().input, controls_) {
+          controls_(*runtime.services().input(), options.controls),
+          input_(options.canvas, *runtime.services().input(), controls_) {
         input_.onVisibility = [this](bool hidden) { setHidden(hidden); };
     }
 
@@ -92,7 +92,7 @@ public:
             filmFrame(seconds, width, height);
             return true;
         }
-        Input& input = *runtime_.services().input;
+        Input& input = *runtime_.services().input();
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
         const auto start = Clock::now();
         // Haptics follow each game frame, so none is missed when a slow display runs several.
@@ -104,14 +104,13 @@ public:
         emscripten_webgl_make_context_current(context_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         // The page never had the adaptive scaler: auto draws at full size.
-        renderer_.setSceneScale(GraphicsChoice::sceneScale(runtime_.services().prefs).value_or(1.0f));
+        renderer_.setSceneScale(GraphicsChoice::sceneScale(runtime_.services().prefs()).value_or(1.0f));
         renderer_.render(runtime_, width, height);
         const double total = secondsSince(start);
         if (seconds < 1.0) frames_.add(seconds);
         simulation_.add(simulated);
         drawing_.add(total - simulated);
-        const DeviceServices* device = runtime_.services().device;
-        return device == nullptr || !device->quitRequested();
+        return !runtime_.services().device().quitRequested();
     }
 
     std::string timesJson() const {
@@ -161,7 +160,7 @@ private:
         }
         const float pixelsPerPoint = cssWidth > 0.0 ? static_cast<float>(width / cssWidth) : 1.0f;
         input_.setPixelScale(pixelsPerPoint);
-        runtime_.services().input->setPixelsPerPoint(pixelsPerPoint);
+        runtime_.services().input()->setPixelsPerPoint(pixelsPerPoint);
         return {width, height};
     }
 
@@ -209,7 +208,7 @@ EM_BOOL animationFrame(double now, void* loop) { return static_cast<WebLoop*>(lo
 }  // namespace
 
 std::optional<std::string> WebApp::start(Runtime& runtime, const WebOptions& options) {
-    if (runtime.services().input == nullptr) return "the browser game needs an input service in the runtime";
+    if (runtime.services().input() == nullptr) return "the browser game needs an input service in the runtime";
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;

@@ -53,7 +53,7 @@ DailyDate dayOf(int trial, int ride) { return DailyDate::fromDayNumber(20000 + t
     RideSetup::apply(options, session.prefs(), session.state());
     Runtime& runtime = session.runtime();
     for (int ride = 0;; ++ride) {
-        runtime.services().random->seed(static_cast<std::uint64_t>(seed * 1000 + ride));
+        runtime.services().random().seed(static_cast<std::uint64_t>(seed * 1000 + ride));
         if (daily) {
             session.state().records.today = dayOf(seed, ride);
             session.state().records.daily = DailyRide::of(session.state().records.today, RulesVersion::current);

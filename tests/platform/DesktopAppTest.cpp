@@ -26,13 +26,13 @@ TEST(DesktopApp, WithoutADisplayItFailsAndSaysWhy) {
     ASSERT_TRUE(DesktopApp::displayProblem().has_value());
     Runtime runtime;
     Input input(runtime);
-    runtime.services().input = &input;
+    runtime.services().useInput(&input);
     ::testing::internal::CaptureStderr();
     const int result = DesktopApp::run(runtime, {}).exitCode;
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, 1);
     EXPECT_NE(said.find("no display"), std::string::npos) << said;
-    runtime.services().input = nullptr;
+    runtime.services().useInput(nullptr);
 }
 
 TEST(DesktopApp, NeedsAnInputServiceToFeed) {
@@ -81,7 +81,7 @@ TEST(DesktopApp, ABenchmarkRunsItsFramesAndReportsTheirTimes) {
     EXPECT_GT(bench.sceneWidth, 0);
     EXPECT_LE(bench.sceneWidth, 320);
     EXPECT_NEAR(runtime.preciseTime(), 36.0 / 60.0, 1e-9);
-    runtime.services().input = nullptr;
+    runtime.services().useInput(nullptr);
 }
 
 // The play command's path: a script's lines fed before each frame of the
@@ -118,5 +118,5 @@ TEST(DesktopApp, AScriptsTiltHoldsAndItsKeysReachTheDesktopKeys) {
     EXPECT_GT(race->playerObj->transform().position().x, 3.24f + 5.0f);
     EXPECT_EQ(race->bikeScript->camIndex, 1) << "C clicked the view button";
     EXPECT_EQ(runtime.timeScale(), 0.0f) << "Escape clicked pause";
-    runtime.services().input = nullptr;
+    runtime.services().useInput(nullptr);
 }

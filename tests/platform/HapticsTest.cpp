@@ -19,8 +19,8 @@ public:
 };
 
 struct HapticRide {
-    HapticRide() { game.runtime.services().device = &device; }
-    ~HapticRide() { game.runtime.services().device = nullptr; }
+    HapticRide() { game.runtime.services().useDevice(&device); }
+    ~HapticRide() { game.runtime.services().useDevice(nullptr); }
     motolane::testing::HeadlessRace game;
     BuzzingDevice device;
     Haptics haptics;

@@ -85,21 +85,21 @@ TEST(SteeringSettings, TheDefaultFollowsTheDeviceUntilThePlayerChooses) {
         if (c.touchScreen) input.noteTouchScreen();
         MemoryPreferenceStore prefs;
         if (*c.chosen != '\0') prefs.setString(SettingKeys::steering, c.chosen);
-        EXPECT_EQ(SteeringSettings::read(&prefs, &input).touch, c.touch)
+        EXPECT_EQ(SteeringSettings::read(prefs, &input).touch, c.touch)
             << "sensor " << c.sensor << " touch " << c.touchScreen << " chosen " << c.chosen;
     }
 }
 
 TEST(SteeringSettings, ReadsSensitivityAndTheCalibratedLevel) {
     MemoryPreferenceStore prefs;
-    EXPECT_FLOAT_EQ(SteeringSettings::read(&prefs, nullptr).gain, 1.0f);
+    EXPECT_FLOAT_EQ(SteeringSettings::read(prefs, nullptr).gain, 1.0f);
     prefs.setInt(SettingKeys::sensitivity, 100);
     prefs.setInt(SettingKeys::tiltLevel, 342);
-    const SteeringSettings settings = SteeringSettings::read(&prefs, nullptr);
+    const SteeringSettings settings = SteeringSettings::read(prefs, nullptr);
     EXPECT_FLOAT_EQ(settings.gain, 2.0f);
     EXPECT_FLOAT_EQ(settings.level, 0.342f);
     prefs.setInt(SettingKeys::sensitivity, 400);
-    EXPECT_FLOAT_EQ(SteeringSettings::read(&prefs, nullptr).gain, 2.0f) << "held to the slider's range";
+    EXPECT_FLOAT_EQ(SteeringSettings::read(prefs, nullptr).gain, 2.0f) << "held to the slider's range";
 }
 
 TEST(KeyboardControlsSteering, TheSensorSteersThroughTheSettingsUnlessTouchSteers) {

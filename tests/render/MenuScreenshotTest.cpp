@@ -41,9 +41,9 @@ protected:
         Runtime runtime;
         session.handTo(runtime);
         ScriptedInput input(runtime);
-        runtime.services().prefs = &prefs;
-        runtime.services().audio = &audio;
-        runtime.services().input = &input;
+        runtime.services().usePrefs(&prefs);
+        runtime.services().useAudio(&audio);
+        runtime.services().useInput(&input);
         SceneList::addTo(runtime.scenes());
         runtime.loadSceneNow(SceneList::mainmenu);
         DesktopOptions options;

@@ -47,10 +47,10 @@ protected:
     void wire() {
         session->handTo(*runtime);
         Services& services = runtime->services();
-        services.prefs = &prefs;
-        services.audio = &audio;
-        services.device = &device;
-        services.input = input.get();
+        services.usePrefs(&prefs);
+        services.useAudio(&audio);
+        services.useDevice(&device);
+        services.useInput(input.get());
         SceneList::addTo(runtime->scenes());
     }
 

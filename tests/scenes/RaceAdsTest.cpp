@@ -34,10 +34,10 @@ struct Launch {
     explicit Launch(bool adsOn) {
         session.handTo(*runtime);
         Services& services = runtime->services();
-        services.prefs = &prefs;
-        services.audio = &audio;
-        services.input = input.get();
-        services.device = &device;
+        services.usePrefs(&prefs);
+        services.useAudio(&audio);
+        services.useInput(input.get());
+        services.useDevice(&device);
         if (!adsOn) prefs.setString(AdsPreferences::ads, AdsPreferences::off);
         ads.attach(*runtime);
         SceneList::addTo(runtime->scenes());

@@ -46,9 +46,9 @@ protected:
 
     void SetUp() override {
         session->handTo(*runtime);
-        runtime->services().prefs = &prefs;
-        runtime->services().audio = &audio;
-        runtime->services().input = input.get();
+        runtime->services().usePrefs(&prefs);
+        runtime->services().useAudio(&audio);
+        runtime->services().useInput(input.get());
         SceneList::addTo(runtime->scenes());
     }
 

@@ -19,9 +19,9 @@ namespace motolane::testing {
 struct HeadlessRace {
     explicit HeadlessRace(std::uint64_t seed = 1) : session(seed) {
         session.handTo(runtime);
-        runtime.services().prefs = &prefs;
-        runtime.services().audio = &audio;
-        runtime.services().input = &input;
+        runtime.services().usePrefs(&prefs);
+        runtime.services().useAudio(&audio);
+        runtime.services().useInput(&input);
         SceneList::addTo(runtime.scenes());
     }
     HeadlessRace(const HeadlessRace&) = delete;

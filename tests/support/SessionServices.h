@@ -21,9 +21,9 @@ struct SessionServices {
 
     void handTo(Runtime& runtime) {
         Services& services = runtime.services();
-        services.session = &state;
-        services.log = &logger;
-        services.random = &random;
+        services.useSession(&state);
+        services.useLog(&logger);
+        services.useRandom(&random);
     }
 
     GameState state;

@@ -17,7 +17,7 @@ namespace {
 class KeyWatcher : public Behaviour {
 public:
     void update() override {
-        const Input& input = *runtime().services().input;
+        const Input& input = *runtime().services().input();
         std::string line;
         for (Key key : {Key::Q, Key::Space, Key::Escape}) {
             if (input.keyDown(key)) line += std::string(keyName(key)) + " down ";

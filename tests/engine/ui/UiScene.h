@@ -14,8 +14,8 @@ namespace motolane::testing {
 struct UiScene {
     static constexpr double frame = 1.0 / 60;
 
-    UiScene() { runtime.services().input = &input; }
-    ~UiScene() { runtime.services().input = nullptr; }
+    UiScene() { runtime.services().useInput(&input); }
+    ~UiScene() { runtime.services().useInput(nullptr); }
 
     // A fixed rectangle from its lower-left corner, in its parent's space.
     static RectLayout at(Vec2 lowerLeft, Vec2 size) { return RectLayout::anchored({0, 0}, lowerLeft, size, {0, 0}); }

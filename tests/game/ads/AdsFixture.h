@@ -38,10 +38,10 @@ protected:
     void SetUp() override {
         session.handTo(*runtime);
         Services& services = runtime->services();
-        services.prefs = &prefs;
-        services.device = &device;
-        services.displayAds = &display;
-        services.videoAds = &video;
+        services.usePrefs(&prefs);
+        services.useDevice(&device);
+        services.useDisplayAds(&display);
+        services.useVideoAds(&video);
         for (const char* name : {"first", "second"}) {
             runtime->scenes().add(name, [this](Runtime& rt) {
                 AdsFactory::addManager(rt);

@@ -36,8 +36,8 @@ protected:
 
     void SetUp() override {
         session->handTo(*runtime);
-        runtime->services().prefs = &prefs;
-        runtime->services().audio = &audio;
+        runtime->services().usePrefs(&prefs);
+        runtime->services().useAudio(&audio);
     }
 
     void TearDown() override { runtime.reset(); }

@@ -25,8 +25,8 @@ struct BikeScene {
 
     explicit BikeScene(Vec3 start = {}) {
         session.handTo(runtime);
-        runtime.services().audio = &audio;
-        runtime.services().input = &input;
+        runtime.services().useAudio(&audio);
+        runtime.services().useInput(&input);
         runtime.beginBuild();
         build(start);
         runtime.endBuild();

@@ -49,8 +49,8 @@ TEST(HornTest, ARemovedHornBehaviourIsNoLongerCalledByItsButton) {
 namespace {
 
 struct LampScene {
-    LampScene() { runtime.services().input = &input; }
-    ~LampScene() { runtime.services().input = nullptr; }
+    LampScene() { runtime.services().useInput(&input); }
+    ~LampScene() { runtime.services().useInput(nullptr); }
 
     Runtime runtime;
     ScriptedInput input{runtime};
@@ -97,7 +97,7 @@ TEST(CarLightControlTest, HeldKeyTogglesOnceAndNoInputServiceIsHarmless) {
     scene.input.pressKey(Key::Q);
     for (int i = 0; i < 10; ++i) scene.runtime.tick(1.0 / 60);
     EXPECT_TRUE(scene.lamp.isOn());
-    scene.runtime.services().input = nullptr;
+    scene.runtime.services().useInput(nullptr);
     scene.runtime.tick(1.0 / 60);
     EXPECT_TRUE(scene.lamp.isOn());
 }

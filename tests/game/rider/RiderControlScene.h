@@ -34,8 +34,8 @@ struct RiderControlScene {
     explicit RiderControlScene(bool withBike = true) {
         session.handTo(runtime);
         state.race.speed = 40.0f;
-        runtime.services().audio = &audio;
-        runtime.services().input = &input;
+        runtime.services().useAudio(&audio);
+        runtime.services().useInput(&input);
         runtime.beginBuild();
         build(withBike);
         runtime.endBuild();
