@@ -227,12 +227,44 @@
     }
   });
 
+  // The daily leaderboard is the one of the server that serves the page, when
+  // its API answers on this origin (paths, never an address: no link can
+  // point the game elsewhere). Without an answer (offline), an earlier
+  // visit's kept state counts, so a ride finished offline waits to go.
+  function servedByLeaderboard() {
+    const keptBefore = () => {
+      try {
+        return localStorage.getItem('motolane-leaderboard') !== null;
+      } catch (e) {
+        return false;
+      }
+    };
+    if (navigator.onLine === false) return Promise.resolve(keptBefore());
+    // The page's own server says so on its files (a plain web server, which
+    // has no API to ask, is not asked); then its API has to answer.
+    const plain = { cache: 'no-store', credentials: 'omit', redirect: 'error' };
+    const asked = fetch('./', Object.assign({ method: 'HEAD' }, plain))
+      // Read to its (empty) end, so no request stays open behind the page.
+      .then((site) => site.text().then(() => site.headers.get('X-Motolane-Leaderboard') === '1'))
+      .then((here) => (here
+        ? fetch('api/health', plain).then((health) => (health.ok
+          ? health.json().then((body) => !!body && body.service === 'motolane', () => false)
+          : false))
+        : false))
+      .catch(() => null);
+    const late = new Promise((done) => setTimeout(() => done(null), 3000));
+    return Promise.race([asked, late]).then((here) => (here === null ? keptBefore() : here));
+  }
+
   setProgress(0.05);
-  const script = document.createElement('script');
-  script.src = 'motolane.js';
-  script.async = true;
-  script.onerror = () => showFatal('The game could not be downloaded. Check the connection and reload.');
-  document.body.appendChild(script);
+  servedByLeaderboard().then((here) => {
+    window.Module.leaderboard = here;
+    const script = document.createElement('script');
+    script.src = 'motolane.js';
+    script.async = true;
+    script.onerror = () => showFatal('The game could not be downloaded. Check the connection and reload.');
+    document.body.appendChild(script);
+  });
 
   // Plays offline after the first visit, where service workers are allowed.
   const secure = window.location.protocol === 'https:' ||

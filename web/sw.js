@@ -4,7 +4,7 @@
 // the kept copy answers.
 'use strict';
 
-const CACHE = 'motolane-v1';
+const CACHE = 'motolane-v2';
 const FILES = [
   './', 'index.html', 'page.css', 'page.js', 'manifest.webmanifest', 'icon.svg',
   'motolane.js', 'motolane.wasm', 'motolane.data',
@@ -23,7 +23,9 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  const url = new URL(request.url);
+  // The leaderboard's answers are live: never kept, never answered from the cache.
+  if (request.method !== 'GET' || url.origin !== self.location.origin || url.pathname.includes('/api/')) return;
   event.respondWith(
     fetch(request)
       .then((response) => {

@@ -4,6 +4,7 @@
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/records/MemoryRecordStore.h"
+#include "platform/web/WebLeaderboardService.h"
 #include "platform/web/WebPreferenceStore.h"
 #include "platform/web/WebRecordStore.h"
 
@@ -13,6 +14,9 @@ std::optional<std::filesystem::path> PlatformStorage::replaysFolder(const RunOpt
 
 namespace {
 EM_JS(int, onPage, (), { return typeof window !== "undefined" && typeof document !== "undefined" ? 1 : 0; });
+// Set by the page when its own origin's API answered (or answered on an
+// earlier visit, so a ride finished offline still waits to go).
+EM_JS(int, pageServedByLeaderboard, (), { return Module["leaderboard"] === true ? 1 : 0; });
 }  // namespace
 
 // The page's localStorage (memory, said once, where the page has none). The
@@ -32,8 +36,11 @@ std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs
 // Several lines a frame would drown the browser's console and slow the page.
 std::unique_ptr<LogSink> PlatformStorage::windowLog() { return nullptr; }
 
-// The page has no leaderboard client yet: without one nothing of the
-// leaderboard shows, as without a server.
-std::unique_ptr<LeaderboardService> PlatformStorage::openLeaderboard(const RunOptions&, Log) { return nullptr; }
+// The server that serves the page, never one an address or a flag names:
+// without it nothing of the leaderboard shows.
+std::unique_ptr<LeaderboardService> PlatformStorage::openLeaderboard(const RunOptions&, Log log) {
+    if (onPage() == 0 || pageServedByLeaderboard() == 0) return nullptr;
+    return std::make_unique<WebLeaderboardService>(log);
+}
 
 }  // namespace motolane

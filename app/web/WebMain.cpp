@@ -310,6 +310,20 @@ EMSCRIPTEN_KEEPALIVE const char* motolane_control_rect(const char* name) {
                     .dump());
 }
 
+// Every text the live game shows now, as [{"name", "text"}] in the order of
+// its objects, so a test can read a screen whatever its layout.
+EMSCRIPTEN_KEEPALIVE const char* motolane_shown_texts() {
+    nlohmann::json shown = nlohmann::json::array();
+    if (!theGame()) return give(shown.dump());
+    for (const GameObject* o : theGame()->runtime().objects()) {
+        if (!o->activeInHierarchy()) continue;
+        const Text* text = o->getComponent<Text>();
+        if (text == nullptr || text->text.empty() || !text->isActiveAndEnabled() || text->colour.a <= 0.0f) continue;
+        shown.push_back({{"name", o->name()}, {"text", text->text}});
+    }
+    return give(shown.dump());
+}
+
 // The smallest text the live game shows now, in CSS pixels of the page,
 // with its object's name ({} when none shows), so a test can check that every
 // screen stays legible on a phone.

@@ -290,6 +290,9 @@ void ApiServer::siteFile(const Request& request, Response& response) {
     const bool html = file->contentType.starts_with("text/html") || request.path.ends_with("sw.js");
     response.set_header("Cache-Control", html ? "no-cache" : "max-age=300");
     response.set_header("X-Content-Type-Options", "nosniff");
+    // How the page knows its own server has the leaderboard, without asking
+    // a plain web server for an API it does not have.
+    response.set_header("X-Motolane-Leaderboard", "1");
     response.set_content(file->body, file->contentType);
 }
 

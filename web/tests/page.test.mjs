@@ -166,7 +166,7 @@ test('the currency a ride earns survives a reload', async () => {
 });
 
 test('once visited, the page plays offline', async () => {
-  const { page, context } = session.phone;
+  const { page, context, errors } = session.phone;
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await context.setOffline(true);
   try {
@@ -176,6 +176,11 @@ test('once visited, the page plays offline', async () => {
   } finally {
     await context.setOffline(false);
   }
+  // The page asks its server whether it keeps a leaderboard; offline the
+  // browser notes that request's failure, which is no fault of the page.
+  const offlineNotes = errors.filter((e) => /ERR_INTERNET_DISCONNECTED/.test(e));
+  assert.ok(offlineNotes.length <= 1, JSON.stringify(errors));
+  errors.splice(0, errors.length, ...errors.filter((e) => !offlineNotes.includes(e)));
 });
 
 test('the page\'s headless ride gives the same JSON as motolane sim', async () => {

@@ -1,7 +1,6 @@
 #include "platform/native/leaderboard/HttpLeaderboardService.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <fstream>
@@ -10,21 +9,9 @@ namespace motolane {
 
 namespace {
 
-using nlohmann::json;
-
 constexpr auto kFollowPause = std::chrono::milliseconds(300);
 constexpr auto kFirstRetry = std::chrono::seconds(1);
 constexpr auto kLongestRetry = std::chrono::seconds(30);
-
-bool final(const std::string& state) { return state == "verified" || state == "refused"; }
-
-SubmittedRun runOf(const json& body) {
-    SubmittedRun run;
-    run.state = body.value("state", "queued");
-    if (body.contains("rank")) run.rank = body["rank"].get<std::int64_t>();
-    if (body.contains("score")) run.score = body["score"].get<std::int64_t>();
-    return run;
-}
 
 }  // namespace
 
@@ -35,7 +22,17 @@ public:
         http.set_read_timeout(10, 0);
         http.set_write_timeout(10, 0);
     }
-    httplib::Headers auth(const std::string& token) const { return {{"Authorization", "Bearer " + token}}; }
+
+    std::optional<LeaderboardAnswer> make(const LeaderboardRequest& request) {
+        httplib::Headers headers;
+        if (!request.token.empty()) headers.emplace("Authorization", "Bearer " + request.token);
+        const auto result = request.method == "POST"
+                                ? http.Post(request.path, headers, request.body, request.contentType)
+                                : http.Get(request.path, headers);
+        if (!result) return std::nullopt;
+        return LeaderboardAnswer{result->status, result->body};
+    }
+
     httplib::Client http;
 };
 
@@ -57,209 +54,100 @@ HttpLeaderboardService::~HttpLeaderboardService() {
 
 bool HttpLeaderboardService::available() const {
     std::lock_guard lock(mutex_);
-    return available_;
+    return exchange_.available();
 }
 
 void HttpLeaderboardService::submit(const std::string& replay) {
     {
         std::lock_guard lock(mutex_);
-        pending_.push_back(replay);
-        lastRunId_.reset();
-        lastRun_ = SubmittedRun{};
-        save();
+        exchange_.submit(replay);
+        if (exchange_.keptChanged()) save();
     }
     wake_.notify_all();
 }
 
 std::optional<SubmittedRun> HttpLeaderboardService::lastRun() const {
     std::lock_guard lock(mutex_);
-    return lastRun_;
+    return exchange_.lastRun();
 }
 
 void HttpLeaderboardService::requestTop(const std::string& day, int count) {
     {
         std::lock_guard lock(mutex_);
-        topWanted_ = std::make_pair(day, count);
+        exchange_.requestTop(day, count);
     }
     wake_.notify_all();
 }
 
 std::optional<std::vector<LeaderboardRow>> HttpLeaderboardService::top(const std::string& day) const {
     std::lock_guard lock(mutex_);
-    const auto found = tops_.find(day);
-    if (found == tops_.end()) return std::nullopt;
-    return found->second;
+    return exchange_.top(day);
 }
 
 void HttpLeaderboardService::requestReplay(std::int64_t run) {
     {
         std::lock_guard lock(mutex_);
-        if (replays_.count(run) > 0) return;
-        replayWanted_ = run;
+        if (!exchange_.requestReplay(run)) return;
     }
     wake_.notify_all();
 }
 
 std::optional<std::string> HttpLeaderboardService::replay(std::int64_t run) const {
     std::lock_guard lock(mutex_);
-    const auto found = replays_.find(run);
-    if (found == replays_.end()) return std::nullopt;
-    return found->second;
+    return exchange_.replay(run);
 }
 
 void HttpLeaderboardService::work() {
     Connection connection(url_);
     auto retry = std::chrono::steady_clock::duration(kFirstRetry);
     for (;;) {
-        const bool answered = step(connection);
+        const bool answered = round(connection);
         std::unique_lock lock(mutex_);
         if (stopping_) return;
-        const bool more = !pending_.empty() || topWanted_ || replayWanted_ ||
-                          (lastRun_ && lastRunId_ && !final(lastRun_->state));
         if (answered) retry = kFirstRetry;
         // Unanswered: try again later, each time a little later; work left: soon.
-        const auto pause = !answered ? retry : more ? std::chrono::steady_clock::duration(kFollowPause)
-                                                    : std::chrono::steady_clock::duration(std::chrono::hours(1));
+        const auto pause = !answered         ? retry
+                           : exchange_.busy() ? std::chrono::steady_clock::duration(kFollowPause)
+                                              : std::chrono::steady_clock::duration(std::chrono::hours(1));
         if (!answered) retry = std::min<std::chrono::steady_clock::duration>(retry * 2, kLongestRetry);
-        wake_.wait_for(lock, pause, [this, answered] {
-            return stopping_ || (answered && (!pending_.empty() || topWanted_ || replayWanted_));
-        });
+        wake_.wait_for(lock, pause, [this, answered] { return stopping_ || (answered && exchange_.wanted()); });
         if (stopping_) return;
     }
 }
 
-// One round of whatever is due; false when the server did not answer.
-bool HttpLeaderboardService::step(Connection& connection) {
-    if (!available()) {
-        auto health = connection.http.Get("/api/health");
-        if (!health || health->status != 200) return false;
-        std::lock_guard lock(mutex_);
-        available_ = true;
-    }
-    return ensurePlayer(connection) && sendPending(connection) && followLastRun(connection) && fetchTop(connection) &&
-           fetchReplay(connection);
-}
-
-bool HttpLeaderboardService::ensurePlayer(Connection& connection) {
+// One round of whatever is due, the requests made without the lock; false
+// when the server did not answer.
+bool HttpLeaderboardService::round(Connection& connection) {
     {
         std::lock_guard lock(mutex_);
-        if (!token_.empty()) return true;
+        exchange_.startRound();
     }
-    auto answer = connection.http.Post("/api/players", "", "application/json");
-    if (!answer || answer->status != 201) return false;
-    const json body = json::parse(answer->body, nullptr, false);
-    if (!body.is_object() || !body.contains("token")) return false;
-    std::lock_guard lock(mutex_);
-    token_ = body["token"].get<std::string>();
-    save();
-    return true;
-}
-
-bool HttpLeaderboardService::sendPending(Connection& connection) {
-    std::string replay;
-    std::string token;
-    {
+    for (;;) {
+        std::optional<LeaderboardRequest> request;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return true;
+            request = exchange_.next();
+        }
+        if (!request) return true;
+        const std::optional<LeaderboardAnswer> answer = connection.make(*request);
         std::lock_guard lock(mutex_);
-        if (pending_.empty()) return true;
-        replay = pending_.front();
-        token = token_;
+        const bool taken = exchange_.take(*request, answer, log_);
+        if (exchange_.keptChanged()) save();
+        if (!taken) return false;
     }
-    auto answer = connection.http.Post("/api/runs", connection.auth(token), replay, "application/octet-stream");
-    if (!answer || answer->status == 503 || answer->status == 429 || answer->status >= 500) return false;
-    const json body = json::parse(answer->body, nullptr, false);
-    std::lock_guard lock(mutex_);
-    pending_.pop_front();
-    if (answer->status == 401) token_.clear();  // a server that forgot us: a new player next round
-    if (answer->status == 200 || answer->status == 202) {
-        lastRunId_ = body.value("id", std::int64_t{0});
-        lastRun_ = runOf(body);
-    } else {
-        lastRun_ = SubmittedRun{"refused", std::nullopt, std::nullopt};
-        log_.line("leaderboard: the server refused the ride: " + (body.is_object() ? body.value("error", "") : ""));
-    }
-    save();
-    return true;
 }
 
-bool HttpLeaderboardService::followLastRun(Connection& connection) {
-    std::int64_t id = 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (!lastRunId_ || !lastRun_ || final(lastRun_->state)) return true;
-        id = *lastRunId_;
-    }
-    auto answer = connection.http.Get("/api/runs/" + std::to_string(id));
-    if (!answer || answer->status != 200) return false;
-    const json body = json::parse(answer->body, nullptr, false);
-    if (!body.is_object()) return false;
-    std::lock_guard lock(mutex_);
-    if (lastRunId_ == id) lastRun_ = runOf(body);
-    return true;
-}
-
-bool HttpLeaderboardService::fetchTop(Connection& connection) {
-    std::pair<std::string, int> wanted;
-    {
-        std::lock_guard lock(mutex_);
-        if (!topWanted_) return true;
-        wanted = *topWanted_;
-    }
-    auto answer = connection.http.Get("/api/daily/" + wanted.first + "?top=" + std::to_string(wanted.second));
-    if (!answer || answer->status != 200) return false;
-    const json body = json::parse(answer->body, nullptr, false);
-    if (!body.is_object() || !body.contains("top")) return false;
-    std::vector<LeaderboardRow> rows;
-    for (const json& row : body["top"]) {
-        const std::string name = row["name"].is_string() ? row["name"].get<std::string>()
-                                                         : "RIDER " + std::to_string(row.value("player", 0));
-        rows.push_back({row.value("rank", std::int64_t{0}), name, row.value("score", std::int64_t{0}),
-                        row.value("run", std::int64_t{0})});
-    }
-    std::lock_guard lock(mutex_);
-    tops_[wanted.first] = std::move(rows);
-    if (topWanted_ == wanted) topWanted_.reset();
-    return true;
-}
-
-bool HttpLeaderboardService::fetchReplay(Connection& connection) {
-    std::int64_t run = 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (!replayWanted_) return true;
-        run = *replayWanted_;
-    }
-    auto answer = connection.http.Get("/api/runs/" + std::to_string(run) + "/replay");
-    if (!answer) return false;
-    std::lock_guard lock(mutex_);
-    if (answer->status == 200) replays_[run] = answer->body;
-    if (replayWanted_ == run) replayWanted_.reset();
-    return true;
-}
-
-// The token and the waiting replays, in CBOR (replays are bytes).
 void HttpLeaderboardService::load() {
     std::ifstream in(stateFile_, std::ios::binary);
     if (!in) return;
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const json state = json::from_cbor(bytes, true, false);
-    if (!state.is_object()) return;
-    if (state.contains("token") && state["token"].is_string()) token_ = state["token"];
-    if (state.contains("pending") && state["pending"].is_array()) {
-        for (const json& replay : state["pending"]) {
-            if (!replay.is_binary()) continue;
-            const auto& data = replay.get_binary();
-            pending_.emplace_back(data.begin(), data.end());
-        }
-    }
+    exchange_.restore(bytes);
 }
 
 // Written beside the file and renamed over it, readable by the player alone.
 void HttpLeaderboardService::save() const {
-    json state{{"token", token_}, {"pending", json::array()}};
-    for (const std::string& replay : pending_) {
-        state["pending"].push_back(json::binary(std::vector<std::uint8_t>(replay.begin(), replay.end())));
-    }
-    const std::vector<std::uint8_t> bytes = json::to_cbor(state);
+    const std::vector<std::uint8_t> bytes = exchange_.kept();
     std::error_code ignored;
     std::filesystem::create_directories(stateFile_.parent_path(), ignored);
     const std::filesystem::path temporary = stateFile_.string() + ".tmp";

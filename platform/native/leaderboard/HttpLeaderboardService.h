@@ -1,13 +1,12 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "engine/net/LeaderboardExchange.h"
 #include "engine/net/LeaderboardService.h"
 #include "engine/services/Log.h"
 
@@ -35,12 +34,7 @@ public:
 private:
     class Connection;
     void work();
-    bool step(Connection& connection);
-    bool ensurePlayer(Connection& connection);
-    bool sendPending(Connection& connection);
-    bool followLastRun(Connection& connection);
-    bool fetchTop(Connection& connection);
-    bool fetchReplay(Connection& connection);
+    bool round(Connection& connection);
     void load();
     void save() const;
 
@@ -50,15 +44,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
-    bool available_ = false;
-    std::string token_;
-    std::deque<std::string> pending_;
-    std::optional<std::int64_t> lastRunId_;
-    std::optional<SubmittedRun> lastRun_;
-    std::optional<std::pair<std::string, int>> topWanted_;
-    std::map<std::string, std::vector<LeaderboardRow>> tops_;
-    std::optional<std::int64_t> replayWanted_;
-    std::map<std::int64_t, std::string> replays_;
+    LeaderboardExchange exchange_;
     std::thread thread_;
 };
 
