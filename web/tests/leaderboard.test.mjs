@@ -138,7 +138,7 @@ test('RECORDS\' LEADERBOARD lists the ride with the server\'s score, and WATCH p
   await tap(page, 'records');
   await page.waitForTimeout(600);
   await tap(page, 'recordsboard');
-  await waitForText(page, new RegExp(`^WORLD LEADERBOARD ${today()}( \u00B7 PAGE 1/\\d+)?$`));
+  await waitForText(page, new RegExp(`^WORLD LEADERBOARD ${today()}$`));
   const texts = (await shownTexts(page)).map((t) => t.text);
   const score = String(session.ranked.score);
   const name = session.ranked.name || `RIDER ${session.ranked.player}`;
