@@ -6,7 +6,7 @@
 
 namespace motolane {
 
-const std::vector<ObjectIndex::Entry> ObjectIndex::none_;
+const ObjectIndex::List ObjectIndex::none_;
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr std::size_t fewestHolesToClose = 16;
 
 ObjectIndex::List* ObjectIndex::add(GameObject& object, const std::string& key) {
     List& list = lists_[key];
-    std::vector<Entry>& entries = list.entries;
+    std::vector<Entry>& entries = list.parts[object.isPresentation() ? 1 : 0].entries;
     // New objects come last; only a renamed old one lands in the middle.
     if (entries.empty() || entries.back().id < object.id()) {
         entries.push_back({object.id(), &object});
@@ -30,17 +30,18 @@ ObjectIndex::List* ObjectIndex::add(GameObject& object, const std::string& key) 
 }
 
 void ObjectIndex::remove(GameObject& object, List& list) {
-    std::vector<Entry>& entries = list.entries;
+    Part& part = list.parts[object.isPresentation() ? 1 : 0];
+    std::vector<Entry>& entries = part.entries;
     const auto at = std::lower_bound(entries.begin(), entries.end(), object.id(), madeBefore);
     if (at == entries.end() || at->object != &object) return;
     at->object = nullptr;
-    ++list.holes;
-    if (list.holes == entries.size()) {
+    ++part.holes;
+    if (part.holes == entries.size()) {
         entries.clear();
-        list.holes = 0;
-    } else if (list.holes >= fewestHolesToClose && list.holes * 2 >= entries.size()) {
+        part.holes = 0;
+    } else if (part.holes >= fewestHolesToClose && part.holes * 2 >= entries.size()) {
         std::erase_if(entries, [](const Entry& e) { return e.object == nullptr; });
-        list.holes = 0;
+        part.holes = 0;
     }
 }
 
@@ -55,9 +56,9 @@ void ObjectIndex::remove(GameObject& object, const std::string& key, bool dropEm
     if (dropEmpty && list.empty()) lists_.erase(found);
 }
 
-const std::vector<ObjectIndex::Entry>& ObjectIndex::under(std::string_view key) const {
+const ObjectIndex::List& ObjectIndex::under(std::string_view key) const {
     const auto found = lists_.find(key);
-    return found != lists_.end() ? found->second.entries : none_;
+    return found != lists_.end() ? found->second : none_;
 }
 
 }  // namespace motolane

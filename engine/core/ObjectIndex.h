@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,10 +25,18 @@ public:
         std::uint64_t id;
         GameObject* object;
     };
-    struct List {
+    struct Part {
         std::vector<Entry> entries;
         std::size_t holes = 0;
         bool empty() const { return entries.size() == holes; }
+    };
+    // Objects of the game, then those that only dress the picture: each part
+    // in creation order, and every object of the first made before (an id
+    // below) any of the second, so a new object of either joins at the end of
+    // its part instead of in the middle of the list.
+    struct List {
+        std::array<Part, 2> parts;
+        bool empty() const { return parts[0].empty() && parts[1].empty(); }
     };
 
     // The list the object went into: it stays where it is while it holds an
@@ -36,8 +45,8 @@ public:
     void remove(GameObject& object, List& list);
     // With dropEmpty, a list left empty goes too (for the key an object was renamed from).
     void remove(GameObject& object, const std::string& key, bool dropEmpty = false);
-    // Objects filed under key, in creation order, holes included (empty when none).
-    const std::vector<Entry>& under(std::string_view key) const;
+    // Objects filed under key, in creation order part after part, holes included (empty when none).
+    const List& under(std::string_view key) const;
 
 private:
     struct Hash {
@@ -45,7 +54,7 @@ private:
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     std::unordered_map<std::string, List, Hash, std::equal_to<>> lists_;
-    static const std::vector<Entry> none_;
+    static const List none_;
 };
 
 }  // namespace motolane

@@ -320,12 +320,20 @@ void Runtime::renamed(GameObject& object, const std::string& newKey, bool isName
     (isName ? object.nameList_ : object.tagList_) = index.add(object, newKey);
 }
 
-GameObject* Runtime::findWithTag(std::string_view tag) const {
-    for (const auto& [id, o] : byTag_.under(tag)) {
-        if (o != nullptr && o->activeInHierarchy()) return o;
+namespace {
+
+GameObject* firstActive(const ObjectIndex::List& list) {
+    for (const ObjectIndex::Part& part : list.parts) {
+        for (const auto& [id, o] : part.entries) {
+            if (o != nullptr && o->activeInHierarchy()) return o;
+        }
     }
     return nullptr;
 }
+
+}  // namespace
+
+GameObject* Runtime::findWithTag(std::string_view tag) const { return firstActive(byTag_.under(tag)); }
 
 std::vector<GameObject*> Runtime::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
@@ -335,17 +343,14 @@ std::vector<GameObject*> Runtime::findAllWithTag(std::string_view tag) const {
 
 void Runtime::findAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
     found.clear();
-    for (const auto& [id, o] : byTag_.under(tag)) {
-        if (o != nullptr && o->activeInHierarchy()) found.push_back(o);
+    for (const ObjectIndex::Part& part : byTag_.under(tag).parts) {
+        for (const auto& [id, o] : part.entries) {
+            if (o != nullptr && o->activeInHierarchy()) found.push_back(o);
+        }
     }
 }
 
-GameObject* Runtime::find(std::string_view name) const {
-    for (const auto& [id, o] : byName_.under(name)) {
-        if (o != nullptr && o->activeInHierarchy()) return o;
-    }
-    return nullptr;
-}
+GameObject* Runtime::find(std::string_view name) const { return firstActive(byName_.under(name)); }
 
 std::size_t Runtime::objectCount() const {
     return static_cast<std::size_t>(

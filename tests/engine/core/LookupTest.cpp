@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/PresentationScope.h"
 #include "engine/core/Runtime.h"
 
 using namespace motolane;
@@ -89,4 +90,29 @@ TEST(Lookup, ALongListRemovedOldestFirstAnswersInCreationOrderThroughout) {
     EXPECT_EQ(runtime.find("car"), nullptr);
     EXPECT_EQ(runtime.find("parked"), nullptr);
     EXPECT_EQ(runtime.objectCount(), 0u);
+}
+
+// Objects that only dress the picture come after the game's own in a look-up,
+// whenever they were made, and a removal or rename on either side keeps that.
+TEST(Lookup, GameObjectsComeBeforePresentationOnesOfTheSameName) {
+    Runtime runtime;
+    GameObject* dial = nullptr;
+    {
+        PresentationScope scope(runtime);
+        dial = &runtime.createObject("needle");
+    }
+    GameObject& first = runtime.createObject("needle");
+    GameObject& second = runtime.createObject("needle");
+    std::vector<GameObject*> found;
+    runtime.findAllWithTag("Untagged", found);
+    EXPECT_EQ(found, (std::vector<GameObject*>{&first, &second, dial}));
+    EXPECT_EQ(runtime.find("needle"), &first);
+    runtime.destroyNow(first);
+    EXPECT_EQ(runtime.find("needle"), &second);
+    second.setName("spare");
+    EXPECT_EQ(runtime.find("needle"), dial);
+    second.setName("needle");
+    EXPECT_EQ(runtime.find("needle"), &second);
+    second.setActive(false);
+    EXPECT_EQ(runtime.find("needle"), dial);
 }
