@@ -88,16 +88,15 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
     state_->ads.adsForRun = options.ads;
     runtime_ = std::make_unique<Runtime>();
     input_ = std::make_unique<ScriptedInput>(*runtime_);
-    Services& services = runtime_->services();
-    services.usePrefs(prefs_.get());
-    services.useAudio(audio_.get());
-    services.useDevice(device_.get());
-    services.useInput(input_.get());
-    services.useSession(state_.get());
-    services.useLog(&log_);
-    services.useRandom(&random_);
     leaderboard_ = PlatformStorage::openLeaderboard(options, log_);
-    services.useLeaderboard(leaderboard_.get());
+    runtime_->services().wire({.prefs = prefs_.get(),
+                               .audio = audio_.get(),
+                               .device = device_.get(),
+                               .log = &log_,
+                               .random = &random_,
+                               .input = input_.get(),
+                               .session = state_.get(),
+                               .leaderboard = leaderboard_.get()});
     ads_->attach(*runtime_);
     // Headless runs play into a silent backend: their sounds are made only if
     // a clip's length is asked for; a window's are made beside the start-up.

@@ -12,8 +12,7 @@ HouseAds::HouseAds(std::vector<HouseAdCard> cards, std::size_t bannerSlots)
     : screen_(std::move(cards)), bannerSlots_(bannerSlots) {}
 
 void HouseAds::attach(Runtime& runtime) {
-    runtime.services().useDisplayAds(&display_);
-    runtime.services().useVideoAds(&video_);
+    runtime.services().wire({.displayAds = &display_, .videoAds = &video_});
     GameObject& object = runtime.createObject("house ads");
     object.setTag(HouseAdOverlay::tag);
     object.setSurvivesLoads(true);

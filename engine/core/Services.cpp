@@ -34,6 +34,19 @@ Services::Services()
 
 Services::~Services() = default;
 
+void Services::wire(const ServiceSet& given) {
+    if (given.prefs != nullptr) usePrefs(given.prefs);
+    if (given.audio != nullptr) useAudio(given.audio);
+    if (given.device != nullptr) useDevice(given.device);
+    if (given.displayAds != nullptr) useDisplayAds(given.displayAds);
+    if (given.videoAds != nullptr) useVideoAds(given.videoAds);
+    if (given.log != nullptr) useLog(given.log);
+    if (given.random != nullptr) useRandom(given.random);
+    if (given.input != nullptr) useInput(given.input);
+    if (given.session != nullptr) useSession(given.session);
+    if (given.leaderboard != nullptr) useLeaderboard(given.leaderboard);
+}
+
 void Services::usePrefs(PreferenceStore* prefs) { prefs_ = prefs != nullptr ? prefs : &null_->prefs; }
 void Services::useAudio(AudioService* audio) { audio_ = audio != nullptr ? audio : &null_->audio; }
 void Services::useDevice(DeviceServices* device) { device_ = device != nullptr ? device : &null_->device; }

@@ -2,18 +2,9 @@
 
 #include <memory>
 
-namespace motolane {
+#include "engine/core/ServiceSet.h"
 
-class PreferenceStore;
-class Input;
-class AudioService;
-class DeviceServices;
-class DisplayAdService;
-class VideoAdService;
-class SessionState;
-class Log;
-class Random;
-class LeaderboardService;
+namespace motolane {
 
 // The platform services the game reaches through the runtime. Each of the
 // first seven is always there: until the platform hands over its own, a null
@@ -43,6 +34,10 @@ public:
     SessionState* session() const { return session_; }
     // The daily leaderboard's server; none when no server is configured.
     LeaderboardService* leaderboard() const { return leaderboard_; }
+
+    // Hands over every service the set names, at start-up: the one way
+    // GameSession and the test fixtures wire a runtime.
+    void wire(const ServiceSet& given);
 
     // Hands a service over; the caller keeps it alive while the runtime runs.
     // nullptr puts the null object back (or, for the optional ones, none).

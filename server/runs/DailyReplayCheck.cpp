@@ -172,7 +172,7 @@ Verdict DailyReplayCheck::verify(const QueuedRun& run, double mostSeconds) {
         // score still ticks on a crashed ride) count for nothing.
         DailyResults results;
         RecordsState& records = ride.session().state().records;
-        ride.session().runtime().services().useLeaderboard(&results);
+        ride.session().runtime().services().wire({.leaderboard = &results});
         records.replayOfRide = [](const RideRecord&) { return std::string("re-ridden"); };
         std::optional<std::int64_t> score;
         int seen = 0;

@@ -26,7 +26,7 @@ TEST(DesktopApp, WithoutADisplayItFailsAndSaysWhy) {
     ASSERT_TRUE(DesktopApp::displayProblem().has_value());
     Runtime runtime;
     Input input(runtime);
-    runtime.services().useInput(&input);
+    runtime.services().wire({.input = &input});
     ::testing::internal::CaptureStderr();
     const int result = DesktopApp::run(runtime, {}).exitCode;
     const std::string said = ::testing::internal::GetCapturedStderr();

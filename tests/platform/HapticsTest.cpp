@@ -19,7 +19,7 @@ public:
 };
 
 struct HapticRide {
-    HapticRide() { game.runtime.services().useDevice(&device); }
+    HapticRide() { game.runtime.services().wire({.device = &device}); }
     ~HapticRide() { game.runtime.services().useDevice(nullptr); }
     motolane::testing::HeadlessRace game;
     BuzzingDevice device;

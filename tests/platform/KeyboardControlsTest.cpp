@@ -22,7 +22,7 @@ constexpr double frame = 1.0 / 60;
 class KeyboardControlsTest : public ::testing::Test {
 protected:
     KeyboardControlsTest() {
-        runtime.services().useInput(&input);
+        runtime.services().wire({.input = &input});
         canvas.addComponent<Canvas>();
         for (const char* name : {"throttle", "brake", "horn"}) {
             Button& b = button(name, canvas);
@@ -173,7 +173,7 @@ TEST_F(KeyboardControlsTest, EscapePausesAndThenResumes) {
 // A script feeds the input service directly, in play as in sim.
 TEST_F(KeyboardControlsTest, KeysTappedIntoTheInputClickTheirButtonsToo) {
     ScriptedInput scripted(runtime);
-    runtime.services().useInput(&scripted);
+    runtime.services().wire({.input = &scripted});
     KeyboardControls desk(scripted, controlTable());
     for (Key key : {Key::C, Key::Escape, Key::Escape}) {
         scripted.tapKey(key);
@@ -185,7 +185,7 @@ TEST_F(KeyboardControlsTest, KeysTappedIntoTheInputClickTheirButtonsToo) {
     EXPECT_EQ(clicks["view"], 1);
     EXPECT_EQ(clicks["pause"], 1);
     EXPECT_EQ(clicks["resume"], 1);
-    runtime.services().useInput(&input);
+    runtime.services().wire({.input = &input});
 }
 
 TEST_F(KeyboardControlsTest, ATiltSetOnTheInputHoldsUntilTheKeysSteer) {

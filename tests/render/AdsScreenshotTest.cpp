@@ -31,7 +31,7 @@ protected:
         HouseAds ads{HouseAdCards::all(), AdsManager::placementCount};
         motolane::testing::HeadlessRace race;
         Runtime& runtime = race.runtime;
-        runtime.services().useDevice(&device);
+        runtime.services().wire({.device = &device});
         ads.attach(runtime);
         race.start("single", "grass");
         DesktopOptions options;

@@ -39,11 +39,8 @@ protected:
         for (const auto& [key, value] : seeds) prefs.setInt(key, value);
         NullAudioService audio;
         Runtime runtime;
-        session.handTo(runtime);
         ScriptedInput input(runtime);
-        runtime.services().usePrefs(&prefs);
-        runtime.services().useAudio(&audio);
-        runtime.services().useInput(&input);
+        session.handTo(runtime, {.prefs = &prefs, .audio = &audio, .input = &input});
         SceneList::addTo(runtime.scenes());
         runtime.loadSceneNow(SceneList::mainmenu);
         DesktopOptions options;

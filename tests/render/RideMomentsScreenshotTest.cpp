@@ -76,7 +76,7 @@ struct AdServices {
 struct Ride : AdServices, motolane::testing::HeadlessRace {
     explicit Ride(const Moment& moment) {
         if (moment.withAds) {
-            runtime.services().useDevice(&device);
+            runtime.services().wire({.device = &device});
             ads.attach(runtime);
         }
         start(moment.mode, moment.location);

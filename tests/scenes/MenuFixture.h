@@ -45,12 +45,7 @@ protected:
     }
 
     void wire() {
-        session->handTo(*runtime);
-        Services& services = runtime->services();
-        services.usePrefs(&prefs);
-        services.useAudio(&audio);
-        services.useDevice(&device);
-        services.useInput(input.get());
+        session->handTo(*runtime, {.prefs = &prefs, .audio = &audio, .device = &device, .input = input.get()});
         SceneList::addTo(runtime->scenes());
     }
 

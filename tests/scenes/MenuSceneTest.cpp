@@ -450,7 +450,7 @@ TEST_F(MenuSceneTest, TheGarageStageTurnsByItselfAndByDragging) {
 
 TEST_F(MenuSceneTest, LeavingTheMenuHidesItsTopRightBanner) {
     display.setLoadOutcome(TestDisplayAdService::LoadOutcome::Loaded);
-    runtime->services().useDisplayAds(&display);
+    runtime->services().wire({.displayAds = &display});
     runtime->loadSceneNow(SceneList::splash);
     runFor(3.2);
     ASSERT_EQ(scene(), SceneList::mainmenu);

@@ -32,12 +32,7 @@ namespace {
 // builds it, ridden headless from a fixed seed.
 struct Launch {
     explicit Launch(bool adsOn) {
-        session.handTo(*runtime);
-        Services& services = runtime->services();
-        services.usePrefs(&prefs);
-        services.useAudio(&audio);
-        services.useInput(input.get());
-        services.useDevice(&device);
+        session.handTo(*runtime, {.prefs = &prefs, .audio = &audio, .device = &device, .input = input.get()});
         if (!adsOn) prefs.setString(AdsPreferences::ads, AdsPreferences::off);
         ads.attach(*runtime);
         SceneList::addTo(runtime->scenes());

@@ -102,7 +102,7 @@ protected:
         state().records.store = &store;
         state().records.today = *DailyDate::parse("2027-01-04");
         state().records.watch = [](const RideRecord&) {};
-        runtime->services().useLeaderboard(&board);
+        runtime->services().wire({.leaderboard = &board});
         input->setScreenSize(GetParam());
         openMenu();
         tap("records", 0.2);

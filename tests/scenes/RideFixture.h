@@ -45,10 +45,7 @@ protected:
     double fps = 60.0;
 
     void SetUp() override {
-        session->handTo(*runtime);
-        runtime->services().usePrefs(&prefs);
-        runtime->services().useAudio(&audio);
-        runtime->services().useInput(input.get());
+        session->handTo(*runtime, {.prefs = &prefs, .audio = &audio, .input = input.get()});
         SceneList::addTo(runtime->scenes());
     }
 

@@ -95,7 +95,7 @@ TEST(SoundBank, LoopsRunFromTheirEndIntoTheirStartWithoutAJump) {
 TEST(SoundBank, EnginePitchFollowsTheSourcesPitchSetting) {
     NullAudioService audio;
     Runtime runtime;
-    runtime.services().useAudio(&audio);
+    runtime.services().wire({.audio = &audio});
     const SoundBank bank;
     auto& source = runtime.createObject("enginesound")
                        .addComponent<AudioSource>(AudioSource::Settings{.clip = bank.clip("engine"), .loop = true});

@@ -18,10 +18,7 @@ namespace motolane::testing {
 // runtime before the session and services it was handed.
 struct HeadlessRace {
     explicit HeadlessRace(std::uint64_t seed = 1) : session(seed) {
-        session.handTo(runtime);
-        runtime.services().usePrefs(&prefs);
-        runtime.services().useAudio(&audio);
-        runtime.services().useInput(&input);
+        session.handTo(runtime, {.prefs = &prefs, .audio = &audio, .input = &input});
         SceneList::addTo(runtime.scenes());
     }
     HeadlessRace(const HeadlessRace&) = delete;

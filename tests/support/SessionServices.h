@@ -19,11 +19,13 @@ struct SessionServices {
     SessionServices(const SessionServices&) = delete;
     SessionServices& operator=(const SessionServices&) = delete;
 
-    void handTo(Runtime& runtime) {
-        Services& services = runtime.services();
-        services.useSession(&state);
-        services.useLog(&logger);
-        services.useRandom(&random);
+    // Wires the runtime as a session does: these three, and whatever else
+    // the fixture hands over (its store, sound, device, input, ads).
+    void handTo(Runtime& runtime, ServiceSet more = {}) {
+        more.session = &state;
+        more.log = &logger;
+        more.random = &random;
+        runtime.services().wire(more);
     }
 
     GameState state;

@@ -16,7 +16,7 @@ constexpr double frame = 1.0 / 60;
 
 class AudioSourceTest : public ::testing::Test {
 protected:
-    AudioSourceTest() { runtime.services().useAudio(&audio); }
+    AudioSourceTest() { runtime.services().wire({.audio = &audio}); }
 
     AudioSource& sourceOn(GameObject& object, AudioSource::Settings settings = {}) {
         return object.addComponent<AudioSource>(std::move(settings));

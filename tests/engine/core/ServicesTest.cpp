@@ -108,5 +108,24 @@ TEST(Services, AServiceHandedOverIsReachedUntilNullPutsTheNullObjectBack) {
     EXPECT_EQ(sink.lines().size(), 1u);
 }
 
+// What GameSession and the fixtures hand over in one step: the services the
+// set names replace what was there, and the ones it leaves empty stay.
+TEST(Services, WiringHandsOverWhatTheSetNamesAndLeavesTheRest) {
+    Runtime runtime;
+    Services& services = runtime.services();
+    MemoryPreferenceStore prefs;
+    NullAudioService audio;
+    HeadlessDeviceServices device;
+    services.wire({.prefs = &prefs, .audio = &audio});
+    EXPECT_EQ(&services.prefs(), &prefs);
+    EXPECT_EQ(&services.audio(), &audio);
+    EXPECT_FALSE(services.device().internetReachable()) << "not named: still the null device";
+    EXPECT_EQ(services.input(), nullptr);
+
+    services.wire({.device = &device});
+    EXPECT_EQ(&services.prefs(), &prefs) << "an empty field leaves what was handed over before";
+    EXPECT_EQ(&services.device(), &device);
+}
+
 }  // namespace
 }  // namespace motolane

@@ -14,7 +14,7 @@ namespace motolane::testing {
 struct UiScene {
     static constexpr double frame = 1.0 / 60;
 
-    UiScene() { runtime.services().useInput(&input); }
+    UiScene() { runtime.services().wire({.input = &input}); }
     ~UiScene() { runtime.services().useInput(nullptr); }
 
     // A fixed rectangle from its lower-left corner, in its parent's space.

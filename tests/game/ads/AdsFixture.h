@@ -36,12 +36,7 @@ protected:
     std::function<void(Runtime&)> sceneExtras;
 
     void SetUp() override {
-        session.handTo(*runtime);
-        Services& services = runtime->services();
-        services.usePrefs(&prefs);
-        services.useDevice(&device);
-        services.useDisplayAds(&display);
-        services.useVideoAds(&video);
+        session.handTo(*runtime, {.prefs = &prefs, .device = &device, .displayAds = &display, .videoAds = &video});
         for (const char* name : {"first", "second"}) {
             runtime->scenes().add(name, [this](Runtime& rt) {
                 AdsFactory::addManager(rt);

@@ -35,9 +35,7 @@ protected:
     GamePlayController* race = nullptr;
 
     void SetUp() override {
-        session->handTo(*runtime);
-        runtime->services().usePrefs(&prefs);
-        runtime->services().useAudio(&audio);
+        session->handTo(*runtime, {.prefs = &prefs, .audio = &audio});
     }
 
     void TearDown() override { runtime.reset(); }

@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         scene.session.random.seed(5);
-        scene.runtime.services().usePrefs(&prefs);
+        scene.runtime.services().wire({.prefs = &prefs});
         scene.bike->carSpeed = 0.0f;
         scene.bike->hitwalls = AudioClip::silent("wall", 0.3);
         scene.bike->closecall = {AudioClip::silent("cc0", 0.3), AudioClip::silent("cc1", 0.3),

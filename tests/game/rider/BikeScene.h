@@ -24,9 +24,7 @@ struct BikeScene {
     static constexpr float rightLimit = 14.0f;
 
     explicit BikeScene(Vec3 start = {}) {
-        session.handTo(runtime);
-        runtime.services().useAudio(&audio);
-        runtime.services().useInput(&input);
+        session.handTo(runtime, {.audio = &audio, .input = &input});
         runtime.beginBuild();
         build(start);
         runtime.endBuild();

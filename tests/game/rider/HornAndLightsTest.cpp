@@ -49,7 +49,7 @@ TEST(HornTest, ARemovedHornBehaviourIsNoLongerCalledByItsButton) {
 namespace {
 
 struct LampScene {
-    LampScene() { runtime.services().useInput(&input); }
+    LampScene() { runtime.services().wire({.input = &input}); }
     ~LampScene() { runtime.services().useInput(nullptr); }
 
     Runtime runtime;

@@ -32,10 +32,8 @@ struct RiderControlScene {
     static constexpr double frame = 1.0 / 60;
 
     explicit RiderControlScene(bool withBike = true) {
-        session.handTo(runtime);
+        session.handTo(runtime, {.audio = &audio, .input = &input});
         state.race.speed = 40.0f;
-        runtime.services().useAudio(&audio);
-        runtime.services().useInput(&input);
         runtime.beginBuild();
         build(withBike);
         runtime.endBuild();
