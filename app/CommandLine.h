@@ -9,13 +9,12 @@
 namespace motolane {
 
 // Turns argv into RunOptions, or into a one-line message naming the problem.
-class CommandLine {
-public:
-    struct Error {
-        std::string message;
-    };
-    static std::variant<RunOptions, Error> parse(const std::vector<std::string>& args);
-    static std::string usage();
+namespace CommandLine {
+struct Error {
+    std::string message;
 };
+std::variant<RunOptions, Error> parse(const std::vector<std::string>& args);
+std::string usage();
+}  // namespace CommandLine
 
 }  // namespace motolane

@@ -8,9 +8,8 @@ class Runtime;
 
 // The horn lane changes in a run's summary: the shared horn and side flags and
 // the active lane-change driver.
-class LaneSummary {
-public:
-    static nlohmann::json of(Runtime& runtime);
-};
+namespace LaneSummary {
+nlohmann::json of(Runtime& runtime);
+}  // namespace LaneSummary
 
 }  // namespace motolane

@@ -16,20 +16,19 @@ namespace motolane {
 // Where a run keeps the player's progress and the windowed game's log: an
 // SQLite file and a log file on the desktop, the page's storage in the
 // browser. Each build links the one implementation of its platform.
-class PlatformStorage {
-public:
-    // Problems with the store are said in `log`.
-    static std::unique_ptr<PreferenceStore> openPreferences(const RunOptions& options, Log log);
-    // The records beside the preferences: in the same file or page storage;
-    // in memory when the preferences have no file.
-    static std::unique_ptr<RecordStore> openRecords(PreferenceStore& prefs, Log log);
-    // Where the window game keeps its replays (beside the preferences); none
-    // where they live elsewhere (the page's storage).
-    static std::optional<std::filesystem::path> replaysFolder(const RunOptions& options);
-    // The leaderboard client for --server, none without one.
-    static std::unique_ptr<LeaderboardService> openLeaderboard(const RunOptions& options, Log log);
-    // The log of a game in a window (the game writes several lines a frame).
-    static std::unique_ptr<LogSink> windowLog();
-};
+namespace PlatformStorage {
+// Problems with the store are said in `log`.
+std::unique_ptr<PreferenceStore> openPreferences(const RunOptions& options, Log log);
+// The records beside the preferences: in the same file or page storage;
+// in memory when the preferences have no file.
+std::unique_ptr<RecordStore> openRecords(PreferenceStore& prefs, Log log);
+// Where the window game keeps its replays (beside the preferences); none
+// where they live elsewhere (the page's storage).
+std::optional<std::filesystem::path> replaysFolder(const RunOptions& options);
+// The leaderboard client for --server, none without one.
+std::unique_ptr<LeaderboardService> openLeaderboard(const RunOptions& options, Log log);
+// The log of a game in a window (the game writes several lines a frame).
+std::unique_ptr<LogSink> windowLog();
+}  // namespace PlatformStorage
 
 }  // namespace motolane

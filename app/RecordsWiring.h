@@ -14,11 +14,10 @@ class RideRecording;
 // wired; a ghost's own re-ride never gets a ghost of its own. With a folder,
 // each finished ride's replay is kept there too, as the last and maybe the
 // best of its mode and location; the replay is made once, when the ride ends.
-class RecordsWiring {
-public:
-    // `recording` must outlive the session's rides.
-    static void attach(GameSession& session, const RideRecording& recording,
-                       std::optional<ReplayFolder> folder = std::nullopt);
-};
+namespace RecordsWiring {
+// `recording` must outlive the session's rides.
+void attach(GameSession& session, const RideRecording& recording,
+            std::optional<ReplayFolder> folder = std::nullopt);
+}  // namespace RecordsWiring
 
 }  // namespace motolane

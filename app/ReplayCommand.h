@@ -6,9 +6,8 @@ namespace motolane {
 
 // `motolane replay FILE`: a ride's replay ridden again. With --json headless,
 // printing the summary the ride ended with; else in the window as a film.
-class ReplayCommand {
-public:
-    static int run(const RunOptions& options);
-};
+namespace ReplayCommand {
+int run(const RunOptions& options);
+}  // namespace ReplayCommand
 
 }  // namespace motolane

@@ -6,10 +6,9 @@
 namespace motolane {
 
 // A replay watched in the window (see FilmWindow); a build without a window says so.
-class ReplayFilm {
-public:
-    // The exit code: 0 once watched, 1 without a window.
-    static int show(const Replay& replay, const RunOptions& options);
-};
+namespace ReplayFilm {
+// The exit code: 0 once watched, 1 without a window.
+int show(const Replay& replay, const RunOptions& options);
+}  // namespace ReplayFilm
 
 }  // namespace motolane

@@ -10,14 +10,13 @@ class LateralSteps;
 class Runtime;
 
 // The state of a run as one JSON object, for headless runs and their tests.
-class RunSummary {
-public:
-    // With steps, the traffic's largest sideways step between two frames so far.
-    static nlohmann::json of(Runtime& runtime, const LateralSteps* steps = nullptr);
-    // The summary as text. A stored string need not be valid UTF-8 (a hand
-    // edit, a lone surrogate from the page's storage): such bytes show as
-    // U+FFFD instead of failing the whole summary.
-    static std::string text(const nlohmann::json& summary, int indent = -1);
-};
+namespace RunSummary {
+// With steps, the traffic's largest sideways step between two frames so far.
+nlohmann::json of(Runtime& runtime, const LateralSteps* steps = nullptr);
+// The summary as text. A stored string need not be valid UTF-8 (a hand
+// edit, a lone surrogate from the page's storage): such bytes show as
+// U+FFFD instead of failing the whole summary.
+std::string text(const nlohmann::json& summary, int indent = -1);
+}  // namespace RunSummary
 
 }  // namespace motolane

@@ -35,26 +35,25 @@ struct MeshKindInfo {
 // The meshes of the game, built in code inside the unit box. A renderer draws
 // a kind stretched over its local bounds, so each kind is modelled at its
 // nominal proportions (nominalSize) and looks right at bounds of that shape.
-class MeshLibrary {
-public:
-    // The far-away version of a kind is named with this suffix.
-    static constexpr std::string_view farSuffix = "@far";
-    // A bike's two parts: "bike0_frame" without its rider, "bike0_rider" the rider alone.
-    static constexpr std::string_view bikeSuffix = "_frame";
-    static constexpr std::string_view riderSuffix = "_rider";
+namespace MeshLibrary {
+// The far-away version of a kind is named with this suffix.
+inline constexpr std::string_view farSuffix = "@far";
+// A bike's two parts: "bike0_frame" without its rider, "bike0_rider" the rider alone.
+inline constexpr std::string_view bikeSuffix = "_frame";
+inline constexpr std::string_view riderSuffix = "_rider";
 
-    // Every kind the library builds, in a fixed order (far versions not listed).
-    static const std::vector<std::string>& kinds();
-    static bool knows(std::string_view kind);
-    // Vehicles have a version of few triangles for when they are far off.
-    static bool hasFarVersion(std::string_view kind);
-    // The mesh of a kind or of its far version ("bus@far"); an unknown kind
-    // gets a plain box.
-    static MeshData build(std::string_view kind);
-    // A far version shares the information of its kind.
-    static MeshKindInfo info(std::string_view kind);
-    // The size (x across, y up, z along) the kind was modelled at, in world units.
-    static std::array<float, 3> nominalSize(std::string_view kind);
-};
+// Every kind the library builds, in a fixed order (far versions not listed).
+const std::vector<std::string>& kinds();
+bool knows(std::string_view kind);
+// Vehicles have a version of few triangles for when they are far off.
+bool hasFarVersion(std::string_view kind);
+// The mesh of a kind or of its far version ("bus@far"); an unknown kind
+// gets a plain box.
+MeshData build(std::string_view kind);
+// A far version shares the information of its kind.
+MeshKindInfo info(std::string_view kind);
+// The size (x across, y up, z along) the kind was modelled at, in world units.
+std::array<float, 3> nominalSize(std::string_view kind);
+}  // namespace MeshLibrary
 
 }  // namespace motolane

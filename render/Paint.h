@@ -21,18 +21,18 @@ struct Paint {
 };
 
 // Colours several meshes share, so the vehicles look of one world.
-struct Palette {
-    static constexpr Paint tyre = Paint::fixed(0.07f, 0.07f, 0.08f);
-    static constexpr Paint rim = Paint::fixed(0.72f, 0.74f, 0.78f);
-    static constexpr Paint chrome = Paint::fixed(0.82f, 0.84f, 0.88f);
-    static constexpr Paint glass = Paint::fixed(0.10f, 0.14f, 0.20f);
-    static constexpr Paint darkTrim = Paint::fixed(0.12f, 0.12f, 0.14f);
-    static constexpr Paint headlamp = Paint::glow(1.0f, 0.96f, 0.82f);
-    static constexpr Paint taillamp = Paint::glow(0.85f, 0.06f, 0.05f);
-    static constexpr Paint amber = Paint::glow(1.0f, 0.62f, 0.08f);
-    static constexpr Paint rider = Paint::fixed(0.14f, 0.15f, 0.18f);
-    static constexpr Paint skin = Paint::fixed(0.80f, 0.60f, 0.46f);
-    static constexpr Paint engine = Paint::fixed(0.32f, 0.33f, 0.36f);
-};
+namespace Palette {
+inline constexpr Paint tyre = Paint::fixed(0.07f, 0.07f, 0.08f);
+inline constexpr Paint rim = Paint::fixed(0.72f, 0.74f, 0.78f);
+inline constexpr Paint chrome = Paint::fixed(0.82f, 0.84f, 0.88f);
+inline constexpr Paint glass = Paint::fixed(0.10f, 0.14f, 0.20f);
+inline constexpr Paint darkTrim = Paint::fixed(0.12f, 0.12f, 0.14f);
+inline constexpr Paint headlamp = Paint::glow(1.0f, 0.96f, 0.82f);
+inline constexpr Paint taillamp = Paint::glow(0.85f, 0.06f, 0.05f);
+inline constexpr Paint amber = Paint::glow(1.0f, 0.62f, 0.08f);
+inline constexpr Paint rider = Paint::fixed(0.14f, 0.15f, 0.18f);
+inline constexpr Paint skin = Paint::fixed(0.80f, 0.60f, 0.46f);
+inline constexpr Paint engine = Paint::fixed(0.32f, 0.33f, 0.36f);
+}  // namespace Palette
 
 }  // namespace motolane

@@ -7,17 +7,16 @@
 namespace motolane {
 
 // Reads and writes RGBA pictures (rows from the top down) as PNG files with stb.
-class PngFile {
-public:
-    struct Image {
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> rgba;
-    };
-
-    static bool write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
-    // An empty image when the file cannot be read.
-    static Image read(const std::string& path);
+namespace PngFile {
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
 };
+
+bool write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
+// An empty image when the file cannot be read.
+Image read(const std::string& path);
+}  // namespace PngFile
 
 }  // namespace motolane

@@ -50,6 +50,16 @@ std::vector<std::u32string> splitWords(const std::u32string& paragraph) {
 
 }  // namespace
 
+namespace TextLayout {
+namespace {
+
+std::vector<std::u32string> breakLines(const std::u32string& text, const GlyphMetrics& font, float scale,
+                                       float maxWidth);
+float lineWidth(const std::u32string& line, const GlyphMetrics& font, float scale);
+
+}  // namespace
+}  // namespace TextLayout
+
 std::u32string TextLayout::decodeUtf8(std::string_view utf8) {
     std::u32string out;
     std::size_t i = 0;
@@ -93,7 +103,10 @@ std::u32string TextLayout::decodeUtf8(std::string_view utf8) {
     return out;
 }
 
-float TextLayout::lineWidth(const std::u32string& line, const GlyphMetrics& font, float scale) {
+namespace TextLayout {
+namespace {
+
+float lineWidth(const std::u32string& line, const GlyphMetrics& font, float scale) {
     float width = 0.0f;
     for (std::size_t i = 0; i < line.size(); ++i) {
         width += font.advance(line[i]);
@@ -102,7 +115,7 @@ float TextLayout::lineWidth(const std::u32string& line, const GlyphMetrics& font
     return width * scale;
 }
 
-std::vector<std::u32string> TextLayout::breakLines(const std::u32string& text, const GlyphMetrics& font, float scale,
+std::vector<std::u32string> breakLines(const std::u32string& text, const GlyphMetrics& font, float scale,
                                                    float maxWidth) {
     std::vector<std::u32string> lines;
     std::u32string paragraph;
@@ -134,6 +147,9 @@ std::vector<std::u32string> TextLayout::breakLines(const std::u32string& text, c
     flushParagraph();
     return lines;
 }
+
+}  // namespace
+}  // namespace TextLayout
 
 TextBlock TextLayout::inBox(std::string_view utf8, const GlyphMetrics& font, float pixelSize, const Rect& box,
                             TextAlignment alignment, bool wrap) {

@@ -30,21 +30,15 @@ struct TextBlock {
 // Places text the way a label does: broken at newlines and, when asked, at
 // spaces to fit the width of its box, then aligned inside the box. Text that
 // does not fit runs over the box rather than being cut.
-class TextLayout {
-public:
-    static TextBlock inBox(std::string_view utf8, const GlyphMetrics& font, float pixelSize, const Rect& box,
-                           TextAlignment alignment, bool wrap = true);
-    // Around a point, as a label standing in the world: the alignment says
-    // which part of the block sits on the point.
-    static TextBlock atPoint(std::string_view utf8, const GlyphMetrics& font, float pixelSize, Vec2 point,
-                             TextAlignment alignment);
-    // Invalid bytes become U+FFFD.
-    static std::u32string decodeUtf8(std::string_view utf8);
-
-private:
-    static std::vector<std::u32string> breakLines(const std::u32string& text, const GlyphMetrics& font, float scale,
-                                                  float maxWidth);
-    static float lineWidth(const std::u32string& line, const GlyphMetrics& font, float scale);
-};
+namespace TextLayout {
+TextBlock inBox(std::string_view utf8, const GlyphMetrics& font, float pixelSize, const Rect& box,
+                TextAlignment alignment, bool wrap = true);
+// Around a point, as a label standing in the world: the alignment says
+// which part of the block sits on the point.
+TextBlock atPoint(std::string_view utf8, const GlyphMetrics& font, float pixelSize, Vec2 point,
+                  TextAlignment alignment);
+// Invalid bytes become U+FFFD.
+std::u32string decodeUtf8(std::string_view utf8);
+}  // namespace TextLayout
 
 }  // namespace motolane

@@ -10,12 +10,11 @@ class Runtime;
 
 // The ad manager every scene carries, with its settings. Only the first one
 // of a session stays; the others remove themselves.
-class AdsFactory {
-public:
-    static AdsManager& addManager(Runtime& runtime);
-    // Keeps this scene's banners at one position further in, clear of its HUD;
-    // without house ads on screen it does nothing.
-    static void keepBannersClear(Runtime& runtime, AdPosition position, Vec2 offset);
-};
+namespace AdsFactory {
+AdsManager& addManager(Runtime& runtime);
+// Keeps this scene's banners at one position further in, clear of its HUD;
+// without house ads on screen it does nothing.
+void keepBannersClear(Runtime& runtime, AdPosition position, Vec2 offset);
+}  // namespace AdsFactory
 
 }  // namespace motolane

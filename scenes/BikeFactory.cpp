@@ -99,13 +99,31 @@ void riderPart(GameObject& bike, GameObject& chassis, const BikeLook& look) {
 
 }  // namespace
 
+namespace BikeFactory {
+namespace {
+
+RiderParts bike(Runtime& runtime, const SoundBank& sounds, int index);
+void lamps(GameObject& bike, GameObject& chassis, int index, RiderParts& parts);
+void sounds(GameObject& bike, const SoundBank& sounds, RiderParts& parts);
+// What only the ear gets: the engine's climbing voice, and the police bike's siren.
+void voices(GameObject& bike, const SoundBank& sounds, int index, RiderParts& parts);
+// The crash's fall and its sparks: renderers of the bike itself, so a
+// crash adds no objects to the scene.
+void crashSparks(GameObject& bike);
+
+}  // namespace
+}  // namespace BikeFactory
+
 std::vector<RiderParts> BikeFactory::build(Runtime& runtime, const SoundBank& sounds) {
     std::vector<RiderParts> bikes;
     for (int i = 0; i < count; ++i) bikes.push_back(bike(runtime, sounds, i));
     return bikes;
 }
 
-RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index) {
+namespace BikeFactory {
+namespace {
+
+RiderParts bike(Runtime& runtime, const SoundBank& bank, int index) {
     const BikeLook& look = looks[static_cast<std::size_t>(index)];
     GameObject& bike = runtime.createObject(ObjectName::small_truck);
     bike.setTag(Tag::Player);
@@ -174,7 +192,7 @@ RiderParts BikeFactory::bike(Runtime& runtime, const SoundBank& bank, int index)
     return parts;
 }
 
-void BikeFactory::voices(GameObject& bike, const SoundBank& bank, int index, RiderParts& parts) {
+void voices(GameObject& bike, const SoundBank& bank, int index, RiderParts& parts) {
     Runtime& runtime = bike.runtime();
     PresentationScope dressing(runtime);
     GameObject& voice = runtime.createObject("engine voice", &bike);
@@ -185,6 +203,9 @@ void BikeFactory::voices(GameObject& bike, const SoundBank& bank, int index, Rid
     GameObject& siren = runtime.createObject("siren", &bike);
     parts.siren = &siren.addComponent<AudioSource>(AudioSource::Settings{bank.clip("siren"), 0.55f, 1.0f, true, false});
 }
+
+}  // namespace
+}  // namespace BikeFactory
 
 GameObject& BikeFactory::ghostModel(Runtime& runtime, GameObject& parent, int index) {
     constexpr Colour pale{0.62f, 0.86f, 1.0f, 1.0f};
@@ -228,7 +249,10 @@ GameObject& BikeFactory::hornDriver(GameObject& bike) {
     return driver;
 }
 
-void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index, RiderParts& parts) {
+namespace BikeFactory {
+namespace {
+
+void lamps(GameObject& bike, GameObject& chassis, int index, RiderParts& parts) {
     parts.brakelights = &PropFactory::prop(chassis, ObjectName::brakelights, "lamp", {0.0f, 1.5f, -2.35f},
                                           {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
     parts.hornlights = &PropFactory::prop(chassis, ObjectName::hornlights, "lamp", {0.0f, 1.9f, 2.35f},
@@ -260,7 +284,7 @@ void BikeFactory::lamps(GameObject& bike, GameObject& chassis, int index, RiderP
     };
 }
 
-void BikeFactory::crashSparks(GameObject& bike) {
+void crashSparks(GameObject& bike) {
     auto& fall = bike.addComponent<BikeCrashFall>();
     for (int i = 0; i < sparkCount; ++i) {
         auto& spark = bike.addComponent<Renderer>();
@@ -272,7 +296,7 @@ void BikeFactory::crashSparks(GameObject& bike) {
     }
 }
 
-void BikeFactory::sounds(GameObject& bike, const SoundBank& bank, RiderParts& parts) {
+void sounds(GameObject& bike, const SoundBank& bank, RiderParts& parts) {
     Runtime& runtime = bike.runtime();
     GameObject& engine = runtime.createObject(ObjectName::enginesound, &bike);
     parts.engine = &engine.addComponent<AudioSource>(AudioSource::Settings{bank.clip("engine"), 0.25f, 1.0f, true, true});
@@ -281,5 +305,8 @@ void BikeFactory::sounds(GameObject& bike, const SoundBank& bank, RiderParts& pa
     GameObject& brake = runtime.createObject(ObjectName::brake, &bike);
     parts.brake = &brake.addComponent<AudioSource>(AudioSource::Settings{bank.clip("brake"), 0.7f, 1.0f, false, false});
 }
+
+}  // namespace
+}  // namespace BikeFactory
 
 }  // namespace motolane

@@ -36,6 +36,18 @@ float roadsideOffset(float side, float distance) { return RaceTuning::roadCentre
 
 }  // namespace
 
+namespace EnvironmentFactory {
+namespace {
+
+GameObject& root(Runtime& runtime, const std::string& name);
+void city(GameObject& root, bool wet);
+void desert(GameObject& root);
+void snow(GameObject& root);
+void autumn(GameObject& root);
+
+}  // namespace
+}  // namespace EnvironmentFactory
+
 std::vector<GameObject*> EnvironmentFactory::build(Runtime& runtime) {
     GameObject& cityRoot = root(runtime, "city");
     city(cityRoot, false);
@@ -59,7 +71,10 @@ std::vector<GameObject*> EnvironmentFactory::build(Runtime& runtime) {
     return environments;
 }
 
-GameObject& EnvironmentFactory::root(Runtime& runtime, const std::string& name) {
+namespace EnvironmentFactory {
+namespace {
+
+GameObject& root(Runtime& runtime, const std::string& name) {
     GameObject& root = runtime.createObject(name);
     root.addComponent<SceneryLoop>().period = period;
     root.addComponent<EnvironmentRoot>(name);
@@ -67,7 +82,7 @@ GameObject& EnvironmentFactory::root(Runtime& runtime, const std::string& name) 
     return root;
 }
 
-void EnvironmentFactory::city(GameObject& root, bool wet) {
+void city(GameObject& root, bool wet) {
     constexpr std::array<Colour, 5> facades{{{0.62f, 0.58f, 0.52f, 1.0f},
                                               {0.45f, 0.5f, 0.58f, 1.0f},
                                               {0.7f, 0.46f, 0.36f, 1.0f},
@@ -84,7 +99,7 @@ void EnvironmentFactory::city(GameObject& root, bool wet) {
     if (wet) PropFactory::prop(root, "rain", "raindrops", {RaceTuning::roadCentreX, 0.0f, 0.0f}, {80.0f, 40.0f, 80.0f}, {0.7f, 0.75f, 0.85f, 0.6f});
 }
 
-void EnvironmentFactory::desert(GameObject& root) {
+void desert(GameObject& root) {
     alongTheRoad(80.0f, [&](float side, float z, int i) {
         const float size = 40.0f + static_cast<float>((i * 29) % 50);
         PropFactory::prop(root, "dune", "dune", {roadsideOffset(side, size * 0.8f + 8.0f), 0.0f, z},
@@ -96,7 +111,7 @@ void EnvironmentFactory::desert(GameObject& root) {
     });
 }
 
-void EnvironmentFactory::snow(GameObject& root) {
+void snow(GameObject& root) {
     alongTheRoad(25.0f, [&](float side, float z, int i) {
         const float height = 16.0f + static_cast<float>((i * 7) % 14);
         PropFactory::prop(root, "pine", "pine", {roadsideOffset(side, 6.0f + static_cast<float>((i * 11) % 30)), 0.0f, z},
@@ -108,7 +123,7 @@ void EnvironmentFactory::snow(GameObject& root) {
     });
 }
 
-void EnvironmentFactory::autumn(GameObject& root) {
+void autumn(GameObject& root) {
     constexpr std::array<Colour, 4> leaves{{{0.9f, 0.45f, 0.1f, 1.0f},
                                              {0.8f, 0.2f, 0.1f, 1.0f},
                                              {0.95f, 0.72f, 0.15f, 1.0f},
@@ -119,5 +134,8 @@ void EnvironmentFactory::autumn(GameObject& root) {
                          {height * 0.8f, height, height * 0.8f}, leaves[static_cast<std::size_t>(i) % leaves.size()]);
     });
 }
+
+}  // namespace
+}  // namespace EnvironmentFactory
 
 }  // namespace motolane

@@ -51,6 +51,16 @@ using W = WidgetFactory;
 
 }  // namespace
 
+namespace GarageFactory {
+namespace {
+
+void dragArea(WidgetFactory& w, GameObject& panel);
+void arrows(WidgetFactory& w, GameObject& panel);
+void bikePage(WidgetFactory& w, GameObject& panel, mainmenu& menu, int index);
+
+}  // namespace
+}  // namespace GarageFactory
+
 GameObject& GarageFactory::stage(Runtime& runtime, mainmenu& menu) {
     GameObject& pivot = runtime.createObject("Camera Rotation Point");
     GameObject& camera = runtime.createObject("Menu Camera", &pivot);
@@ -102,7 +112,10 @@ GameObject& GarageFactory::panel(WidgetFactory& w, GameObject& canvas, mainmenu&
     return panel;
 }
 
-void GarageFactory::dragArea(WidgetFactory& w, GameObject& panel) {
+namespace GarageFactory {
+namespace {
+
+void dragArea(WidgetFactory& w, GameObject& panel) {
     Image& area = w.ui().panel(panel, "drag area", RectLayout::stretched(), Colour::clear());
     auto& swipe = area.gameObject().addComponent<MainCameraSwipe>();
     swipe._defaultRotationSpeed = idleTurn;
@@ -118,7 +131,7 @@ void GarageFactory::dragArea(WidgetFactory& w, GameObject& panel) {
     area.onEndDrag(swipe, [&swipe](const PointerEvent&) { swipe.OnEndDrag(); });
 }
 
-void GarageFactory::arrows(WidgetFactory& w, GameObject& panel) {
+void arrows(WidgetFactory& w, GameObject& panel) {
     UiFactory& ui = w.ui();
     GameObject& group = ui.group(panel, "browse arrows");
     auto& blink = group.addComponent<BlinkingArrows>();
@@ -135,7 +148,7 @@ void GarageFactory::arrows(WidgetFactory& w, GameObject& panel) {
     blink.F_Arow3 = arrow("F_Arow3", 500.0f, "\u25B6");
 }
 
-void GarageFactory::bikePage(WidgetFactory& w, GameObject& panel, mainmenu& menu, int index) {
+void bikePage(WidgetFactory& w, GameObject& panel, mainmenu& menu, int index) {
     UiFactory& ui = w.ui();
     const std::string n = std::to_string(index);
     const bool shown = index == 0;
@@ -176,5 +189,8 @@ void GarageFactory::bikePage(WidgetFactory& w, GameObject& panel, mainmenu& menu
     menu.playbtn.push_back(&play);
     menu.playbtns.push_back(&play.gameObject());
 }
+
+}  // namespace
+}  // namespace GarageFactory
 
 }  // namespace motolane

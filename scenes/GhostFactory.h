@@ -10,10 +10,9 @@ class Runtime;
 // when the ghost setting is on and such a ride with a replay exists. Everything
 // it makes only dresses the picture, so the ride's ids and summary stay as
 // they are without it.
-class GhostFactory {
-public:
-    // The ghost, or none when this ride has none.
-    static GhostRider* build(Runtime& runtime, int bikeLook);
-};
+namespace GhostFactory {
+// The ghost, or none when this ride has none.
+GhostRider* build(Runtime& runtime, int bikeLook);
+}  // namespace GhostFactory
 
 }  // namespace motolane

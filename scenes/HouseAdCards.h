@@ -8,9 +8,8 @@ namespace motolane {
 
 // What our house ads tell the rider about: the other kinds of ride, the
 // locations and their prices, the garage, and riding tips.
-class HouseAdCards {
-public:
-    static std::vector<HouseAdCard> all();
-};
+namespace HouseAdCards {
+std::vector<HouseAdCard> all();
+}  // namespace HouseAdCards
 
 }  // namespace motolane

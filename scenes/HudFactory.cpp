@@ -55,6 +55,37 @@ Colour see(Colour colour) { return {colour.r, colour.g, colour.b, 0.55f}; }
 
 }  // namespace
 
+namespace HudFactory {
+namespace {
+
+GameObject& ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& race,
+                      const HudLayout& places);
+GameObject& controls(UiFactory& ui, GameObject& canvas, int layout, BIKECamera& views,
+                     const RiderParts& rider, const HudLayout& places);
+GameObject& pausePanel(UiFactory& ui, GameObject& canvas, GamePlayController& race);
+GameObject& resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& race,
+                        const HudLayout& places);
+void rewardedVideo(UiFactory& ui, GameObject& box, GameObject& panel);
+// What the ride's moments show: the speedometer, the close-call pop-up,
+// the magnet's and boost's timers, the horn's rest and the police siren.
+void speedDial(GameObject& hud, const HudLayout& places);
+void moments(UiFactory& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
+             const HudLayout& places);
+PowerTimers::Chip powerChip(UiFactory& ui, GameObject& row, const char* name, const char* words, float x,
+                            Colour colour);
+void hornRest(UiFactory& ui, Button& horn, const RiderParts& rider);
+void siren(Runtime& runtime, GamePlayController& race, const RiderParts& rider);
+// What the ride earned beside the bank, counting up, and the title for how it ended.
+void earnings(UiFactory& ui, GameObject& box, GamePlayController& race, Text& title);
+GameObject& banner(UiFactory& ui, GameObject& canvas, const char* name, const char* text, bool shown,
+                   const HudLayout& places);
+// Hints 0 and 1 are cards at one side, 2 the heavy-traffic chip, 3 the card it opens.
+GameObject& hint(UiFactory& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
+                 const char* text, const char* button, bool shown, const HudLayout& places);
+
+}  // namespace
+}  // namespace HudFactory
+
 void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout,
                        const RiderParts& rider, const HudLayout& places) {
     UiFactory ui(runtime);
@@ -107,7 +138,10 @@ void HudFactory::steeringPad(Runtime& runtime, GamePlayController& race, const H
     }
 }
 
-GameObject& HudFactory::ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& race,
+namespace HudFactory {
+namespace {
+
+GameObject& ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& race,
                                   const HudLayout& places) {
     GameObject& hud = ui.group(canvas, "riding hud");
     Image& top = ui.panel(hud, "top bar", places.rect(HudSlot::topBar), UiFactory::panelColour);
@@ -151,7 +185,7 @@ GameObject& HudFactory::ridingHud(UiFactory& ui, GameObject& canvas, GamePlayCon
     return hud;
 }
 
-void HudFactory::siren(Runtime& runtime, GamePlayController& race, const RiderParts& rider) {
+void siren(Runtime& runtime, GamePlayController& race, const RiderParts& rider) {
     PresentationScope dressing(runtime);
     auto& siren = runtime.createObject("police siren").addComponent<PoliceSiren>();
     siren.siren = rider.siren;
@@ -160,7 +194,7 @@ void HudFactory::siren(Runtime& runtime, GamePlayController& race, const RiderPa
     }
 }
 
-void HudFactory::speedDial(GameObject& hud, const HudLayout& places) {
+void speedDial(GameObject& hud, const HudLayout& places) {
     PresentationScope dressing(hud.runtime());
     GameObject& object = hud.runtime().createObject("speed dial", &hud);
     auto& dial = object.addComponent<Dial>();
@@ -168,7 +202,7 @@ void HudFactory::speedDial(GameObject& hud, const HudLayout& places) {
     object.addComponent<SpeedDial>().dial = &dial;
 }
 
-void HudFactory::moments(UiFactory& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
+void moments(UiFactory& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
                          const HudLayout& places) {
     PresentationScope dressing(hud.runtime());
     GameObject& popUp = ui.group(hud, "close call pop-up", places.rect(HudSlot::popUp));
@@ -188,7 +222,7 @@ void HudFactory::moments(UiFactory& ui, GameObject& hud, GamePlayController& rac
     timers.boost = powerChip(ui, icons, "boost chip", "BOOST", 94.0f, {0.15f, 0.45f, 0.95f, 0.85f});
 }
 
-PowerTimers::Chip HudFactory::powerChip(UiFactory& ui, GameObject& row, const char* name, const char* words, float x,
+PowerTimers::Chip powerChip(UiFactory& ui, GameObject& row, const char* name, const char* words, float x,
                                         Colour colour) {
     constexpr Vec2 size{172.0f, 60.0f};
     PowerTimers::Chip chip;
@@ -206,7 +240,7 @@ PowerTimers::Chip HudFactory::powerChip(UiFactory& ui, GameObject& row, const ch
     return chip;
 }
 
-void HudFactory::hornRest(UiFactory& ui, Button& horn, const RiderParts& rider) {
+void hornRest(UiFactory& ui, Button& horn, const RiderParts& rider) {
     PresentationScope dressing(horn.runtime());
     // The caption moves up to make room for the rest under it.
     if (GameObject* caption = horn.gameObject().findChild(std::string(ButtonName::horn) + " caption")) {
@@ -221,7 +255,7 @@ void HudFactory::hornRest(UiFactory& ui, Button& horn, const RiderParts& rider) 
     rest.bar->raycastTarget = false;
 }
 
-GameObject& HudFactory::controls(UiFactory& ui, GameObject& canvas, int layout, BIKECamera& views,
+GameObject& controls(UiFactory& ui, GameObject& canvas, int layout, BIKECamera& views,
                                   const RiderParts& rider, const HudLayout& places) {
     GameObject& group = ui.group(canvas, layout == 0 ? "controls 0" : "controls 1");
     // Both layouts put the controls in the same places, so changing bikes never
@@ -240,7 +274,7 @@ GameObject& HudFactory::controls(UiFactory& ui, GameObject& canvas, int layout, 
     return group;
 }
 
-GameObject& HudFactory::pausePanel(UiFactory& ui, GameObject& canvas, GamePlayController& race) {
+GameObject& pausePanel(UiFactory& ui, GameObject& canvas, GamePlayController& race) {
     Image& panel = ui.panel(canvas, "pause panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.6f});
     // Room under MENU for the settings' button, which the ride's settings add.
     GameObject& box = ui.panel(panel.gameObject(), "pause box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 520.0f}),
@@ -255,7 +289,7 @@ GameObject& HudFactory::pausePanel(UiFactory& ui, GameObject& canvas, GamePlayCo
     return panel.gameObject();
 }
 
-GameObject& HudFactory::resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& race,
+GameObject& resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& race,
                                     const HudLayout& places) {
     Image& panel = ui.panel(canvas, "result panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.55f});
     GameObject& box =
@@ -295,7 +329,7 @@ GameObject& HudFactory::resultPanel(UiFactory& ui, GameObject& canvas, GamePlayC
     return panel.gameObject();
 }
 
-void HudFactory::earnings(UiFactory& ui, GameObject& box, GamePlayController& race, Text& title) {
+void earnings(UiFactory& ui, GameObject& box, GamePlayController& race, Text& title) {
     PresentationScope dressing(box.runtime());
     auto& panel = box.parent()->addComponent<RideResultPanel>();
     panel.race = &race;
@@ -311,7 +345,7 @@ void HudFactory::earnings(UiFactory& ui, GameObject& box, GamePlayController& ra
                               TextAlignment::MiddleCentre, UiFactory::accent);
 }
 
-void HudFactory::rewardedVideo(UiFactory& ui, GameObject& box, GameObject& panel) {
+void rewardedVideo(UiFactory& ui, GameObject& box, GameObject& panel) {
     // On the panel itself, so it reads the ride's credit as the panel opens.
     auto& rewarded = panel.addComponent<RewardedVideoAds>();
     rewarded.forDoubleReward = true;
@@ -322,7 +356,7 @@ void HudFactory::rewardedVideo(UiFactory& ui, GameObject& box, GameObject& panel
     rewarded.rewardButton = &button;
 }
 
-GameObject& HudFactory::banner(UiFactory& ui, GameObject& canvas, const char* name, const char* text, bool shown,
+GameObject& banner(UiFactory& ui, GameObject& canvas, const char* name, const char* text, bool shown,
                                const HudLayout& places) {
     const bool cover = std::string(name) == "start cover";
     // The crash banner stands high, over the road ahead, so the fallen bike stays in view.
@@ -334,7 +368,7 @@ GameObject& HudFactory::banner(UiFactory& ui, GameObject& canvas, const char* na
     return panel.gameObject();
 }
 
-GameObject& HudFactory::hint(UiFactory& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
+GameObject& hint(UiFactory& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
                              const char* text, const char* button, bool shown, const HudLayout& places) {
     const HudSlot slot = hintSlot(row);
     const RectLayout card = places.rect(slot);
@@ -350,5 +384,8 @@ GameObject& HudFactory::hint(UiFactory& ui, GameObject& canvas, GamePlayControll
     panel.gameObject().setActive(shown);
     return panel.gameObject();
 }
+
+}  // namespace
+}  // namespace HudFactory
 
 }  // namespace motolane

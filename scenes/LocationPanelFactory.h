@@ -9,9 +9,8 @@ class mainmenu;
 // The location panel of the menu: a list of the five locations that snaps to
 // its pages, each paid location under a padlock with its price and an unlock
 // button until it is bought.
-class LocationPanelFactory {
-public:
-    static GameObject& build(WidgetFactory& w, GameObject& canvas, mainmenu& menu);
-};
+namespace LocationPanelFactory {
+GameObject& build(WidgetFactory& w, GameObject& canvas, mainmenu& menu);
+}  // namespace LocationPanelFactory
 
 }  // namespace motolane

@@ -41,6 +41,14 @@ constexpr std::array<std::string_view, 4> promoAddresses{AdsPreferences::promoAd
 
 }  // namespace
 
+namespace MenuAds {
+namespace {
+
+void promotion(WidgetFactory& w, GameObject& home);
+
+}  // namespace
+}  // namespace MenuAds
+
 void MenuAds::home(WidgetFactory& w, GameObject& home) {
     // The home screen's two banners, top left and (clear of the coins) top right.
     home.addComponent<BannerADs>();
@@ -52,7 +60,10 @@ void MenuAds::home(WidgetFactory& w, GameObject& home) {
     promotion(w, home);
 }
 
-void MenuAds::promotion(WidgetFactory& w, GameObject& home) {
+namespace MenuAds {
+namespace {
+
+void promotion(WidgetFactory& w, GameObject& home) {
     GameObject& panel = w.ui().group(home, "promotion panel", W::centred({440.0f, -40.0f}, {300.0f, 110.0f}));
     auto& promo = panel.addComponent<Staticadswork>();
     PreferenceStore& prefs = w.runtime().services().prefs();
@@ -85,6 +96,9 @@ void MenuAds::promotion(WidgetFactory& w, GameObject& home) {
         entries[i]->getComponent<Button>()->onClick(promo, [&promo, handler](const std::string&) { (promo.*handler)(); });
     }
 }
+
+}  // namespace
+}  // namespace MenuAds
 
 void MenuAds::settingsRow(WidgetFactory& w, GameObject& box, float y) {
     UiFactory& ui = w.ui();

@@ -38,6 +38,33 @@ using W = WidgetFactory;
 
 }  // namespace
 
+namespace MenuScene {
+namespace {
+
+// The settings' indicators, which the menu switches by index.
+struct Marks {
+    GameObject* soundOn = nullptr;
+    GameObject* soundOff = nullptr;
+    GameObject* musicOn = nullptr;
+    GameObject* musicOff = nullptr;
+    GameObject* musicBadge = nullptr;
+    // The controls dialog, built over everything else once the settings panel's CONTROLS button is there.
+    std::shared_ptr<GameObject*> controls = std::make_shared<GameObject*>(nullptr);
+};
+
+GameObject& home(WidgetFactory& w, GameObject& canvas);
+void road(WidgetFactory& w, GameObject& home);
+GameObject& modePanel(WidgetFactory& w, GameObject& canvas, mainmenu& menu);
+GameObject& freeRidePanel(WidgetFactory& w, GameObject& canvas);
+GameObject& settingsPanel(WidgetFactory& w, GameObject& canvas, Marks& marks);
+GameObject& coinBar(WidgetFactory& w, GameObject& canvas, mainmenu& menu, Marks& marks);
+GameObject& quitPanel(WidgetFactory& w, GameObject& canvas);
+GameObject& notice(WidgetFactory& w, GameObject& canvas);
+GameObject& loading(WidgetFactory& w, GameObject& canvas);
+
+}  // namespace
+}  // namespace MenuScene
+
 void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     AdsFactory::addManager(runtime);
     // The top-right corner holds the coin total.
@@ -93,7 +120,10 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     }
 }
 
-GameObject& MenuScene::home(WidgetFactory& w, GameObject& canvas) {
+namespace MenuScene {
+namespace {
+
+GameObject& home(WidgetFactory& w, GameObject& canvas) {
     GameObject& home = w.screen(canvas, "home panel", "");
     UiFactory& ui = w.ui();
     road(w, home);
@@ -112,8 +142,14 @@ GameObject& MenuScene::home(WidgetFactory& w, GameObject& canvas) {
     return home;
 }
 
+}  // namespace
+}  // namespace MenuScene
+
 // A stretch of four-lane road across the home screen, under the buttons.
-void MenuScene::road(WidgetFactory& w, GameObject& home) {
+namespace MenuScene {
+namespace {
+
+void road(WidgetFactory& w, GameObject& home) {
     UiFactory& ui = w.ui();
     Image& asphalt = ui.panel(home, "home road", W::at({0.5f, 0.5f}, {0.0f, -120.0f}, {1400.0f, 300.0f}), {0.11f, 0.12f, 0.15f, 1.0f});
     asphalt.raycastTarget = false;
@@ -129,7 +165,7 @@ void MenuScene::road(WidgetFactory& w, GameObject& home) {
     }
 }
 
-GameObject& MenuScene::modePanel(WidgetFactory& w, GameObject& canvas, mainmenu& menu) {
+GameObject& modePanel(WidgetFactory& w, GameObject& canvas, mainmenu& menu) {
     GameObject& panel = w.screen(canvas, "mode panel", "CHOOSE A RIDE");
     struct Mode {
         const char* name;
@@ -170,7 +206,7 @@ GameObject& MenuScene::modePanel(WidgetFactory& w, GameObject& canvas, mainmenu&
     return panel;
 }
 
-GameObject& MenuScene::freeRidePanel(WidgetFactory& w, GameObject& canvas) {
+GameObject& freeRidePanel(WidgetFactory& w, GameObject& canvas) {
     GameObject& panel = w.screen(canvas, "free ride panel", "FREE RIDE");
     w.ui().label(panel, "free ride text", W::centred({0.0f, 60.0f}, {820.0f, 160.0f}),
                  "No countdown and no crash to end it: ride as long as you like, and leave through the pause menu. "
@@ -181,7 +217,7 @@ GameObject& MenuScene::freeRidePanel(WidgetFactory& w, GameObject& canvas) {
     return panel;
 }
 
-GameObject& MenuScene::settingsPanel(WidgetFactory& w, GameObject& canvas, Marks& marks) {
+GameObject& settingsPanel(WidgetFactory& w, GameObject& canvas, Marks& marks) {
     GameObject& box = w.dialog(canvas, "settings panel", {640.0f, 520.0f}, "SETTINGS", "");
     UiFactory& ui = w.ui();
     // Each switch: a caption, two buttons, and a gold frame behind the one in force.
@@ -213,7 +249,7 @@ GameObject& MenuScene::settingsPanel(WidgetFactory& w, GameObject& canvas, Marks
     return *box.parent();
 }
 
-GameObject& MenuScene::coinBar(WidgetFactory& w, GameObject& canvas, mainmenu& menu, Marks& marks) {
+GameObject& coinBar(WidgetFactory& w, GameObject& canvas, mainmenu& menu, Marks& marks) {
     UiFactory& ui = w.ui();
     Image& bar = ui.panel(canvas, "coin bar", W::at({1.0f, 1.0f}, {-24.0f, -20.0f}, {250.0f, 58.0f}), {0.04f, 0.05f, 0.08f, 0.88f});
     bar.sprite = "pill";
@@ -231,14 +267,14 @@ GameObject& MenuScene::coinBar(WidgetFactory& w, GameObject& canvas, mainmenu& m
     return bar.gameObject();
 }
 
-GameObject& MenuScene::quitPanel(WidgetFactory& w, GameObject& canvas) {
+GameObject& quitPanel(WidgetFactory& w, GameObject& canvas) {
     GameObject& box = w.dialog(canvas, "quit panel", {560.0f, 320.0f}, "LEAVE THE GAME?", "Your coins and bikes are saved.");
     w.button(box, "yes", W::centred({-120.0f, -90.0f}, {200.0f, 72.0f}), "QUIT", W::danger, 28);
     w.button(box, "no", W::centred({120.0f, -90.0f}, {200.0f, 72.0f}), "STAY", W::play, 28);
     return *box.parent();
 }
 
-GameObject& MenuScene::notice(WidgetFactory& w, GameObject& canvas) {
+GameObject& notice(WidgetFactory& w, GameObject& canvas) {
     GameObject& box = w.dialog(canvas, "notice panel", {560.0f, 320.0f}, "NOT ENOUGH COINS",
                                "Ride to earn more: every point you score is a coin.");
     w.coin(box, "notice coin", {0.0f, -20.0f}, 54.0f);
@@ -246,7 +282,7 @@ GameObject& MenuScene::notice(WidgetFactory& w, GameObject& canvas) {
     return *box.parent();
 }
 
-GameObject& MenuScene::loading(WidgetFactory& w, GameObject& canvas) {
+GameObject& loading(WidgetFactory& w, GameObject& canvas) {
     UiFactory& ui = w.ui();
     // Dim rather than black: the menu changes beneath while it shows.
     Image& cover = ui.panel(canvas, "loading panel", RectLayout::stretched(), {0.02f, 0.03f, 0.05f, 0.72f});
@@ -263,5 +299,8 @@ GameObject& MenuScene::loading(WidgetFactory& w, GameObject& canvas) {
     dots.Dot3 = dot[2];
     return cover.gameObject();
 }
+
+}  // namespace
+}  // namespace MenuScene
 
 }  // namespace motolane

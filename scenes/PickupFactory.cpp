@@ -35,6 +35,15 @@ GameObject& upright(GameObject& spin, const char* mesh, Vec3 size, Colour colour
 
 }  // namespace
 
+namespace PickupFactory {
+namespace {
+
+GameObject& coinGroup(Runtime& runtime, int coins, float spacing, float sway);
+GameObject& powerUp(Runtime& runtime, const char* name, const char* mesh, Colour colour);
+
+}  // namespace
+}  // namespace PickupFactory
+
 std::vector<Template> PickupFactory::coinGroups() {
     // A straight line, a longer line, and a line that weaves across a lane.
     struct Shape {
@@ -49,7 +58,10 @@ std::vector<Template> PickupFactory::coinGroups() {
     return groups;
 }
 
-GameObject& PickupFactory::coinGroup(Runtime& runtime, int coins, float spacing, float sway) {
+namespace PickupFactory {
+namespace {
+
+GameObject& coinGroup(Runtime& runtime, int coins, float spacing, float sway) {
     GameObject& group = runtime.createObject("coin group");
     group.addComponent<Destroyer>();
     for (int i = 0; i < coins; ++i) {
@@ -74,6 +86,9 @@ GameObject& PickupFactory::coinGroup(Runtime& runtime, int coins, float spacing,
     return group;
 }
 
+}  // namespace
+}  // namespace PickupFactory
+
 std::vector<Template> PickupFactory::powerUps() {
     const Template magnet{ObjectName::Magnet, [](Runtime& rt) -> GameObject& {
                               return powerUp(rt, ObjectName::Magnet, "magnet", {0.9f, 0.12f, 0.1f, 1.0f});
@@ -86,7 +101,10 @@ std::vector<Template> PickupFactory::powerUps() {
     return {magnet, boost, magnet};
 }
 
-GameObject& PickupFactory::powerUp(Runtime& runtime, const char* name, const char* mesh, Colour colour) {
+namespace PickupFactory {
+namespace {
+
+GameObject& powerUp(Runtime& runtime, const char* name, const char* mesh, Colour colour) {
     GameObject& holder = runtime.createObject(std::string(name) + " pickup");
     holder.addComponent<Destroyer>();
     GameObject& pickup = spinner(runtime, holder, name);
@@ -97,6 +115,9 @@ GameObject& PickupFactory::powerUp(Runtime& runtime, const char* name, const cha
     upright(pickup, mesh, {2.2f, 2.6f, 1.0f}, colour);
     return holder;
 }
+
+}  // namespace
+}  // namespace PickupFactory
 
 std::vector<Template> PickupFactory::trees() {
     struct Tree {

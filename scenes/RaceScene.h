@@ -8,12 +8,11 @@ class SoundBank;
 
 // The race scene, built in code: the race controller, the road, the five
 // environments, the nine bikes, the camera rig and the screen.
-class RaceScene {
-public:
-    static void build(Runtime& runtime, const SoundBank& sounds);
-    // The placeholder tagged "empty" that a lane-change driver holds once its
-    // target is gone; it stands on no lane, so no lane change ever picks it.
-    static GameObject& placeholder(Runtime& runtime);
-};
+namespace RaceScene {
+void build(Runtime& runtime, const SoundBank& sounds);
+// The placeholder tagged "empty" that a lane-change driver holds once its
+// target is gone; it stands on no lane, so no lane change ever picks it.
+GameObject& placeholder(Runtime& runtime);
+}  // namespace RaceScene
 
 }  // namespace motolane

@@ -21,6 +21,16 @@ constexpr int rayBlind = PhysicsLayers::ignoreRaycast;
 
 }  // namespace
 
+namespace RoadFactory {
+namespace {
+
+GameObject& block(Runtime& runtime, int index);
+void walls(Runtime& runtime, GameObject& block);
+void props(Runtime& runtime, GameObject& block);
+
+}  // namespace
+}  // namespace RoadFactory
+
 std::vector<GameObject*> RoadFactory::build(Runtime& runtime) {
     std::vector<GameObject*> blocks;
     for (int i = 0; i < RaceTuning::roadBlocks; ++i) blocks.push_back(&block(runtime, i));
@@ -33,7 +43,10 @@ std::vector<GameObject*> RoadFactory::build(Runtime& runtime) {
     return blocks;
 }
 
-GameObject& RoadFactory::block(Runtime& runtime, int index) {
+namespace RoadFactory {
+namespace {
+
+GameObject& block(Runtime& runtime, int index) {
     const float length = RaceTuning::roadBlockLength;
     GameObject& block = runtime.createObject("road block " + std::to_string(index));
     block.transform().setPosition({RaceTuning::roadCentreX, 0.0f, RaceTuning::firstBlockZ + length * static_cast<float>(index)});
@@ -50,7 +63,7 @@ GameObject& RoadFactory::block(Runtime& runtime, int index) {
     return block;
 }
 
-void RoadFactory::walls(Runtime& runtime, GameObject& block) {
+void walls(Runtime& runtime, GameObject& block) {
     const float length = RaceTuning::roadBlockLength;
     const float halfRoad = RaceTuning::roadWidth * 0.5f;
     for (float side : {-1.0f, 1.0f}) {
@@ -70,7 +83,7 @@ void RoadFactory::walls(Runtime& runtime, GameObject& block) {
     }
 }
 
-void RoadFactory::props(Runtime& runtime, GameObject& block) {
+void props(Runtime& runtime, GameObject& block) {
     const float length = RaceTuning::roadBlockLength;
     const float halfRoad = RaceTuning::roadWidth * 0.5f;
     GameObject& props = runtime.createObject("roadside props", &block);
@@ -94,5 +107,8 @@ void RoadFactory::props(Runtime& runtime, GameObject& block) {
     trigger.isTrigger = true;
     trigger.layer = rayBlind;
 }
+
+}  // namespace
+}  // namespace RoadFactory
 
 }  // namespace motolane

@@ -10,9 +10,8 @@ class WidgetFactory;
 // on the desktop, full screen. Built hidden on a canvas of its own over every
 // other, the house-ad banners included, as a dialog that holds the screen
 // until DONE hides it.
-class SettingsDialog {
-public:
-    static GameObject& build(WidgetFactory& w, bool desktop);
-};
+namespace SettingsDialog {
+GameObject& build(WidgetFactory& w, bool desktop);
+}  // namespace SettingsDialog
 
 }  // namespace motolane

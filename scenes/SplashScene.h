@@ -6,9 +6,8 @@ class Runtime;
 
 // The splash scene shown at launch: the game's title over a dark screen, and
 // the behaviour that opens the main menu a few seconds later.
-class SplashScene {
-public:
-    static void build(Runtime& runtime);
-};
+namespace SplashScene {
+void build(Runtime& runtime);
+}  // namespace SplashScene
 
 }  // namespace motolane

@@ -9,10 +9,9 @@ class Runtime;
 // aside, progress kept only in memory, changes lost at exit). Built as
 // presentation on a canvas of its own over the others, so a ride's outputs
 // never show it.
-class StorageNoticeFactory {
-public:
-    // In a ride the strip sits low at the left, clear of the score bar and the dial.
-    static void build(Runtime& runtime, bool inRide);
-};
+namespace StorageNoticeFactory {
+// In a ride the strip sits low at the left, clear of the score bar and the dial.
+void build(Runtime& runtime, bool inRide);
+}  // namespace StorageNoticeFactory
 
 }  // namespace motolane

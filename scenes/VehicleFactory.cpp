@@ -59,6 +59,18 @@ constexpr float sensorInset = 0.1f;
 
 }  // namespace
 
+namespace VehicleFactory {
+namespace {
+
+GameObject& vehicle(Runtime& runtime, int index);
+void closeCallZone(GameObject& vehicle, const Kind& kind);
+void sensors(GameObject& vehicle, const Kind& kind);
+void indicators(GameObject& vehicle, const Kind& kind);
+Sprite& lampFace(GameObject& lamp, Vec3 offset);
+
+}  // namespace
+}  // namespace VehicleFactory
+
 const VehicleFactory::Kind& VehicleFactory::kind(int index) { return kinds[static_cast<std::size_t>(index)]; }
 
 std::vector<Template> VehicleFactory::build() {
@@ -72,7 +84,10 @@ std::vector<Template> VehicleFactory::build() {
     return templates;
 }
 
-GameObject& VehicleFactory::vehicle(Runtime& runtime, int index) {
+namespace VehicleFactory {
+namespace {
+
+GameObject& vehicle(Runtime& runtime, int index) {
     const Kind& k = kind(index);
     GameObject& car = runtime.createObject(k.name);
     car.setTag(Tag::trafficCar);
@@ -102,7 +117,7 @@ GameObject& VehicleFactory::vehicle(Runtime& runtime, int index) {
     return car;
 }
 
-void VehicleFactory::closeCallZone(GameObject& vehicle, const Kind& kind) {
+void closeCallZone(GameObject& vehicle, const Kind& kind) {
     GameObject& zone = vehicle.runtime().createObject("close call zone", &vehicle);
     zone.setTag(kind.truck ? Tag::truckclosecall : Tag::closecallbody);
     auto& trigger = zone.addComponent<BoxCollider>();
@@ -111,7 +126,7 @@ void VehicleFactory::closeCallZone(GameObject& vehicle, const Kind& kind) {
     trigger.size = {kind.width + 2.0f * closeMargin, 3.0f, kind.length + 4.0f};
 }
 
-void VehicleFactory::sensors(GameObject& vehicle, const Kind& kind) {
+void sensors(GameObject& vehicle, const Kind& kind) {
     // Right front, right back, left front, left back: where the lane-change
     // driver looks for a neighbour before moving this vehicle aside.
     struct Sensor {
@@ -128,7 +143,7 @@ void VehicleFactory::sensors(GameObject& vehicle, const Kind& kind) {
     }
 }
 
-Sprite& VehicleFactory::lampFace(GameObject& lamp, Vec3 offset) {
+Sprite& lampFace(GameObject& lamp, Vec3 offset) {
     auto& sprite = lamp.addComponent<Sprite>();
     sprite.mesh = "lamp";
     // Large and bright enough to read at the far end of the horn's ray.
@@ -138,7 +153,7 @@ Sprite& VehicleFactory::lampFace(GameObject& lamp, Vec3 offset) {
     return sprite;
 }
 
-void VehicleFactory::indicators(GameObject& vehicle, const Kind& kind) {
+void indicators(GameObject& vehicle, const Kind& kind) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& lamp = vehicle.runtime().createObject(side < 0 ? ObjectName::yellowl : ObjectName::yellowr, &vehicle);
         // On the rear corner, standing out of the back and the side a little:
@@ -157,5 +172,8 @@ void VehicleFactory::indicators(GameObject& vehicle, const Kind& kind) {
         blink.setEnabled(false);
     }
 }
+
+}  // namespace
+}  // namespace VehicleFactory
 
 }  // namespace motolane

@@ -11,16 +11,15 @@ namespace motolane {
 // game's settings, yet the rule is strict because the desktop hands them to
 // xdg-open, a shell script, and a browser that opens file: or javascript:
 // addresses is not something a store-page button should ever reach.
-class WebAddressPolicy {
-public:
-    enum class Verdict { Accepted, Empty, TooLong, NotHttps, BadCharacter, BadHost };
+namespace WebAddressPolicy {
+enum class Verdict { Accepted, Empty, TooLong, NotHttps, BadCharacter, BadHost };
 
-    static constexpr std::size_t maxLength = 2048;
+inline constexpr std::size_t maxLength = 2048;
 
-    static Verdict check(std::string_view address);
-    static std::string_view reason(Verdict verdict);
-    // The address made safe for one log line: no control characters, bounded length.
-    static std::string printable(std::string_view address);
-};
+Verdict check(std::string_view address);
+std::string_view reason(Verdict verdict);
+// The address made safe for one log line: no control characters, bounded length.
+std::string printable(std::string_view address);
+}  // namespace WebAddressPolicy
 
 }  // namespace motolane

@@ -10,12 +10,11 @@ namespace motolane {
 // game's side is WTF-8 (UTF-8 that also holds lone surrogates), so every
 // JavaScript string, NUL and lone surrogates included, makes the round trip,
 // and no value can end a C string early or swallow a separator.
-class EscapedText {
-public:
-    // WTF-8 to escaped ASCII; a byte that starts no code point becomes U+FFFD.
-    static std::string escape(std::string_view wtf8);
-    // Escaped ASCII to WTF-8; a '%' not followed by four hex digits stays as it is.
-    static std::string unescape(std::string_view escaped);
-};
+namespace EscapedText {
+// WTF-8 to escaped ASCII; a byte that starts no code point becomes U+FFFD.
+std::string escape(std::string_view wtf8);
+// Escaped ASCII to WTF-8; a '%' not followed by four hex digits stays as it is.
+std::string unescape(std::string_view escaped);
+}  // namespace EscapedText
 
 }  // namespace motolane

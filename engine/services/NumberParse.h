@@ -8,10 +8,9 @@ namespace motolane {
 // spaces, no plus sign, a point as decimal separator whatever the locale.
 // False (and the output untouched) when the text is not such a number or it
 // is out of range.
-class NumberParse {
-public:
-    static bool toDouble(std::string_view text, double& out);
-    static bool toFloat(std::string_view text, float& out);
-};
+namespace NumberParse {
+bool toDouble(std::string_view text, double& out);
+bool toFloat(std::string_view text, float& out);
+}  // namespace NumberParse
 
 }  // namespace motolane

@@ -6,33 +6,33 @@ namespace motolane {
 
 // The preference keys of the player's settings beyond sound, music and ads.
 // Each is new: none of them changes what an older key means.
-struct SettingKeys {
-    // "tilt" or "touch"; absent until the player chooses, when the platform's
-    // default holds (tilt where a motion sensor answers, touch otherwise).
-    static constexpr std::string_view steering = "steering";
-    static constexpr std::string_view tilt = "tilt";
-    static constexpr std::string_view touch = "touch";
-    // 0 to 100; 50 (and absent) is the response the game has always had.
-    static constexpr std::string_view sensitivity = "steersensitivity";
-    static constexpr int defaultSensitivity = 50;
-    // The hold CALIBRATE took as level, in thousandths of g.
-    static constexpr std::string_view tiltLevel = "tiltlevel";
-    // The switches hold "on" or "off".
-    static constexpr std::string_view on = "on";
-    static constexpr std::string_view off = "off";
-    // "on" mirrors the thumb controls.
-    static constexpr std::string_view leftHanded = "lefthanded";
-    // "off" turns the pulses off; absent or "on" keeps them.
-    static constexpr std::string_view haptics = "haptics";
-    // "auto" (absent: today's adaptive resolution), "low" or "high".
-    static constexpr std::string_view graphics = "graphics";
-    static constexpr std::string_view graphicsAuto = "auto";
-    static constexpr std::string_view graphicsLow = "low";
-    static constexpr std::string_view graphicsHigh = "high";
-    // The desktop window: "on" for full screen, and the size the player last gave it.
-    static constexpr std::string_view fullScreen = "fullscreen";
-    static constexpr std::string_view windowWidth = "windowwidth";
-    static constexpr std::string_view windowHeight = "windowheight";
-};
+namespace SettingKeys {
+// "tilt" or "touch"; absent until the player chooses, when the platform's
+// default holds (tilt where a motion sensor answers, touch otherwise).
+inline constexpr std::string_view steering = "steering";
+inline constexpr std::string_view tilt = "tilt";
+inline constexpr std::string_view touch = "touch";
+// 0 to 100; 50 (and absent) is the response the game has always had.
+inline constexpr std::string_view sensitivity = "steersensitivity";
+inline constexpr int defaultSensitivity = 50;
+// The hold CALIBRATE took as level, in thousandths of g.
+inline constexpr std::string_view tiltLevel = "tiltlevel";
+// The switches hold "on" or "off".
+inline constexpr std::string_view on = "on";
+inline constexpr std::string_view off = "off";
+// "on" mirrors the thumb controls.
+inline constexpr std::string_view leftHanded = "lefthanded";
+// "off" turns the pulses off; absent or "on" keeps them.
+inline constexpr std::string_view haptics = "haptics";
+// "auto" (absent: today's adaptive resolution), "low" or "high".
+inline constexpr std::string_view graphics = "graphics";
+inline constexpr std::string_view graphicsAuto = "auto";
+inline constexpr std::string_view graphicsLow = "low";
+inline constexpr std::string_view graphicsHigh = "high";
+// The desktop window: "on" for full screen, and the size the player last gave it.
+inline constexpr std::string_view fullScreen = "fullscreen";
+inline constexpr std::string_view windowWidth = "windowwidth";
+inline constexpr std::string_view windowHeight = "windowheight";
+}  // namespace SettingKeys
 
 }  // namespace motolane

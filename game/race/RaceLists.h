@@ -11,10 +11,10 @@ namespace motolane {
 enum class Environment { city = 0, desert = 1, snow = 2, autumn = 3, rain = 4, count };
 
 // `playercar`: bikes 0 to 7 of the garage, then the police bike.
-struct RiderBike {
-    static constexpr int police = 8;
-    static constexpr int count = 9;
-};
+namespace RiderBike {
+inline constexpr int police = 8;
+inline constexpr int count = 9;
+}  // namespace RiderBike
 
 // `canvas`: the control layouts, one for bike 0 and one for every other bike.
 enum class ControlLayout { bike0 = 0, otherBikes = 1, count };

@@ -9,9 +9,8 @@ namespace motolane {
 
 // Days in a row with at least one daily attempt, up to today. A streak that
 // reached yesterday still stands today until the day is over.
-class DailyStreak {
-public:
-    static int of(const std::vector<DailyDay>& days, DailyDate today);
-};
+namespace DailyStreak {
+int of(const std::vector<DailyDay>& days, DailyDate today);
+}  // namespace DailyStreak
 
 }  // namespace motolane

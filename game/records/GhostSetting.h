@@ -7,11 +7,10 @@ namespace motolane {
 class PreferenceStore;
 
 // The "ghost" preference: "off" hides the ghost; absent or anything else shows it.
-class GhostSetting {
-public:
-    static constexpr std::string_view key = "ghost";
-    static bool shown(PreferenceStore& prefs);
-    static void set(PreferenceStore& prefs, bool shown);
-};
+namespace GhostSetting {
+inline constexpr std::string_view key = "ghost";
+bool shown(PreferenceStore& prefs);
+void set(PreferenceStore& prefs, bool shown);
+}  // namespace GhostSetting
 
 }  // namespace motolane

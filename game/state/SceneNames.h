@@ -8,11 +8,11 @@ namespace motolane {
 // by-name messages. The spellings are the game's own and part of its rules.
 
 // The build list, loaded by these numbers (or, for the menu, by its name).
-struct SceneNumber {
-    static constexpr int splash = 0;
-    static constexpr int mainmenu = 1;
-    static constexpr int race = 2;
-};
+namespace SceneNumber {
+inline constexpr int splash = 0;
+inline constexpr int mainmenu = 1;
+inline constexpr int race = 2;
+}  // namespace SceneNumber
 
 namespace Tag {
 inline constexpr const char* Player = "Player";

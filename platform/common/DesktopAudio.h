@@ -10,9 +10,8 @@ namespace motolane {
 // The sound backend of the desktop game: OpenAL on the default device (or
 // the named one), or, with no device to be had, the silent backend, said
 // once in the log.
-class DesktopAudio {
-public:
-    static std::unique_ptr<AudioService> create(Log log, const char* deviceName = nullptr);
-};
+namespace DesktopAudio {
+std::unique_ptr<AudioService> create(Log log, const char* deviceName = nullptr);
+}  // namespace DesktopAudio
 
 }  // namespace motolane

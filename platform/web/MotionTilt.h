@@ -10,13 +10,12 @@ namespace motolane {
 // The browser reports acceleration including gravity in m/s² along the
 // device's own axes (x to the right of its natural portrait screen, y to its
 // top), as the reaction to gravity: a device lying flat reads z = +9.81.
-class MotionTilt {
-public:
-    static constexpr float gravity = 9.80665f;
+namespace MotionTilt {
+inline constexpr float gravity = 9.80665f;
 
-    // `screenAngle` is the screen's orientation angle in degrees (0, 90,
-    // 180, 270 or -90), as screen.orientation.angle reports it.
-    static float fromMotion(float x, float y, int screenAngle);
-};
+// `screenAngle` is the screen's orientation angle in degrees (0, 90,
+// 180, 270 or -90), as screen.orientation.angle reports it.
+float fromMotion(float x, float y, int screenAngle);
+}  // namespace MotionTilt
 
 }  // namespace motolane

@@ -7,9 +7,8 @@ namespace motolane {
 
 // `motolane serve`: opens the leaderboard's database (migrating it), starts
 // the verifiers and serves the API and the site until SIGINT or SIGTERM.
-class ServeCommand {
-public:
-    static int run(const std::vector<std::string>& args);
-};
+namespace ServeCommand {
+int run(const std::vector<std::string>& args);
+}  // namespace ServeCommand
 
 }  // namespace motolane

@@ -15,21 +15,20 @@ namespace motolane {
 // of game time. The server re-rides it from a start it makes itself (the
 // day's ride, the preferences a fresh player has, as few of the player's as
 // a ride may differ by), so nothing the client claims goes into the score.
-class DailyReplayCheck {
-public:
-    static constexpr std::uint64_t kMostFrames = 30ull * 60ull * 60ull;
+namespace DailyReplayCheck {
+inline constexpr std::uint64_t kMostFrames = 30ull * 60ull * 60ull;
 
-    struct Admitted {
-        Replay replay;
-        std::string day;
-    };
-    // The replay read and checked against the day's ride, or why not.
-    static std::variant<Admitted, std::string> admit(const std::string& body, DailyDate today);
-    // The start the server rides the replay from.
-    static ReplayStart serverStart(const ReplayStart& submitted, const DailyDate& day);
-    // Re-rides a queued run: its score, or why it has none. The run's day was
-    // checked when it came in, so a run of yesterday is still ridden after midnight.
-    static Verdict verify(const QueuedRun& run, double mostSeconds);
+struct Admitted {
+    Replay replay;
+    std::string day;
 };
+// The replay read and checked against the day's ride, or why not.
+std::variant<Admitted, std::string> admit(const std::string& body, DailyDate today);
+// The start the server rides the replay from.
+ReplayStart serverStart(const ReplayStart& submitted, const DailyDate& day);
+// Re-rides a queued run: its score, or why it has none. The run's day was
+// checked when it came in, so a run of yesterday is still ridden after midnight.
+Verdict verify(const QueuedRun& run, double mostSeconds);
+}  // namespace DailyReplayCheck
 
 }  // namespace motolane

@@ -14,7 +14,7 @@
 namespace test_support {
 
 using motolane::Replay;
-using motolane::ReplayFile;
+namespace ReplayFile = motolane::ReplayFile;
 
 namespace {
 

@@ -8,9 +8,8 @@ namespace motolane {
 // made or edited by anything: the schema is not trusted (no function with
 // side effects runs from it), views are off (the game reads none) and
 // defensive mode keeps SQL from corrupting the file on purpose.
-class SqliteHardening {
-public:
-    static void apply(sqlite3* database);
-};
+namespace SqliteHardening {
+void apply(sqlite3* database);
+}  // namespace SqliteHardening
 
 }  // namespace motolane
