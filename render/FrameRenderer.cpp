@@ -9,7 +9,9 @@
 
 namespace motolane {
 
-FrameRenderer::FrameRenderer(const std::string& fontDirectory, Log log) : scene_(log), ui_(fontDirectory, log) {}
+FrameRenderer::FrameRenderer(const std::string& fontDirectory, Log log) : scene_(log), ui_(fontDirectory, log) {
+    collector_.setEasing(&easing_);
+}
 
 namespace {
 
@@ -28,14 +30,15 @@ bool FrameRenderer::keepsPicture(Runtime& runtime) { return pictureOf(runtime) =
 
 void FrameRenderer::setSceneScale(float scale) { sceneScale_ = std::clamp(scale, 0.1f, 1.0f); }
 
-void FrameRenderer::render(Runtime& runtime, int width, int height) {
+void FrameRenderer::render(Runtime& runtime, int width, int height, float share) {
     if (width <= 0 || height <= 0) return;
     stats_ = {};
+    easing_.begin(runtime, share);
     const EnvironmentLook look = EnvironmentLook::of(runtime);
     stats_.environment = look.name;
     GLint output = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
-    const auto cameras = SceneCollector::cameras(runtime, static_cast<float>(width) / static_cast<float>(height));
+    const auto cameras = SceneCollector::cameras(runtime, static_cast<float>(width) / static_cast<float>(height), &easing_);
     const Camera::Picture picture = pictureOf(runtime);
     const bool held = picture == Camera::Picture::Hold && held_.show(static_cast<GLuint>(output), width, height);
     if (!held) {
@@ -47,7 +50,7 @@ void FrameRenderer::render(Runtime& runtime, int width, int height) {
     stats_.drawCalls = scene_.stats().drawCalls + (stats_.streaks > 0 ? 1 : 0);
     stats_.instances = scene_.stats().instances;
     stats_.triangles = scene_.stats().triangles;
-    ui_.draw(runtime, width, height, cameras.empty() ? nullptr : &cameras.back());
+    ui_.draw(runtime, width, height, cameras.empty() ? nullptr : &cameras.back(), &easing_);
     stats_.drawCalls += ui_.drawCalls();
 }
 
@@ -82,7 +85,7 @@ void FrameRenderer::drawWorld(Runtime& runtime, const std::vector<CameraView>& c
         glClearColor(look.fog.x, look.fog.y, look.fog.z, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const auto time = static_cast<float>(runtime.preciseTime());
+    const float time = easing_.time();
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         collector_.collect(runtime, cameras[i], list_, look.fogEnd);
         scene_.draw(list_, look, time, i == 0);

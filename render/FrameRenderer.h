@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render/FontSet.h"
+#include "render/FrameEasing.h"
 #include "render/HeldPicture.h"
 #include "render/SceneCollector.h"
 #include "render/SceneRenderer.h"
@@ -42,7 +43,9 @@ public:
     bool valid() const { return scene_.valid() && ui_.valid(); }
     std::string error() const { return !scene_.valid() ? scene_.error() : ui_.error(); }
 
-    void render(Runtime& runtime, int width, int height);
+    // `share` is where between the last two game frames the picture stands
+    // (1: the last one, as the rules left it; below, eased back toward the one before).
+    void render(Runtime& runtime, int width, int height, float share = 1.0f);
     // Multisampling of the scene (0 for none: drawn straight into the output at full size).
     void setSamples(int samples) { samples_ = samples; }
     // Share of the output size, along each side, that the scene is drawn at (0.1 to 1).
@@ -53,6 +56,7 @@ public:
     static bool keepsPicture(Runtime& runtime);
 
 private:
+    FrameEasing easing_;
     SceneCollector collector_;
     SceneDrawList list_;
     SceneRenderer scene_;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/graphics/Light.h"
+#include "render/FrameEasing.h"
 #include "render/MeshLibrary.h"
 
 namespace motolane {
@@ -68,18 +69,20 @@ CameraView SceneCollector::viewOf(Vec3 position, const Quat& rotation, float fie
     return v;
 }
 
-std::vector<CameraView> SceneCollector::cameras(Runtime& runtime, float framebufferAspect) {
+std::vector<CameraView> SceneCollector::cameras(Runtime& runtime, float framebufferAspect, FrameEasing* easing) {
     std::vector<const Camera*> active(runtime.visibility().cameras().begin(), runtime.visibility().cameras().end());
     std::stable_sort(active.begin(), active.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::vector<CameraView> views;
     for (const Camera* camera : active) {
         if (!camera->isActiveAndEnabled()) continue;
-        const Transform& t = camera->transform();
         const float aspect = camera->aspect > 0.0f ? camera->aspect : framebufferAspect;
-        CameraView v = camera->shot ? viewOf(camera->shot->position, camera->shot->rotation, camera->shot->fieldOfView,
-                                             camera->nearClip, camera->farClip, aspect)
-                                    : viewOf(runtime.drawnPosition(camera->gameObject()), t.rotation(),
-                                             camera->fieldOfView, camera->nearClip, camera->farClip, aspect);
+        Vec3 position = camera->shot ? camera->shot->position : runtime.drawnPosition(camera->gameObject());
+        Quat rotation = camera->shot ? camera->shot->rotation : camera->transform().rotation();
+        float fieldOfView = camera->shot ? camera->shot->fieldOfView : camera->fieldOfView;
+        if (easing != nullptr) {
+            easing->easeView(camera->gameObject().id(), camera->shot.has_value(), position, rotation, fieldOfView);
+        }
+        CameraView v = viewOf(position, rotation, fieldOfView, camera->nearClip, camera->farClip, aspect);
         v.depth = camera->depth;
         views.push_back(v);
     }
@@ -94,7 +97,12 @@ Mat4 SceneCollector::worldMatrix(const GameObject& object) const {
     const GameObject* root = &object;
     while (root->parent() != nullptr) root = root->parent();
     const Vec3 eased = runtime_ != nullptr ? runtime_->drawOffset(*root) : Vec3{};
-    return Mat4::trs(pose.position + eased, pose.rotation, pose.lossyScale);
+    if (easing_ == nullptr) return Mat4::trs(pose.position + eased, pose.rotation, pose.lossyScale);
+    // Between game frames, eased back toward where the last one drew it.
+    Vec3 position = pose.position + eased;
+    Quat rotation = pose.rotation;
+    easing_->ease(object.id(), position, rotation);
+    return Mat4::trs(position, rotation, pose.lossyScale);
 }
 
 void SceneCollector::collect(Runtime& runtime, const CameraView& camera, SceneDrawList& out, float fogEnd) {

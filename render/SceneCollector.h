@@ -9,6 +9,7 @@
 
 namespace motolane {
 
+class FrameEasing;
 class Frustum;
 class GameObject;
 class Renderer;
@@ -25,8 +26,9 @@ public:
     static constexpr float farDetailDistance = 130.0f;
 
     // Active cameras, lowest depth first; the aspect is the camera's own or,
-    // when it has none, that of the framebuffer.
-    static std::vector<CameraView> cameras(Runtime& runtime, float framebufferAspect);
+    // when it has none, that of the framebuffer. With an easing, each view is
+    // eased back toward the one of the previous game frame.
+    static std::vector<CameraView> cameras(Runtime& runtime, float framebufferAspect, FrameEasing* easing = nullptr);
     static CameraView viewOf(Vec3 position, const Quat& rotation, float fieldOfView, float nearClip, float farClip,
                              float aspect);
 
@@ -35,6 +37,8 @@ public:
                  float fogEnd = std::numeric_limits<float>::infinity());
     // The world matrix of an object through all its parents, scale included.
     Mat4 worldMatrix(const GameObject& object) const;
+    // Objects are drawn eased between game frames by this (none: as they stand).
+    void setEasing(FrameEasing* easing) { easing_ = easing; }
 
 private:
     void addRenderer(const Renderer& renderer, const Frustum& frustum, const CameraView& camera, float fogEnd,
@@ -43,6 +47,7 @@ private:
     void collectLights(Runtime& runtime, const CameraView& camera, SceneDrawList& out);
 
     const Runtime* runtime_ = nullptr;
+    FrameEasing* easing_ = nullptr;
     std::unordered_map<std::string, std::string> farNames_;
 };
 

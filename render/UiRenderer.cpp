@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 #include "engine/ui/UiEventSystem.h"
+#include "render/FrameEasing.h"
 #include "render/SceneDrawList.h"
 #include "render/Shaders.h"
 #include "render/TextLayout.h"
@@ -91,7 +92,7 @@ UiRenderer::Look UiRenderer::lookOf(const UIElement& element) {
     return look;
 }
 
-void UiRenderer::draw(Runtime& runtime, int width, int height, const CameraView* camera) {
+void UiRenderer::draw(Runtime& runtime, int width, int height, const CameraView* camera, FrameEasing* easing) {
     if (!valid() || width <= 0 || height <= 0) return;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -99,7 +100,7 @@ void UiRenderer::draw(Runtime& runtime, int width, int height, const CameraView*
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch_.begin(*shader_, atlas_, width, height);
-    if (camera != nullptr) drawLabels(runtime, width, height, *camera);
+    if (camera != nullptr) drawLabels(runtime, width, height, *camera, easing);
     batch_.setClip(Rect::unbounded());
     // The event system's list is the one presses are tested against.
     std::unique_ptr<UiEventSystem> own;
@@ -225,14 +226,19 @@ void UiRenderer::drawString(const std::string& text, const FontFace& face, float
     }
 }
 
-void UiRenderer::drawLabels(Runtime& runtime, int width, int height, const CameraView& camera) {
+void UiRenderer::drawLabels(Runtime& runtime, int width, int height, const CameraView& camera, FrameEasing* easing) {
     if (!fonts_.ready()) return;
     const float focal = camera.projection(1, 1) * static_cast<float>(height) * 0.5f;
     for (GameObject* object : runtime.objects()) {
         if (!object->activeInHierarchy()) continue;
         for (const Text3D* label : object->getComponents<Text3D>()) {
             if (!label->isActiveAndEnabled() || label->text.empty() || label->colour.a <= 0.0f) continue;
-            const Vec3 world = runtime.drawnPosition(*object);
+            Vec3 world = runtime.drawnPosition(*object);
+            // Labels ride with what they name between game frames.
+            if (easing != nullptr) {
+                Quat turn = object->transform().rotation();
+                easing->ease(object->id(), world, turn);
+            }
             const auto clip = camera.viewProjection.transformHomogeneous(world);
             if (clip[3] <= camera.nearClip || clip[3] > camera.farClip) continue;
             const float ndcX = clip[0] / clip[3];

@@ -15,6 +15,7 @@ class Image;
 class Runtime;
 class Slider;
 class Dial;
+class FrameEasing;
 class Text;
 class UIElement;
 class UiEventSystem;
@@ -38,7 +39,7 @@ public:
     bool hasFont() const { return fonts_.ready(); }
 
     // camera: the view the 3D labels are placed with; none skips them.
-    void draw(Runtime& runtime, int width, int height, const CameraView* camera);
+    void draw(Runtime& runtime, int width, int height, const CameraView* camera, FrameEasing* easing = nullptr);
     int drawCalls() const { return batch_.drawCalls(); }
 
 private:
@@ -49,7 +50,7 @@ private:
     void drawSlider(const Slider& slider, const Rect& screen, const Look& look);
     void drawDial(const Dial& dial, const Rect& screen, const Look& look);
     void drawText(const Text& text, const Rect& screen, const Look& look);
-    void drawLabels(Runtime& runtime, int width, int height, const CameraView& camera);
+    void drawLabels(Runtime& runtime, int width, int height, const CameraView& camera, FrameEasing* easing);
     void drawString(const std::string& text, const FontFace& face, float pixels, const Rect& box, TextAlignment alignment,
                     const Colour& colour, bool wrap, bool atPoint);
     static Look lookOf(const UIElement& element);

@@ -191,7 +191,7 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
             break;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        renderer.render(runtime, width, height);
+        renderer.render(runtime, width, height, clock.drawShare());
         // Finished before the swap, so the time says what drawing costs and
         // not how long the display made us wait.
         glFinish();

@@ -105,7 +105,7 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         // The page never had the adaptive scaler: auto draws at full size.
         renderer_.setSceneScale(GraphicsChoice::sceneScale(runtime_.services().prefs()).value_or(1.0f));
-        renderer_.render(runtime_, width, height);
+        renderer_.render(runtime_, width, height, clock_.drawShare());
         const double total = secondsSince(start);
         if (seconds < 1.0) frames_.add(seconds);
         simulation_.add(simulated);
