@@ -6,13 +6,14 @@
 #include <fstream>
 
 #include "engine/device/ProcessLauncher.h"
+#include "engine/input/Input.h"
 
 namespace motolane {
 
 namespace fs = std::filesystem;
 
-FilmLauncher::FilmLauncher(ProcessLauncher& launcher, std::string folder, Log log)
-    : launcher_(launcher), folder_(std::move(folder)), log_(log) {}
+FilmLauncher::FilmLauncher(ProcessLauncher& launcher, std::string folder, Log log, Input* input)
+    : launcher_(launcher), folder_(std::move(folder)), log_(log), input_(input) {}
 
 std::string FilmLauncher::selfPath() {
     std::error_code error;
@@ -44,6 +45,7 @@ std::string FilmLauncher::watch(const RideRecord& ride) {
         log_.line("cannot show the film: " + started.message());
         return {};
     }
+    if (input_ != nullptr) input_->releaseKeys();
     return path.string();
 }
 

@@ -7,6 +7,7 @@
 
 namespace motolane {
 
+class Input;
 class ProcessLauncher;
 
 // WATCH on the records screen: the kept ride's replay written beside the
@@ -15,7 +16,9 @@ class ProcessLauncher;
 // started with an argument list, never through a shell.
 class FilmLauncher {
 public:
-    FilmLauncher(ProcessLauncher& launcher, std::string folder, Log log);
+    // `input`, when given, is the game's: the film's window takes the keyboard,
+    // so the keys held as it opens are let go (their releases go to the film).
+    FilmLauncher(ProcessLauncher& launcher, std::string folder, Log log, Input* input = nullptr);
 
     // The path of the film it wrote, or empty when it could not write or start it (said in the log).
     std::string watch(const RideRecord& ride);
@@ -26,6 +29,7 @@ private:
     ProcessLauncher& launcher_;
     std::string folder_;
     Log log_;
+    Input* input_;
 };
 
 }  // namespace motolane

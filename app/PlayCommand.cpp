@@ -95,7 +95,7 @@ int PlayCommand::run(const RunOptions& options) {
     // WATCH on the records screen opens the kept ride as a film in a window of its own.
     PosixProcessLauncher films;
     FilmLauncher film(films, std::filesystem::path(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath())).parent_path().string(),
-                      runtime.log());
+                      runtime.log(), &session.input());
     session.state().records.watch = [&film](const RideRecord& ride) { film.watch(ride); };
     runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), firstScene));
     startup.mark("scene");

@@ -216,15 +216,19 @@ EMSCRIPTEN_KEEPALIVE const char* motolane_replay() {
 
 // What the page's own controls follow: whether the home menu shows, whether
 // the records screen shows (its bars fill the top edge the page's replay bar
-// sits on), and the last ride that ended while no race has been built since
-// ({"mode", "location", "count"}, or null).
+// sits on), the last ride that ended while no race has been built since
+// ({"mode", "location", "count"}, or null), and how many keys and pointers
+// the game holds down.
 EMSCRIPTEN_KEEPALIVE const char* motolane_page_state() {
     if (!theGame()) return give("{}");
     const EndedRide& ended = theEndedRide();
     const GameObject* records = theGame()->runtime().find("records panel");
+    const Input& input = *theGame()->runtime().services().input();
     nlohmann::json state{{"menu", theGame()->runtime().scenes().activeName() == "mainmenu"},
                          {"records", records != nullptr && records->activeInHierarchy()},
-                         {"ended", nullptr}};
+                         {"ended", nullptr},
+                         {"keysHeld", input.keysHeld()},
+                         {"pointersHeld", input.ui().pointersDown()}};
     if (ended.count > 0 && ended.raceBuiltAt == theGame()->state().records.rideStartFrame) {
         state["ended"] = {{"mode", ended.mode}, {"location", ended.location}, {"count", ended.count}};
     }

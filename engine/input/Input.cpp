@@ -80,6 +80,12 @@ void Input::pressKey(Key key) {
     if (recorder_ != nullptr) recorder_->keyDown(comingFrame(), key);
 }
 
+void Input::releaseKeys() {
+    for (std::size_t k = 0; k < keyCount; ++k) releaseKey(static_cast<Key>(k));
+}
+
+std::size_t Input::keysHeld() const { return static_cast<std::size_t>(std::count(held_.begin(), held_.end(), true)); }
+
 void Input::releaseKey(Key key) {
     if (!held_[index(key)]) return;
     held_[index(key)] = false;

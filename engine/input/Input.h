@@ -69,6 +69,10 @@ public:
     // A press of a key already held is a repeat and does not go down again.
     void pressKey(Key key);
     void releaseKey(Key key);
+    // Lets go of every key held, as when the keyboard's releases can no
+    // longer reach the game (a film takes them): no key stays down after.
+    void releaseKeys();
+    std::size_t keysHeld() const;
     void pointerDown(Vec2 screenPoint, int pointerId = 0) { ui_.pointerDown(pointerId, screenPoint); }
     void pointerMove(Vec2 screenPoint, int pointerId = 0) { ui_.pointerMove(pointerId, screenPoint); }
     void pointerUp(Vec2 screenPoint, int pointerId = 0) { ui_.pointerUp(pointerId, screenPoint); }

@@ -186,6 +186,11 @@ void UiEventSystem::pointerUp(int pointerId, Vec2 screenPoint) {
     if (recorder_ != nullptr) recorder_->pointerUp(frame, pointerId, screenPoint);
 }
 
+void UiEventSystem::lift(int pointerId) {
+    const auto it = pointers_.find(pointerId);
+    if (it != pointers_.end()) pointerUp(pointerId, it->second.lastPosition);
+}
+
 void UiEventSystem::releaseOnPressed(int pointerId) {
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;

@@ -57,6 +57,10 @@ public:
     void setRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
     bool isDown(int pointerId) const { return pointers_.contains(pointerId); }
+    std::size_t pointersDown() const { return pointers_.size(); }
+    // Lifts the pointer where it last was, as a finger lifted there (a press
+    // turns into a click only over what it pressed).
+    void lift(int pointerId);
     UIElement* pressedElement(int pointerId) const;
     UIElement* draggedElement(int pointerId) const;
 

@@ -75,6 +75,11 @@ void KeyboardControls::updateTilt(float seconds) {
 // A held key presses its control as soon as the control is on screen, and a
 // control that went away (a new scene) is let go, so holding a key across
 // the start of a ride still works.
+void KeyboardControls::releaseAll() {
+    input_.releaseKeys();
+    for (HeldControl& control : held_) updateHeld(control, false);
+}
+
 void KeyboardControls::updateHeld(HeldControl& control, bool wanted) {
     UiEventSystem& ui = input_.ui();
     if (control.pressed && ui.pressedElement(control.pointer) == nullptr) {

@@ -41,6 +41,9 @@ public:
 
     void keyDown(Key key);
     void keyUp(Key key);
+    // Lets go of every key and of the controls the keys hold (GAS, BRAKE,
+    // HORN), at once, as when the keyboard's releases stop reaching the game.
+    void releaseAll();
     void setGamepad(const GamepadState& pad);
     // Once per frame, before the runtime's tick, with the frame's real seconds
     // and the player's steering settings.

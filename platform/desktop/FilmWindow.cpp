@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "platform/common/FilmBar.h"
 #include "platform/common/FilmClock.h"
+#include "platform/common/FilmScreen.h"
 #include "platform/desktop/GlfwKeys.h"
 #include "platform/desktop/GlfwWindow.h"
 #include "render/FrameRenderer.h"
@@ -71,7 +73,12 @@ int FilmWindow::run(Runtime& runtime, const Options& options) {
         const int width = window.framebufferWidth();
         const int height = window.framebufferHeight();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        renderer.render(runtime, width, height);
+        {
+            // A resized window lays the HUD out for its new size.
+            Input& input = *runtime.services().input();
+            const FilmScreen resized(input, {static_cast<float>(width), static_cast<float>(height)}, input.pixelsPerPoint());
+            renderer.render(runtime, width, height);
+        }
         FilmBar::draw(width, height, options.progress());
         window.swapBuffers();
     }

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "platform/common/FilmBar.h"
 #include "platform/common/FilmClock.h"
+#include "platform/common/FilmScreen.h"
 #include "platform/common/FrameStep.h"
 #include "platform/common/FrameTimes.h"
 #include "platform/common/GameClock.h"
@@ -53,6 +54,7 @@ public:
     }
 
     void showFilm(WebApp::Film film) {
+        input_.releaseHeld();
         film_ = std::move(film);
         filmClock_ = FilmClock{};
         filmMore_ = true;
@@ -63,6 +65,7 @@ public:
         if (!film_) return;
         film_.reset();
         input_.keysTaken = nullptr;
+        input_.releaseHeld();
         // The game's clock must not owe it the time the film took.
         last_ = 0.0;
         clock_.reset();
@@ -137,7 +140,12 @@ private:
         emscripten_webgl_make_context_current(context_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         renderer_.setSceneScale(1.0f);
-        renderer_.render(*film_->runtime, width, height);
+        {
+            // The HUD laid out for the canvas, not for the screen it was ridden on.
+            const FilmScreen canvas(*film_->runtime->services().input(),
+                                    {static_cast<float>(width), static_cast<float>(height)}, pixelsPerPoint_);
+            renderer_.render(*film_->runtime, width, height);
+        }
         FilmBar::draw(width, height, film_->progress());
     }
 
@@ -159,6 +167,7 @@ private:
             height_ = height;
         }
         const float pixelsPerPoint = cssWidth > 0.0 ? static_cast<float>(width / cssWidth) : 1.0f;
+        pixelsPerPoint_ = pixelsPerPoint;
         input_.setPixelScale(pixelsPerPoint);
         runtime_.services().input()->setPixelsPerPoint(pixelsPerPoint);
         return {width, height};
@@ -185,6 +194,7 @@ private:
     std::optional<WebApp::Film> film_;
     FilmClock filmClock_;
     bool filmMore_ = true;
+    float pixelsPerPoint_ = 1.0f;
     bool hidden_ = false;
     // The page's clock (ms since it started loading) at the first animation frame.
     double firstFrameAt_ = -1.0;

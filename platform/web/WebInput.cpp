@@ -135,6 +135,17 @@ bool WebInput::key(int type, const char* code, bool repeat, bool withModifier) {
     return *key < Key::F1;
 }
 
+void WebInput::releaseHeld() {
+    controls_.releaseAll();
+    for (std::size_t i = 0; i < touches_.size(); ++i) {
+        if (touches_[i] == -1) continue;
+        input_.ui().lift(firstTouchPointer + static_cast<int>(i));
+        touches_[i] = -1;
+    }
+    if (mouseDown_) input_.ui().lift(0);
+    mouseDown_ = false;
+}
+
 Vec2 WebInput::toScreen(long x, long y) const {
     const float height = input_.screenSize().y;
     return {static_cast<float>(x) * pixelScale_, height - static_cast<float>(y) * pixelScale_};

@@ -36,6 +36,10 @@ public:
     // While set (a film is shown), keys go to it and no key, click or touch
     // reaches the game; a key down it knows returns true.
     std::function<bool(Key key)> keysTaken;
+    // Lets go of every key and lifts every finger and the mouse where they
+    // were, when a film opens or closes: their releases never reach the game
+    // while it shows, so nothing may stay held across it.
+    void releaseHeld();
 
     // The html5.h callbacks, public for their C entry points.
     bool key(int type, const char* code, bool repeat, bool withModifier);

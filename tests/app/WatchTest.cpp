@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/RideRecording.h"
 #include "app/SimRide.h"
 #include "engine/device/ProcessLauncher.h"
+#include "engine/input/Input.h"
 #include "engine/replay/ReplayFile.h"
 #include "tests/support/CapturingLogSink.h"
 #include "game/RulesVersion.h"
@@ -81,6 +83,37 @@ TEST(Watch, ARowsWatchShowsItsOwnKeptRideAgain) {
         EXPECT_EQ(again["race"]["ended"], "crash");
         EXPECT_EQ(again["prefs"]["twoway"], ride.score) << "the film is the kept ride, to its score";
     }
+}
+
+TEST(Watch, TheKeysHeldAsTheFilmOpensAreLetGo) {
+    // The film's window takes the keyboard, so the game would never hear
+    // these keys come up.
+    test_support::ScratchDirectory dir;
+    const std::string prefs = dir.file("prefs.sqlite");
+    rideOn(prefs, {"--daily", "--date", "2027-01-04", "--seconds", "60"}, "0.5 press throttle\n");
+    RecordingLauncher launcher;
+    CapturingLogSink sink;
+    std::unique_ptr<FilmLauncher> film;
+    std::vector<std::size_t> heldBefore;
+    std::vector<std::size_t> heldAfter;
+    rideOn(prefs, {"--scene", "mainmenu", "--date", "2027-01-04", "--seconds", "2"},
+           "0.2 tap records\n0.3 tap recordsmode\n0.4 tap recmode_twoway\n0.5 tap recordsplace\n0.6 tap recloc_snow\n"
+           "1.0 tap watch0\n",
+           [&](GameSession& session) {
+               Input& input = session.input();
+               film = std::make_unique<FilmLauncher>(launcher, dir.path().string(), Log(&sink), &input);
+               input.pressKey(Key::Up);
+               input.pressKey(Key::Left);
+               session.state().records.watch = [&](const RideRecord& ride) {
+                   heldBefore.push_back(input.keysHeld());
+                   ASSERT_FALSE(film->watch(ride).empty());
+                   heldAfter.push_back(input.keysHeld());
+               };
+           });
+    ASSERT_EQ(heldAfter.size(), 1u);
+    EXPECT_EQ(heldBefore[0], 2u);
+    EXPECT_EQ(heldAfter[0], 0u);
+    EXPECT_EQ(launcher.arguments_.front(), "replay");
 }
 
 TEST(Watch, TheFilmIsWrittenWholeAndOpenedWithAnArgumentList) {

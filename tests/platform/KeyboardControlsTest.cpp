@@ -241,3 +241,29 @@ TEST_F(KeyboardControlsTest, AGamepadSteersWithItsStickAndRidesWithItsTriggers) 
     controls.setGamepad(pad);
     EXPECT_EQ(clicks["pause"], 1);
 }
+
+// A film takes the keyboard: what the keys held lets go at once, with the
+// keys themselves, and nothing comes back down until a key is pressed again.
+TEST_F(KeyboardControlsTest, ReleaseAllLetsGoOfTheKeysAndTheControlsTheyHold) {
+    controls.keyDown(Key::Up);
+    controls.keyDown(Key::Space);
+    controls.keyDown(Key::Left);
+    frameWith();
+    ASSERT_TRUE(controls.holds("throttle"));
+    ASSERT_TRUE(controls.holds("horn"));
+    controls.releaseAll();
+    EXPECT_EQ(input.keysHeld(), 0u);
+    EXPECT_FALSE(controls.holds("throttle"));
+    EXPECT_FALSE(controls.holds("horn"));
+    EXPECT_EQ(ups["throttle"], 1);
+    EXPECT_EQ(ups["horn"], 1);
+    EXPECT_EQ(input.ui().pointersDown(), 0u);
+    for (int i = 0; i < 30; ++i) frameWith();
+    EXPECT_EQ(downs["throttle"], 1);
+    EXPECT_EQ(clicks["view"] + clicks["pause"], 0);
+    // The tilt the held key gave eases back as after a release.
+    EXPECT_EQ(controls.tilt(), 0.0f);
+    controls.keyDown(Key::Up);
+    frameWith();
+    EXPECT_EQ(downs["throttle"], 2);
+}

@@ -7,12 +7,16 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { controlCentre, open, pageSession, paths, rulesOf, summary, tapToStart, waitForSummary } from './harness.mjs';
+import { controlCentre, open, pageSession, paths, rulesOf, summary, tapToStart, touches, waitForSummary } from './harness.mjs';
 
 const session = pageSession();
 
 async function filmState(page) {
   return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._motolane_film_state())));
+}
+
+async function pageState(page) {
+  return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._motolane_page_state())));
 }
 
 async function waitForFilm(page, test, ms = 30000) {
@@ -46,9 +50,28 @@ test('a finished ride saves its replay, which plays on the page as a film of the
   assert.equal(native.race.score, ended.race.score);
   assert.equal(native.race.ended, 'crash');
 
+  // A key and a finger held as the film opens: their releases go to the film
+  // (or nowhere), so the game lets go of them itself.
+  const fingers = await touches(page);
+  await page.keyboard.down('ArrowUp');
+  await fingers.down([{ x: 300, y: 200 }]);
+  await page.waitForTimeout(200);
+  const holding = await pageState(page);
+  assert.equal(holding.keysHeld, 1);
+  assert.ok(holding.pointersHeld >= 1, JSON.stringify(holding));
   await page.setInputFiles('#replay-file', file);
   await page.locator('#film').waitFor({ state: 'visible', timeout: 5000 });
   assert.ok(await page.locator('#replays').isHidden(), 'the film shows its own controls only');
+  const opened = await pageState(page);
+  assert.equal(opened.keysHeld, 0, 'no key stays down under the film');
+  assert.equal(opened.pointersHeld, 0, 'no finger stays down under the film');
+  await page.keyboard.up('ArrowUp');
+  await fingers.up();
+  // The film's controls keep to the right edge, clear of the speedometer at the bottom centre.
+  const bar = await page.locator('#film').boundingBox();
+  const view = page.viewportSize();
+  assert.ok(bar.x > view.width * 0.75 && bar.x + bar.width <= view.width, JSON.stringify(bar));
+  assert.ok(bar.y + bar.height <= view.height - 12, 'above the time bar: ' + JSON.stringify(bar));
   const early = await waitForFilm(page, (f) => f.shown && f.progress > 0);
   const later = await waitForFilm(page, (f) => f.progress > early.progress + 0.01);
   assert.ok(later.frame > early.frame, 'the time bar moves');
@@ -75,6 +98,9 @@ test('a finished ride saves its replay, which plays on the page as a film of the
   await page.click('#film-close');
   await waitForFilm(page, (f) => !f.shown);
   await waitForSummary(page, (s) => s.frames > liveFrames);
+  const closed = await pageState(page);
+  assert.equal(closed.keysHeld, 0, 'nothing held after CLOSE');
+  assert.equal(closed.pointersHeld, 0, 'nothing held after CLOSE');
 });
 
 test('a damaged or foreign file gives a message and the game goes on', async () => {
