@@ -52,6 +52,12 @@ TEST_F(ServeApiTest, ServesTheSiteAndNoFileOutsideIt) {
     EXPECT_EQ(page->status, 200);
     EXPECT_EQ(page->body, "<title>motolane</title>");
     EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    // The page's cue that its own server keeps the leaderboard, also to a HEAD.
+    EXPECT_EQ(page->get_header_value("X-Motolane-Leaderboard"), "1");
+    auto head = client_->Head("/");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->get_header_value("X-Motolane-Leaderboard"), "1");
     auto script = client_->Get("/sub/app.js");
     ASSERT_TRUE(script);
     EXPECT_EQ(script->get_header_value("Content-Type"), "text/javascript; charset=utf-8");
