@@ -10,7 +10,7 @@
 #include "app/CommandLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using motolane::CommandLine;
+    namespace CommandLine = motolane::CommandLine;
     using motolane::RunOptions;
     std::vector<std::string> args(1);
     for (std::size_t i = 0; i < size; ++i) {
