@@ -9,9 +9,9 @@
 
 #include "engine/services/NumberParse.h"
 #include "engine/services/TokenQuote.h"
+#include "game/RulesVersion.h"
 #include "game/records/DailyDate.h"
 #include "game/records/DailyRide.h"
-#include "game/RulesVersion.h"
 
 namespace motolane {
 
@@ -25,7 +25,9 @@ constexpr double kLongestRun = 86400.0;
 
 // Numbers are read the way std::from_chars reads them: the whole text, a point as
 // decimal separator on every locale, nothing infinite or out of range.
-bool readsAsNumber(const std::string& text, double& out) { return NumberParse::toDouble(text, out) && std::isfinite(out); }
+bool readsAsNumber(const std::string& text, double& out) {
+    return NumberParse::toDouble(text, out) && std::isfinite(out);
+}
 
 bool readsAsWhole(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
@@ -82,7 +84,10 @@ CLI::Validator keyValue() {
 }
 
 const CLI::Validator kDate(
-    [](std::string& text) { return DailyDate::parse(text) ? std::string() : needs("a date YYYY-MM-DD from 2000 on", text); }, "");
+    [](std::string& text) {
+        return DailyDate::parse(text) ? std::string() : needs("a date YYYY-MM-DD from 2000 on", text);
+    },
+    "");
 
 const CLI::Validator kFilePath(
     [](std::string& text) { return text.empty() ? std::string("needs a file path") : std::string(); }, "");
@@ -90,7 +95,8 @@ const CLI::Validator kFilePath(
 // CLI11 has no std::optional targets: the value lands in the field once given.
 template <class T>
 CLI::Option* addOptional(CLI::App& app, const std::string& flag, std::optional<T>& field, const std::string& help) {
-    return app.add_option_function<T>(flag, [&field](const T& value) { field = value; }, help);
+    return app.add_option_function<T>(
+        flag, [&field](const T& value) { field = value; }, help);
 }
 
 // Every flag of every command, with the text --help shows for it. Flags are
@@ -122,7 +128,9 @@ void defineFlags(CLI::App& app, RunOptions& o) {
     addOptional(app, "--bike", o.bike, "garage bike 0..7")
         ->type_name("N")
         ->check(wholeNumber(0, 7, "a bike number from 0 to 7"));
-    addOptional(app, "--density", o.density, "traffic density 0..100, as the menu slider sets it (default: play 50, where the slider starts; sim 0, the rules' own start)")
+    addOptional(app, "--density", o.density,
+                "traffic density 0..100, as the menu slider sets it (default: play 50, where the slider starts; sim 0, "
+                "the rules' own start)")
         ->type_name("D")
         ->check(number(0, 100, "a number from 0 to 100"));
     addOptional(app, "--screenshot", o.screenshotPath, "write a PNG of the ride after --at seconds and exit (play)")
@@ -159,14 +167,16 @@ void defineFlags(CLI::App& app, RunOptions& o) {
         ->type_name("URL")
         ->check(CLI::Validator(
             [](std::string& text) {
-                return text.starts_with("http://") || text.starts_with("https://") ? std::string()
-                                                                                    : needs("an http:// or https:// address", text);
+                return text.starts_with("http://") || text.starts_with("https://")
+                           ? std::string()
+                           : needs("an http:// or https:// address", text);
             },
             ""));
-    addOptional(app, "--script", o.scriptPath,
-                "timed inputs, one per line: <seconds> <action> [argument]; actions: tilt <x>, "
-                "press|release <throttle|brake|horn|steerleft|steerright>, click <button name>, tap <button name> (hit-tested "
-                "like a finger), drag <dx> <dy> (from the screen centre), key <K>")
+    addOptional(
+        app, "--script", o.scriptPath,
+        "timed inputs, one per line: <seconds> <action> [argument]; actions: tilt <x>, "
+        "press|release <throttle|brake|horn|steerleft|steerright>, click <button name>, tap <button name> (hit-tested "
+        "like a finger), drag <dx> <dy> (from the screen centre), key <K>")
         ->type_name("FILE")
         ->check(kFilePath);
     addOptional(app, "--date", o.date, "the day of the daily ride and the records (default today, UTC)")
@@ -182,7 +192,8 @@ void defineFlags(CLI::App& app, RunOptions& o) {
     addOptional(app, "--record", o.recordPath, "write the ride's replay to FILE when it ends (sim, play)")
         ->type_name("FILE")
         ->check(kFilePath);
-    addOptional(app, "--scene", o.scene, "start in splash|mainmenu|race (default: race for sim and play, the splash for the game)")
+    addOptional(app, "--scene", o.scene,
+                "start in splash|mainmenu|race (default: race for sim and play, the splash for the game)")
         ->type_name("S")
         ->check(oneOf({"splash", "mainmenu", "race"}));
     // Repeatable: every KEY=VALUE is stored, a whole number as one, the rest as text.
@@ -212,7 +223,8 @@ Commands defineCommands(CLI::App& app, RunOptions& o) {
     // Flags may follow the command: the command hands them to the main app.
     app.fallthrough();
     app.require_subcommand(0, 1);
-    CLI::App* replay = app.add_subcommand("replay", "watch a ride's replay FILE again; with --json re-ride it headless");
+    CLI::App* replay =
+        app.add_subcommand("replay", "watch a ride's replay FILE again; with --json re-ride it headless");
     replay->add_option("FILE", o.replayPath, "the replay")->required()->check(kFilePath);
     return {app.add_subcommand("sim", "run the game headless for --seconds S of frames"),
             app.add_subcommand("play", "start a ride straight away"), replay, app.add_subcommand("help", "this text")};

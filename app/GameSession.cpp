@@ -9,14 +9,14 @@
 #include "app/PlatformStorage.h"
 #include "engine/ads/HouseAds.h"
 #include "engine/audio/NullAudioService.h"
-#include "engine/device/OfflineDeviceServices.h"
 #include "engine/device/HeadlessDeviceServices.h"
+#include "engine/device/OfflineDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/StreamLogSink.h"
+#include "game/RulesVersion.h"
 #include "game/ads/AdsManager.h"
 #include "game/records/DailyRide.h"
 #include "game/records/MemoryRecordStore.h"
-#include "game/RulesVersion.h"
 #include "game/state/GameState.h"
 #include "scenes/HouseAdCards.h"
 #include "scenes/SceneList.h"
@@ -46,7 +46,8 @@ std::optional<std::string> GameSession::logPathProblem(const RunOptions& options
     // A device such as /dev/full opens but takes nothing; a file shows a full
     // disk only later, through logWriteProblem.
     bool writes = true;
-    if (std::filesystem::is_character_file(path, error)) writes = std::fputc('\n', file) != EOF && std::fflush(file) == 0;
+    if (std::filesystem::is_character_file(path, error))
+        writes = std::fputc('\n', file) != EOF && std::fflush(file) == 0;
     const int writeError = errno;
     std::fclose(file);
     if (!writes) return cannot + std::strerror(writeError);

@@ -10,8 +10,8 @@
 #include "engine/net/LeaderboardService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
-#include "engine/services/Random.h"
 #include "engine/services/LogSink.h"
+#include "engine/services/Random.h"
 
 namespace motolane {
 

@@ -67,19 +67,23 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
     auto fail = [number](const std::string& why) { return "line " + std::to_string(number) + ": " + why; };
     Event event;
     event.line = number;
-    if (!toDouble(first, event.at) || event.at < 0) return fail("'" + TokenQuote::of(first) + "' is not a time in seconds");
+    if (!toDouble(first, event.at) || event.at < 0)
+        return fail("'" + TokenQuote::of(first) + "' is not a time in seconds");
     if (event.at > kLatestEvent) return fail("'" + TokenQuote::of(first) + "' is later than the longest run (86400 s)");
     std::string actionWord;
     if (!(words >> actionWord)) return fail("an action must follow the time");
     auto action = actionNamed(actionWord);
-    if (!action) return fail("unknown action '" + TokenQuote::of(actionWord) + "' (tilt, press, release, click, tap, drag, key)");
+    if (!action)
+        return fail("unknown action '" + TokenQuote::of(actionWord) +
+                    "' (tilt, press, release, click, tap, drag, key)");
     event.action = *action;
     if (!(words >> event.argument)) return fail(TokenQuote::of(actionWord) + " needs an argument");
     if (event.action == Action::Drag) {
         std::string dy;
         double x = 0;
         double y = 0;
-        if (!(words >> dy) || !toDouble(event.argument, x) || !toDouble(dy, y)) return fail("drag needs two numbers, dx and dy");
+        if (!(words >> dy) || !toDouble(event.argument, x) || !toDouble(dy, y))
+            return fail("drag needs two numbers, dx and dy");
         if (std::abs(x) > kLongestDrag || std::abs(y) > kLongestDrag) {
             return fail("drag needs dx and dy from -10000 to 10000 pixels");
         }
@@ -88,12 +92,15 @@ std::optional<std::string> InputScript::parseLine(const std::string& line, int n
     }
     std::string extra;
     // Control names may have spaces ("double reward"): a click or a tap takes the rest of the line.
-    while ((event.action == Action::Click || event.action == Action::Tap) && words >> extra) event.argument += " " + extra;
+    while ((event.action == Action::Click || event.action == Action::Tap) && words >> extra)
+        event.argument += " " + extra;
     if (words >> extra) return fail("unexpected '" + TokenQuote::of(extra) + "' after the argument");
     if (event.action == Action::Tilt) {
         double x = 0;
-        if (!toDouble(event.argument, x)) return fail("tilt needs a number, got '" + TokenQuote::of(event.argument) + "'");
-        if (std::abs(x) > kStrongestTilt) return fail("tilt needs a number from -8 to 8, got '" + TokenQuote::of(event.argument) + "'");
+        if (!toDouble(event.argument, x))
+            return fail("tilt needs a number, got '" + TokenQuote::of(event.argument) + "'");
+        if (std::abs(x) > kStrongestTilt)
+            return fail("tilt needs a number from -8 to 8, got '" + TokenQuote::of(event.argument) + "'");
         event.value = static_cast<float>(x);
     }
     if ((event.action == Action::Press || event.action == Action::Release) && !isHeldControl(event.argument)) {

@@ -28,11 +28,12 @@ nlohmann::json LaneSummary::of(Runtime& runtime) {
     }
     nlohmann::json d;
     const GameObject* target = driver->currenttransform.get();
-    d["target"] = target != nullptr ? nlohmann::json{{"name", target->name()}, {"tag", target->tag()},
-                                                     {"x", target->transform().position().x}}
-                                    : nlohmann::json();
-    d["moveflags"] = {{"moveleft", driver->moveleft},         {"moveright", driver->moveright},
-                      {"mover_left", driver->mover_left},     {"mover_right", driver->mover_right},
+    d["target"] =
+        target != nullptr
+            ? nlohmann::json{{"name", target->name()}, {"tag", target->tag()}, {"x", target->transform().position().x}}
+            : nlohmann::json();
+    d["moveflags"] = {{"moveleft", driver->moveleft},           {"moveright", driver->moveright},
+                      {"mover_left", driver->mover_left},       {"mover_right", driver->mover_right},
                       {"mover_centerL", driver->mover_centerL}, {"mover_certerR", driver->mover_certerR}};
     d["statecheckerBoss"] = driver->statecheckerBoss;
     d["movers"] = driver->runningMovers();

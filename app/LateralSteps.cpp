@@ -14,7 +14,8 @@ void LateralSteps::observe(Runtime& runtime) {
     runtime.findAllWithTag(Tag::trafficCar, vehicles_);
     for (GameObject* vehicle : vehicles_) {
         const float x = vehicle->transform().position().x;
-        const auto last = std::find_if(lastX_.begin(), lastX_.end(), [&](const auto& e) { return e.first == vehicle->id(); });
+        const auto last =
+            std::find_if(lastX_.begin(), lastX_.end(), [&](const auto& e) { return e.first == vehicle->id(); });
         if (last != lastX_.end()) largest_ = std::max(largest_, std::fabs(x - last->second));
         seen_.emplace_back(vehicle->id(), x);
     }

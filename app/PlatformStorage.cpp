@@ -3,18 +3,18 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "engine/services/BoundedLogSink.h"
 #include "game/records/MemoryRecordStore.h"
 #include "platform/native/leaderboard/HttpLeaderboardService.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "platform/native/records/RecordsAwaitingFile.h"
 #include "platform/native/records/SqliteRecordStore.h"
 
 namespace motolane {
 
 std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions& options, Log log) {
-    auto prefs = std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()),
-                                                         log);
+    auto prefs =
+        std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()), log);
     // The log may be a file the player never reads: losing progress is said here too.
     if (prefs->waitingForFile()) {
         std::cerr << "motolane: progress is kept in memory for now: " << prefs->notSavedReason()
@@ -36,7 +36,8 @@ std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs
 }
 
 std::optional<std::filesystem::path> PlatformStorage::replaysFolder(const RunOptions& options) {
-    return std::filesystem::path(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath())).parent_path() / "replays";
+    return std::filesystem::path(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath())).parent_path() /
+           "replays";
 }
 
 // A file beside the saved progress rather than a flooded terminal.

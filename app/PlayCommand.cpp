@@ -9,23 +9,23 @@
 #include "app/FilmLauncher.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "app/InstalledData.h"
 #include "app/LateralSteps.h"
-#include "app/RecordsWiring.h"
 #include "app/PlatformStorage.h"
+#include "app/RecordsWiring.h"
 #include "app/RideRecording.h"
 #include "app/RunSummary.h"
 #include "app/SceneStart.h"
-#include "app/InstalledData.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimCommand.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/state/GameState.h"
+#include "platform/common/DesktopAudio.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/DesktopOptions.h"
 #include "platform/native/device/DesktopDeviceServices.h"
 #include "platform/native/device/PosixProcessLauncher.h"
 #include "platform/native/prefs/SqlitePreferenceStore.h"
-#include "engine/input/ScriptedInput.h"
-#include "game/state/GameState.h"
-#include "platform/desktop/DesktopApp.h"
-#include "platform/common/DesktopAudio.h"
-#include "platform/desktop/DesktopOptions.h"
 #include "scenes/SceneList.h"
 
 namespace motolane {
@@ -94,8 +94,10 @@ int PlayCommand::run(const RunOptions& options) {
     RecordsWiring::attach(session, *recording, std::move(folder));
     // WATCH on the records screen opens the kept ride as a film in a window of its own.
     PosixProcessLauncher films;
-    FilmLauncher film(films, std::filesystem::path(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath())).parent_path().string(),
-                      runtime.log(), &session.input());
+    FilmLauncher film(
+        films,
+        std::filesystem::path(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath())).parent_path().string(),
+        runtime.log(), &session.input());
     session.state().records.watch = [&film](const RideRecord& ride) { film.watch(ride); };
     runtime.loadSceneNow(SceneStart::apply(options, session.prefs(), session.state(), firstScene));
     startup.mark("scene");

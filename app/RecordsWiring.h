@@ -16,8 +16,7 @@ class RideRecording;
 // best of its mode and location; the replay is made once, when the ride ends.
 namespace RecordsWiring {
 // `recording` must outlive the session's rides.
-void attach(GameSession& session, const RideRecording& recording,
-            std::optional<ReplayFolder> folder = std::nullopt);
+void attach(GameSession& session, const RideRecording& recording, std::optional<ReplayFolder> folder = std::nullopt);
 }  // namespace RecordsWiring
 
 }  // namespace motolane

@@ -21,7 +21,9 @@ int ReplayFilm::show(const Replay& replay, const RunOptions& options) {
     film.height = static_cast<int>(std::lround(replay.start.screenHeight));
     film.samples = options.samples;
     film.step = [&] { return ride.step(); };
-    film.progress = [&] { return ride.frames() == 0 ? 1.0 : static_cast<double>(ride.frame()) / static_cast<double>(ride.frames()); };
+    film.progress = [&] {
+        return ride.frames() == 0 ? 1.0 : static_cast<double>(ride.frame()) / static_cast<double>(ride.frames());
+    };
     film.screenshotPath = options.screenshotPath;
     film.screenshotFrames = static_cast<int>(std::llround(options.at * replay.start.fps));
     return FilmWindow::run(ride.session().runtime(), film);

@@ -16,7 +16,8 @@ constexpr std::string_view kSuffix = ".mlrp";
 std::string word(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c)) != 0) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0)
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return out.empty() ? std::string("ride") : out.substr(0, 32);
 }

@@ -24,8 +24,7 @@ std::unique_ptr<GhostSource> ReplayGhost::of(const RideRecord& ride, std::string
     }
     std::unique_ptr<ReplayGhost> ghost(new ReplayGhost(std::move(replay)));
     // The kept ride's run may have passed the menu or other rides before its race.
-    while (static_cast<std::int64_t>(ghost->ride_->frame()) < ride.replayFrom && ghost->ride_->step()) {
-    }
+    while (static_cast<std::int64_t>(ghost->ride_->frame()) < ride.replayFrom && ghost->ride_->step()) {}
     return ghost;
 }
 

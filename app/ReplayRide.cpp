@@ -39,17 +39,21 @@ std::unique_ptr<PreferenceStore> prefsOf(const ReplayStart& start) {
 
 std::optional<std::string> ReplayRide::problemOf(const Replay& replay) {
     const ReplayStart& start = replay.start;
-    if (!isOneOf(start.scene, {"splash", "mainmenu", "race"})) return "the replay starts in an unknown scene '" + start.scene + "'";
+    if (!isOneOf(start.scene, {"splash", "mainmenu", "race"}))
+        return "the replay starts in an unknown scene '" + start.scene + "'";
     if (!isOneOf(start.mode, {"oneway", "twoway", "timetrial", "freeride", "police"})) {
         return "the replay rides an unknown mode '" + start.mode + "'";
     }
     if (!isOneOf(start.location, {"city", "desert", "snow", "autumn", "rain"})) {
         return "the replay rides at an unknown location '" + start.location + "'";
     }
-    if (start.bike && (*start.bike < 0 || *start.bike > 7)) return "the replay rides an unknown bike " + std::to_string(*start.bike);
-    if (start.density && !(*start.density >= 0.0f && *start.density <= 100.0f)) return "the replay's traffic density is out of range";
+    if (start.bike && (*start.bike < 0 || *start.bike > 7))
+        return "the replay rides an unknown bike " + std::to_string(*start.bike);
+    if (start.density && !(*start.density >= 0.0f && *start.density <= 100.0f))
+        return "the replay's traffic density is out of range";
     if (start.fps < 1 || start.fps > 1000) return "the replay's frame rate is out of range";
-    if (!start.date.empty() && !DailyDate::parse(start.date)) return "the replay's day '" + start.date + "' is not a date";
+    if (!start.date.empty() && !DailyDate::parse(start.date))
+        return "the replay's day '" + start.date + "' is not a date";
     return std::nullopt;
 }
 
@@ -86,8 +90,7 @@ nlohmann::json ReplayRide::summary() { return RunSummary::of(session_->runtime()
 
 nlohmann::json ReplayRide::rideToEnd(const Replay& replay) {
     ReplayRide ride(replay);
-    while (ride.step()) {
-    }
+    while (ride.step()) {}
     return ride.summary();
 }
 

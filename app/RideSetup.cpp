@@ -14,7 +14,8 @@ namespace motolane {
 // stored choice and the replay's start both name the bike actually ridden.
 std::optional<int> RideSetup::bikeToRide(const RunOptions& options, PreferenceStore& prefs, const GameState& state) {
     if (!options.bike) return std::nullopt;
-    if (options.command == RunOptions::Command::Sim || OwnedBike::mayRide(prefs, state, *options.bike)) return options.bike;
+    if (options.command == RunOptions::Command::Sim || OwnedBike::mayRide(prefs, state, *options.bike))
+        return options.bike;
     return OwnedBike::toRide(prefs, state);
 }
 

@@ -9,10 +9,10 @@
 #include "app/LateralSteps.h"
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/NumberFormat.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/RaceGeometry.h"
@@ -165,7 +165,7 @@ nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     summary["ads"] = AdsSummary::of(runtime);
     // Only a daily ride says so, so every other ride's summary stays as it was.
     if (const auto& daily = gameState(runtime).records.daily) {
-        summary["daily"] = {{"date", daily->date.text()}, {"seed", daily->seed},   {"mode", daily->mode},
+        summary["daily"] = {{"date", daily->date.text()},  {"seed", daily->seed}, {"mode", daily->mode},
                             {"location", daily->location}, {"bike", daily->bike}, {"density", daily->density}};
         if (const auto& kept = gameState(runtime).records.lastKept) {
             summary["daily"]["kept"] = {{"rank", kept->rank}, {"dailyBest", kept->dailyBest}, {"saved", kept->saved}};

@@ -16,29 +16,18 @@ std::optional<std::string> ScriptPlayer::performDue(InputScript& script, double 
         if (input.hasHiddenControl(event.argument)) {
             script.waitFor(event);
         } else if (!problem) {
-            problem = "line " + std::to_string(event.line) + ": no control named '" + TokenQuote::of(event.argument) + "'";
+            problem =
+                "line " + std::to_string(event.line) + ": no control named '" + TokenQuote::of(event.argument) + "'";
         }
     };
     for (const InputScript::Event& event : script.takeDue(seconds)) {
         switch (event.action) {
-            case InputScript::Action::Tilt:
-                input.setAccelerationX(event.value);
-                break;
-            case InputScript::Action::Press:
-                named(event, input.pressControl(event.argument));
-                break;
-            case InputScript::Action::Release:
-                input.releaseControl(event.argument);
-                break;
-            case InputScript::Action::Click:
-                named(event, input.clickControl(event.argument));
-                break;
-            case InputScript::Action::Tap:
-                named(event, input.tapControl(event.argument));
-                break;
-            case InputScript::Action::Drag:
-                input.dragScreen({event.value, event.value2});
-                break;
+            case InputScript::Action::Tilt: input.setAccelerationX(event.value); break;
+            case InputScript::Action::Press: named(event, input.pressControl(event.argument)); break;
+            case InputScript::Action::Release: input.releaseControl(event.argument); break;
+            case InputScript::Action::Click: named(event, input.clickControl(event.argument)); break;
+            case InputScript::Action::Tap: named(event, input.tapControl(event.argument)); break;
+            case InputScript::Action::Drag: input.dragScreen({event.value, event.value2}); break;
             case InputScript::Action::Key:
                 if (auto key = keyFromName(event.argument)) input.tapKey(*key);
                 break;

@@ -34,7 +34,8 @@ std::optional<std::string> checkKeys(const InputScript& script) {
 std::optional<std::string> SimCommand::loadScript(const RunOptions& options, InputScript& script) {
     if (!options.scriptPath) return std::nullopt;
     auto loaded = InputScript::load(*options.scriptPath);
-    if (auto* error = std::get_if<InputScript::Error>(&loaded)) return "script " + *options.scriptPath + ": " + error->message;
+    if (auto* error = std::get_if<InputScript::Error>(&loaded))
+        return "script " + *options.scriptPath + ": " + error->message;
     script = std::get<InputScript>(std::move(loaded));
     if (auto problem = checkKeys(script)) return "script " + *options.scriptPath + ": " + *problem;
     return std::nullopt;

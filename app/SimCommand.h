@@ -26,9 +26,8 @@ int run(const RunOptions& options);
 // there with the reason in `problem` (if given) and an empty summary. The
 // ride's replay goes to the options' --record file, and to `recorded` if given.
 nlohmann::json ride(const RunOptions& options, InputScript script, std::ostream* every,
-                    std::unique_ptr<PreferenceStore> prefs = nullptr,
-                    std::optional<std::string>* problem = nullptr, std::string* unsaved = nullptr,
-                    Replay* recorded = nullptr);
+                    std::unique_ptr<PreferenceStore> prefs = nullptr, std::optional<std::string>* problem = nullptr,
+                    std::string* unsaved = nullptr, Replay* recorded = nullptr);
 // Reads and checks the script of the options, if any; a message when it is unusable.
 std::optional<std::string> loadScript(const RunOptions& options, InputScript& script);
 }  // namespace SimCommand

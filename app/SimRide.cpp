@@ -20,7 +20,8 @@ SimRide::SimRide(GameSession& session, const RunOptions& options, InputScript sc
 }
 
 std::optional<std::string> SimRide::frame() {
-    if (auto problem = ScriptPlayer::performDue(script_, static_cast<double>(frames_) * frameTime_, input_)) return problem;
+    if (auto problem = ScriptPlayer::performDue(script_, static_cast<double>(frames_) * frameTime_, input_))
+        return problem;
     if (options_.density) session_.state().race.trafficdensity = *options_.density;
     session_.runtime().tick(frameTime_);
     session_.runtime().services().audio().advance(frameTime_);

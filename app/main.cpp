@@ -25,16 +25,11 @@ int main(int argc, char** argv) {
     }
     RunOptions options = std::get<RunOptions>(parsed);
     switch (options.command) {
-        case RunOptions::Command::Help:
-            std::cout << CommandLine::usage();
-            return 0;
-        case RunOptions::Command::Sim:
-            return SimCommand::run(options);
-        case RunOptions::Command::Replay:
-            return ReplayCommand::run(options);
+        case RunOptions::Command::Help: std::cout << CommandLine::usage(); return 0;
+        case RunOptions::Command::Sim: return SimCommand::run(options);
+        case RunOptions::Command::Replay: return ReplayCommand::run(options);
         case RunOptions::Command::Play:
-        case RunOptions::Command::Window:
-            return PlayCommand::run(options);
+        case RunOptions::Command::Window: return PlayCommand::run(options);
     }
     return 0;
 }

@@ -39,7 +39,9 @@ public:
 
     explicit Road(int colliders) : length_(2.0f * static_cast<float>(colliders)) {
         std::mt19937 random(2024);
-        auto uniform = [&random](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+        auto uniform = [&random](float low, float high) {
+            return std::uniform_real_distribution<float>(low, high)(random);
+        };
         auto lane = [&random] { return lanes[std::uniform_int_distribution<int>(0, 3)(random)]; };
         const int vehicles = colliders / 10;
         for (int i = 0; i < vehicles; ++i) {
@@ -91,8 +93,7 @@ private:
 // (no transforms to read, no exact box test, no reports), so it flatters Bullet.
 class BulletRoad {
 public:
-    explicit BulletRoad(Road& road)
-        : dispatcher_(&configuration_), length_(road.length()) {
+    explicit BulletRoad(Road& road) : dispatcher_(&configuration_), length_(road.length()) {
         for (GameObject* object : road.runtime.objects()) {
             auto* collider = object->getComponent<BoxCollider>();
             if (collider == nullptr || object->parent() != nullptr) continue;
@@ -137,7 +138,8 @@ private:
 
     btBroadphaseProxy* addProxy(const OrientedBox& box, bool moving) {
         const int group = moving ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
-        const int mask = moving ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+        const int mask =
+            moving ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
         const btVector3 low{box.boundsMin.x, box.boundsMin.y, box.boundsMin.z};
         const btVector3 high{box.boundsMax.x, box.boundsMax.y, box.boundsMax.z};
         return broadphase_.createProxy(low, high, BOX_SHAPE_PROXYTYPE, nullptr, group, mask, &dispatcher_);
@@ -199,8 +201,9 @@ static void BM_PhysicsStep(benchmark::State& state) {
         state.counters["bullet_pairs"] = bullet.pairCount();
     }
     const int colliders = static_cast<int>(state.range(0));
-    state.SetLabel(colliders <= 200 ? "target: bullet_over_ours >= 2" : colliders <= 1000 ? "target: bullet_over_ours >= 3"
-                                                                                      : "target: bullet_over_ours >= 5");
+    state.SetLabel(colliders <= 200    ? "target: bullet_over_ours >= 2"
+                   : colliders <= 1000 ? "target: bullet_over_ours >= 3"
+                                       : "target: bullet_over_ours >= 5");
 #endif
 }
 BENCHMARK(BM_PhysicsStep)->Arg(200)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -15,8 +15,7 @@ namespace {
 class ScratchPreferences {
 public:
     ScratchPreferences() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "motolane-prefs-bench-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "motolane-prefs-bench-XXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         if (mkdtemp(buffer.data()) != nullptr) directory_ = buffer.data();

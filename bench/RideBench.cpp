@@ -73,7 +73,8 @@ static void BM_HeavyFreeRide(benchmark::State& state) {
         framesPerSecond = steadyFrames / took.count();
         allocationsPerFrame = static_cast<double>(bench::allocationsSoFar() - allocatedBefore) / steadyFrames;
         allocatingFrames = static_cast<double>(framesThatAllocate) / steadyFrames;
-        quietFrameAllocations = quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
+        quietFrameAllocations =
+            quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
         benchmark::DoNotOptimize(session.runtime().frameCount());
     }
     removePrefs(options);

@@ -45,8 +45,8 @@ void BM_VerifyDailyRun(benchmark::State& state) {
         if (!verdict.score) state.SkipWithError(verdict.error.c_str());
         benchmark::DoNotOptimize(verdict);
     }
-    state.counters["verifications/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+    state.counters["verifications/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_VerifyDailyRun)->Arg(10)->Arg(60)->Arg(300)->Unit(benchmark::kMillisecond);
 

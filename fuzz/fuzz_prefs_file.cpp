@@ -29,10 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(folder(), ignored);
     fs::create_directories(folder());
     const std::string path = (folder() / "prefs.sqlite").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
         SqlitePreferenceStore store(path, motolane::Log());
-        for (const char* key : {"lastscore", "finalscore", "carno", "ENV_CITY", "hint", "loc1", "Car2", "MagnetCount"}) {
+        for (const char* key :
+             {"lastscore", "finalscore", "carno", "ENV_CITY", "hint", "loc1", "Car2", "MagnetCount"}) {
             store.getInt(key);
             store.getString(key);
         }

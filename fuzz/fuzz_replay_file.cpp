@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const Replay& replay = std::get<Replay>(decoded);
         ReplayEvents events(replay.events);
-        while (events.next()) {
-        }
+        while (events.next()) {}
         if (!events.problem().empty()) std::abort();
         // What was read writes and reads back the same.
         auto again = ReplayFile::decode(ReplayFile::encode(replay), rules);
@@ -43,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto decoded = ReplayFile::decode(forged, 0);
         if (auto* replay = std::get_if<Replay>(&decoded)) {
             ReplayEvents events(replay->events);
-            while (events.next()) {
-            }
+            while (events.next()) {}
         }
     }
     return 0;

@@ -29,8 +29,8 @@ bool AtlasBitmap::place(const unsigned char* source, int w, int h, int& x, int& 
     x = cursorX_;
     y = cursorY_;
     for (int row = 0; row < h; ++row) {
-        std::memcpy(&pixels_[static_cast<std::size_t>((y + row) * width_ + x)], source + static_cast<std::ptrdiff_t>(row * w),
-                    static_cast<std::size_t>(w));
+        std::memcpy(&pixels_[static_cast<std::size_t>((y + row) * width_ + x)],
+                    source + static_cast<std::ptrdiff_t>(row * w), static_cast<std::size_t>(w));
     }
     cursorX_ += w + 1;
     shelfHeight_ = std::max(shelfHeight_, h);

@@ -149,9 +149,10 @@ bool AtlasCache::load(std::uint64_t key, FontFace& regular, FontFace& bold, Atla
     FontFace::Baked regularBaked;
     FontFace::Baked boldBaked;
     std::vector<unsigned char> pixels;
-    const bool whole = reader.get(readMagic) && std::memcmp(readMagic, magic, sizeof magic) == 0 && reader.get(readKey) &&
-                       readKey == key && reader.get(width) && reader.get(height) && width == atlas.width() &&
-                       height == atlas.height() && reader.getFace(regularBaked) && reader.getFace(boldBaked) &&
+    const bool whole = reader.get(readMagic) && std::memcmp(readMagic, magic, sizeof magic) == 0 &&
+                       reader.get(readKey) && readKey == key && reader.get(width) && reader.get(height) &&
+                       width == atlas.width() && height == atlas.height() && reader.getFace(regularBaked) &&
+                       reader.getFace(boldBaked) &&
                        reader.getBytes(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     if (!whole || !atlas.restore(std::move(pixels))) return false;
     regular.restore(regularBaked);
@@ -159,7 +160,8 @@ bool AtlasCache::load(std::uint64_t key, FontFace& regular, FontFace& bold, Atla
     return true;
 }
 
-bool AtlasCache::store(std::uint64_t key, const FontFace& regular, const FontFace& bold, const AtlasBitmap& atlas) const {
+bool AtlasCache::store(std::uint64_t key, const FontFace& regular, const FontFace& bold,
+                       const AtlasBitmap& atlas) const {
     if (directory_.empty()) return false;
     std::error_code error;
     std::filesystem::create_directories(directory_, error);

@@ -82,9 +82,10 @@ void common(MeshBuilder& b, const Frame& f) {
     const Vec3 bar{f.pose.hand.x, f.pose.hand.y, f.pose.hand.z};
     b.cylinder({-bar.x - 0.04f, bar.y, bar.z}, {bar.x + 0.04f, bar.y, bar.z}, 0.022f, 5, seatBlack);
     b.cylinder({0.0f, f.steeringHead.y, f.steeringHead.z}, {0.0f, bar.y, bar.z}, 0.03f, 5, Palette::chrome);
-    b.taperedBox({-f.tankWidth * 0.5f, f.seatY - 0.08f, f.tankBack}, {f.tankWidth * 0.5f, f.tankTop, f.tankFront}, 0.05f,
-                 0.06f, 0.02f, Paint::body());
-    b.taperedBox({-0.14f, f.seatY - 0.06f, f.seatBack}, {0.14f, f.seatY + 0.04f, f.seatFront}, 0.02f, 0.02f, 0.03f, seatBlack);
+    b.taperedBox({-f.tankWidth * 0.5f, f.seatY - 0.08f, f.tankBack}, {f.tankWidth * 0.5f, f.tankTop, f.tankFront},
+                 0.05f, 0.06f, 0.02f, Paint::body());
+    b.taperedBox({-0.14f, f.seatY - 0.06f, f.seatBack}, {0.14f, f.seatY + 0.04f, f.seatFront}, 0.02f, 0.02f, 0.03f,
+                 seatBlack);
     b.box({-0.07f, f.seatY - 0.1f, -1.02f}, {0.07f, f.seatY - 0.03f, -0.95f}, Palette::taillamp);
 }
 
@@ -99,8 +100,19 @@ void headlamp(MeshBuilder& b, Vec3 centre, float radius) {
 }
 
 Frame sportFrame() {
-    return {{0.0f, 0.9f, 0.6f}, 0.86f, -0.1f, -0.55f, 0.42f, -0.05f, 1.02f, 0.34f,
-            {{0.0f, 0.98f, -0.32f}, {0.0f, 1.42f, 0.08f}, {0.26f, 0.98f, 0.5f}, {0.2f, 0.78f, 0.06f}, {0.15f, 0.45f, -0.28f}}};
+    return {{0.0f, 0.9f, 0.6f},
+            0.86f,
+            -0.1f,
+            -0.55f,
+            0.42f,
+            -0.05f,
+            1.02f,
+            0.34f,
+            {{0.0f, 0.98f, -0.32f},
+             {0.0f, 1.42f, 0.08f},
+             {0.26f, 0.98f, 0.5f},
+             {0.2f, 0.78f, 0.06f},
+             {0.15f, 0.45f, -0.28f}}};
 }
 
 void sport(MeshBuilder& b, MeshBuilder& r, bool super) {
@@ -113,22 +125,35 @@ void sport(MeshBuilder& b, MeshBuilder& r, bool super) {
     // Full fairing around the engine and a pointed nose.
     b.taperedBox({-0.22f, 0.34f, 0.0f}, {0.22f, 0.9f, 0.72f}, 0.06f, 0.22f, 0.05f, Paint::body(0.95f));
     b.taperedBox({-0.17f, 0.9f, 0.42f}, {0.17f, 1.1f, 0.75f}, 0.06f, 0.2f, 0.0f, Palette::glass);
-    b.taperedBox({-0.15f, 0.86f, -1.05f}, {0.15f, super ? 1.08f : 1.0f, -0.5f}, 0.05f, 0.02f, 0.25f, Paint::body(1.05f), 0.1f);
+    b.taperedBox({-0.15f, 0.86f, -1.05f}, {0.15f, super ? 1.08f : 1.0f, -0.5f}, 0.05f, 0.02f, 0.25f, Paint::body(1.05f),
+                 0.1f);
     headlamp(b, {0.0f, 0.8f, 0.74f}, 0.08f);
     exhaust(b, super ? 0.9f : 0.55f, super ? 0.07f : 0.055f);
     if (super) {
         // Twin pipes high under the tail and a wing over it: wide from behind.
         b.tube({-0.16f, 0.3f, 0.1f}, {-0.22f, 0.9f, -0.95f}, 0.07f, 0.077f, 7, Palette::chrome);
         b.box({-0.36f, 1.16f, -1.12f}, {0.36f, 1.2f, -0.95f}, Paint::body(0.7f));
-        for (float side : {-1.0f, 1.0f}) b.box({side * 0.36f - 0.02f, 1.04f, -1.1f}, {side * 0.36f + 0.02f, 1.2f, -0.97f}, Palette::darkTrim);
+        for (float side : {-1.0f, 1.0f})
+            b.box({side * 0.36f - 0.02f, 1.04f, -1.1f}, {side * 0.36f + 0.02f, 1.2f, -0.97f}, Palette::darkTrim);
     }
     // A race suit in the bike's colour for the superbike, leathers for the sport bike.
     rider(r, f.pose, super ? Paint::body(0.9f) : jacket);
 }
 
 void cruiser(MeshBuilder& b, MeshBuilder& r) {
-    const Frame f{{0.0f, 0.95f, 0.66f}, 0.66f, -0.1f, -0.6f, 0.4f, -0.1f, 0.92f, 0.38f,
-                  {{0.0f, 0.74f, -0.36f}, {0.0f, 1.3f, -0.42f}, {0.42f, 1.12f, 0.32f}, {0.2f, 0.75f, 0.28f}, {0.2f, 0.32f, 0.46f}}};
+    const Frame f{{0.0f, 0.95f, 0.66f},
+                  0.66f,
+                  -0.1f,
+                  -0.6f,
+                  0.4f,
+                  -0.1f,
+                  0.92f,
+                  0.38f,
+                  {{0.0f, 0.74f, -0.36f},
+                   {0.0f, 1.3f, -0.42f},
+                   {0.42f, 1.12f, 0.32f},
+                   {0.2f, 0.75f, 0.28f},
+                   {0.2f, 0.32f, 0.46f}}};
     common(b, f);
     b.taperedBox({-0.2f, 0.5f, 0.62f}, {0.2f, 0.62f, 1.0f}, 0.04f, 0.1f, 0.0f, Paint::body(0.9f));
     b.taperedBox({-0.2f, 0.5f, -1.1f}, {0.2f, 0.66f, -0.6f}, 0.04f, 0.0f, 0.15f, Paint::body(0.9f));
@@ -145,8 +170,16 @@ void cruiser(MeshBuilder& b, MeshBuilder& r) {
 }
 
 void dirt(MeshBuilder& b, MeshBuilder& r) {
-    const Frame f{{0.0f, 1.05f, 0.55f}, 1.0f, 0.25f, -0.7f, 0.45f, -0.02f, 1.08f, 0.28f,
-                  {{0.0f, 1.12f, -0.12f}, {0.0f, 1.55f, 0.12f}, {0.36f, 1.22f, 0.5f}, {0.2f, 0.9f, 0.2f}, {0.15f, 0.5f, -0.05f}}};
+    const Frame f{
+        {0.0f, 1.05f, 0.55f},
+        1.0f,
+        0.25f,
+        -0.7f,
+        0.45f,
+        -0.02f,
+        1.08f,
+        0.28f,
+        {{0.0f, 1.12f, -0.12f}, {0.0f, 1.55f, 0.12f}, {0.36f, 1.22f, 0.5f}, {0.2f, 0.9f, 0.2f}, {0.15f, 0.5f, -0.05f}}};
     common(b, f);
     b.taperedBox({-0.09f, 0.78f, 0.78f}, {0.09f, 0.84f, 1.1f}, 0.02f, 0.05f, 0.0f, Paint::body(1.05f));
     b.taperedBox({-0.12f, 0.92f, -1.08f}, {0.12f, 1.02f, -0.6f}, 0.03f, 0.0f, 0.1f, Paint::body(1.05f));
@@ -158,8 +191,19 @@ void dirt(MeshBuilder& b, MeshBuilder& r) {
 }
 
 void scooter(MeshBuilder& b, MeshBuilder& r) {
-    const Frame f{{0.0f, 0.95f, 0.62f}, 0.8f, -0.15f, -0.7f, 0.72f, 0.55f, 1.0f, 0.4f,
-                  {{0.0f, 0.88f, -0.42f}, {0.0f, 1.4f, -0.3f}, {0.32f, 1.12f, 0.5f}, {0.17f, 0.76f, 0.12f}, {0.15f, 0.3f, 0.22f}}};
+    const Frame f{{0.0f, 0.95f, 0.62f},
+                  0.8f,
+                  -0.15f,
+                  -0.7f,
+                  0.72f,
+                  0.55f,
+                  1.0f,
+                  0.4f,
+                  {{0.0f, 0.88f, -0.42f},
+                   {0.0f, 1.4f, -0.3f},
+                   {0.32f, 1.12f, 0.5f},
+                   {0.17f, 0.76f, 0.12f},
+                   {0.15f, 0.3f, 0.22f}}};
     common(b, f);
     // Leg shield, floor board and the rounded rear body.
     b.taperedBox({-0.22f, 0.3f, 0.52f}, {0.22f, 1.0f, 0.72f}, 0.05f, 0.05f, 0.05f, Paint::body());
@@ -172,8 +216,16 @@ void scooter(MeshBuilder& b, MeshBuilder& r) {
 }
 
 void chopper(MeshBuilder& b, MeshBuilder& r) {
-    const Frame f{{0.0f, 1.05f, 0.48f}, 0.6f, -0.2f, -0.62f, 0.3f, -0.1f, 0.86f, 0.3f,
-                  {{0.0f, 0.68f, -0.42f}, {0.0f, 1.24f, -0.52f}, {0.36f, 1.42f, 0.36f}, {0.2f, 0.7f, 0.36f}, {0.2f, 0.3f, 0.6f}}};
+    const Frame f{
+        {0.0f, 1.05f, 0.48f},
+        0.6f,
+        -0.2f,
+        -0.62f,
+        0.3f,
+        -0.1f,
+        0.86f,
+        0.3f,
+        {{0.0f, 0.68f, -0.42f}, {0.0f, 1.24f, -0.52f}, {0.36f, 1.42f, 0.36f}, {0.2f, 0.7f, 0.36f}, {0.2f, 0.3f, 0.6f}}};
     common(b, f);
     // Ape-hanger bars, a sissy bar and a long rear fender.
     for (float side : {-1.0f, 1.0f}) {
@@ -189,8 +241,19 @@ void chopper(MeshBuilder& b, MeshBuilder& r) {
 }
 
 void tourer(MeshBuilder& b, MeshBuilder& r, bool police) {
-    Frame f{{0.0f, 0.98f, 0.6f}, 0.84f, -0.05f, -0.6f, 0.45f, -0.05f, 1.02f, 0.4f,
-            {{0.0f, 0.94f, -0.34f}, {0.0f, 1.5f, -0.22f}, {0.34f, 1.1f, 0.38f}, {0.2f, 0.76f, 0.14f}, {0.18f, 0.4f, -0.02f}}};
+    Frame f{{0.0f, 0.98f, 0.6f},
+            0.84f,
+            -0.05f,
+            -0.6f,
+            0.45f,
+            -0.05f,
+            1.02f,
+            0.4f,
+            {{0.0f, 0.94f, -0.34f},
+             {0.0f, 1.5f, -0.22f},
+             {0.34f, 1.1f, 0.38f},
+             {0.2f, 0.76f, 0.14f},
+             {0.18f, 0.4f, -0.02f}}};
     common(b, f);
     const Paint main = police ? Paint::fixed(0.94f, 0.95f, 0.97f) : Paint::body();
     b.taperedBox({-0.3f, 0.4f, 0.3f}, {0.3f, 1.05f, 0.8f}, 0.08f, 0.18f, 0.0f, main);
@@ -214,8 +277,19 @@ void tourer(MeshBuilder& b, MeshBuilder& r, bool police) {
 }
 
 void cafeRacer(MeshBuilder& b, MeshBuilder& r) {
-    const Frame f{{0.0f, 0.92f, 0.6f}, 0.84f, -0.15f, -0.55f, 0.46f, -0.12f, 1.0f, 0.32f,
-                  {{0.0f, 0.96f, -0.36f}, {0.0f, 1.4f, 0.0f}, {0.3f, 0.9f, 0.56f}, {0.19f, 0.76f, 0.08f}, {0.15f, 0.44f, -0.26f}}};
+    const Frame f{{0.0f, 0.92f, 0.6f},
+                  0.84f,
+                  -0.15f,
+                  -0.55f,
+                  0.46f,
+                  -0.12f,
+                  1.0f,
+                  0.32f,
+                  {{0.0f, 0.96f, -0.36f},
+                   {0.0f, 1.4f, 0.0f},
+                   {0.3f, 0.9f, 0.56f},
+                   {0.19f, 0.76f, 0.08f},
+                   {0.15f, 0.44f, -0.26f}}};
     common(b, f);
     b.taperedBox({-0.14f, 0.8f, -0.98f}, {0.14f, 1.04f, -0.55f}, 0.04f, 0.18f, 0.02f, Paint::body(1.05f));
     headlamp(b, {0.0f, 0.86f, 0.74f}, 0.12f);
@@ -256,6 +330,5 @@ MeshData BikeMeshes::build(Style style, Part part) {
     const MeshBuilder& kept = part == Part::Rider ? riderOnly : b;
     return kept.finish({-frameHalfWidth, 0.0f, -frameHalfLength}, {frameHalfWidth, frameHeight, frameHalfLength});
 }
-
 
 }  // namespace motolane

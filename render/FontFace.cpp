@@ -44,15 +44,19 @@ void FontFace::bake(AtlasBitmap& atlas, const std::vector<char32_t>& codepoints)
         int h = 0;
         int xoff = 0;
         int yoff = 0;
-        unsigned char* sdf = stbtt_GetCodepointSDF(&info_->font, scale_, codepoint, static_cast<int>(sdfPadding), onEdge,
-                                                   distanceScale, &w, &h, &xoff, &yoff);
+        unsigned char* sdf = stbtt_GetCodepointSDF(&info_->font, scale_, codepoint, static_cast<int>(sdfPadding),
+                                                   onEdge, distanceScale, &w, &h, &xoff, &yoff);
         GlyphQuad q;
         if (sdf != nullptr) {
             int x = 0;
             int y = 0;
             if (atlas.place(sdf, w, h, x, y)) {
-                q = {static_cast<float>(xoff), static_cast<float>(yoff), static_cast<float>(w), static_cast<float>(h),
-                     static_cast<float>(x) / static_cast<float>(atlas.width()), static_cast<float>(y) / static_cast<float>(atlas.height()),
+                q = {static_cast<float>(xoff),
+                     static_cast<float>(yoff),
+                     static_cast<float>(w),
+                     static_cast<float>(h),
+                     static_cast<float>(x) / static_cast<float>(atlas.width()),
+                     static_cast<float>(y) / static_cast<float>(atlas.height()),
                      static_cast<float>(x + w) / static_cast<float>(atlas.width()),
                      static_cast<float>(y + h) / static_cast<float>(atlas.height())};
             }
@@ -102,8 +106,9 @@ float FontFace::kerning(char32_t left, char32_t right) const {
     const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | right;
     const auto cached = kerning_.find(key);
     if (cached != kerning_.end()) return cached->second;
-    const float k = static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left),
-                                                                     static_cast<int>(right))) * scale_;
+    const float k = static_cast<float>(
+                        stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right))) *
+                    scale_;
     kerning_.emplace(key, k);
     return k;
 }

@@ -29,9 +29,9 @@ std::vector<char32_t> FontSet::characterSet() {
     std::vector<char32_t> set;
     for (char32_t c = 32; c < 127; ++c) set.push_back(c);
     for (char32_t c = 160; c < 256; ++c) set.push_back(c);
-    for (char32_t c : {U'\u2013', U'\u2014', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2026', U'\u20AC',
-                       U'\u2190', U'\u2191', U'\u2192', U'\u2193', U'\u2605', U'\u2713', U'\u266A', U'\u25B6', U'\u25C0',
-                       U'\u25B2', U'\u25BC', U'\uFFFD'}) {
+    for (char32_t c : {U'\u2013', U'\u2014', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022',
+                       U'\u2026', U'\u20AC', U'\u2190', U'\u2191', U'\u2192', U'\u2193', U'\u2605',
+                       U'\u2713', U'\u266A', U'\u25B6', U'\u25C0', U'\u25B2', U'\u25BC', U'\uFFFD'}) {
         set.push_back(c);
     }
     return set;

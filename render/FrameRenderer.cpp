@@ -38,7 +38,8 @@ void FrameRenderer::render(Runtime& runtime, int width, int height, float share)
     stats_.environment = look.name;
     GLint output = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
-    const auto cameras = SceneCollector::cameras(runtime, static_cast<float>(width) / static_cast<float>(height), &easing_);
+    const auto cameras =
+        SceneCollector::cameras(runtime, static_cast<float>(width) / static_cast<float>(height), &easing_);
     const Camera::Picture picture = pictureOf(runtime);
     const bool held = picture == Camera::Picture::Hold && held_.show(static_cast<GLuint>(output), width, height);
     if (!held) {
@@ -53,7 +54,6 @@ void FrameRenderer::render(Runtime& runtime, int width, int height, float share)
     ui_.draw(runtime, width, height, cameras.empty() ? nullptr : &cameras.back(), &easing_);
     stats_.drawCalls += ui_.drawCalls();
 }
-
 
 void FrameRenderer::drawWorld(Runtime& runtime, const std::vector<CameraView>& cameras, const EnvironmentLook& look,
                               GLuint output, int width, int height) {

@@ -29,10 +29,8 @@ float hashUnit(unsigned a, unsigned b, unsigned seed) {
 void MeshBuilder::emit(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, const Paint& paint) {
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (const Vec3& p : {a, b, c}) {
-        mesh_.vertices.push_back({{p.x, p.y, p.z},
-                                  {normal.x, normal.y, normal.z},
-                                  {paint.r, paint.g, paint.b, paint.tint},
-                                  paint.emissive});
+        mesh_.vertices.push_back(
+            {{p.x, p.y, p.z}, {normal.x, normal.y, normal.z}, {paint.r, paint.g, paint.b, paint.tint}, paint.emissive});
     }
     mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2});
 }
@@ -65,7 +63,9 @@ void MeshBuilder::polygon(const std::vector<Vec3>& corners, Vec3 inside, const P
     }
 }
 
-void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, const Paint& paint) { polygon({a, b, c}, inside, paint); }
+void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, const Paint& paint) {
+    polygon({a, b, c}, inside, paint);
+}
 
 void MeshBuilder::hexahedron(const std::array<Vec3, 8>& c, const Paint& paint) {
     Vec3 centre{};
@@ -83,9 +83,11 @@ void MeshBuilder::box(Vec3 min, Vec3 max, const Paint& paint) { taperedBox(min, 
 
 void MeshBuilder::taperedBox(Vec3 min, Vec3 max, float insetX, float insetFront, float insetBack, const Paint& paint,
                              float shiftZ) {
-    hexahedron({Vec3{min.x, min.y, min.z}, Vec3{max.x, min.y, min.z}, Vec3{max.x, min.y, max.z}, Vec3{min.x, min.y, max.z},
-                Vec3{min.x + insetX, max.y, min.z + insetBack + shiftZ}, Vec3{max.x - insetX, max.y, min.z + insetBack + shiftZ},
-                Vec3{max.x - insetX, max.y, max.z - insetFront + shiftZ}, Vec3{min.x + insetX, max.y, max.z - insetFront + shiftZ}},
+    hexahedron({Vec3{min.x, min.y, min.z}, Vec3{max.x, min.y, min.z}, Vec3{max.x, min.y, max.z},
+                Vec3{min.x, min.y, max.z}, Vec3{min.x + insetX, max.y, min.z + insetBack + shiftZ},
+                Vec3{max.x - insetX, max.y, min.z + insetBack + shiftZ},
+                Vec3{max.x - insetX, max.y, max.z - insetFront + shiftZ},
+                Vec3{min.x + insetX, max.y, max.z - insetFront + shiftZ}},
                paint);
 }
 

@@ -39,7 +39,9 @@ public:
     // A tube from a to b with end radii ra and rb (0 makes a cone); the ends
     // are closed unless told otherwise.
     void tube(Vec3 a, Vec3 b, float ra, float rb, int segments, const Paint& paint, bool capA = true, bool capB = true);
-    void cylinder(Vec3 a, Vec3 b, float radius, int segments, const Paint& paint) { tube(a, b, radius, radius, segments, paint); }
+    void cylinder(Vec3 a, Vec3 b, float radius, int segments, const Paint& paint) {
+        tube(a, b, radius, radius, segments, paint);
+    }
     // An ellipsoid of rings x segments facets; jitter (0 to ~0.3) roughens it
     // the same way for the same seed, for rocks and bushes.
     void sphere(Vec3 centre, Vec3 radii, int rings, int segments, const Paint& paint, float jitter = 0.0f,

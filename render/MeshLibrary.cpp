@@ -27,7 +27,6 @@ std::string_view baseKind(std::string_view kind) {
     return kind;
 }
 
-
 constexpr MeshKindInfo plain{};
 constexpr MeshKindInfo vehicle{MeshSurface::Plain, true, false, false, false};
 constexpr MeshKindInfo scenery{MeshSurface::Plain, false, false, true, false};

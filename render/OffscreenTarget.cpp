@@ -52,8 +52,9 @@ std::vector<std::uint8_t> OffscreenTarget::readPixels() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     std::vector<std::uint8_t> topDown(bottomUp.size());
     for (int row = 0; row < height_; ++row) {
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - row) * rowBytes),
-                    rowBytes, topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowBytes));
+        std::copy_n(
+            bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - row) * rowBytes),
+            rowBytes, topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowBytes));
     }
     return topDown;
 }

@@ -5,10 +5,10 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Frustum.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Renderer.h"
 #include "render/FrameEasing.h"
 #include "render/MeshLibrary.h"
 
@@ -71,7 +71,8 @@ CameraView SceneCollector::viewOf(Vec3 position, const Quat& rotation, float fie
 
 std::vector<CameraView> SceneCollector::cameras(Runtime& runtime, float framebufferAspect, FrameEasing* easing) {
     std::vector<const Camera*> active(runtime.visibility().cameras().begin(), runtime.visibility().cameras().end());
-    std::stable_sort(active.begin(), active.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(active.begin(), active.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::vector<CameraView> views;
     for (const Camera* camera : active) {
         if (!camera->isActiveAndEnabled()) continue;

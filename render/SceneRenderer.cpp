@@ -50,9 +50,9 @@ float nearestDistance(const std::vector<InstanceData>& instances, const Vec3& ca
         const auto& m = instance.model;
         float squared = 0.0f;
         for (int axis = 0; axis < 3; ++axis) {
-            const float extent = 0.5f * (std::abs(m[static_cast<std::size_t>(axis)]) +
-                                         std::abs(m[static_cast<std::size_t>(4 + axis)]) +
-                                         std::abs(m[static_cast<std::size_t>(8 + axis)]));
+            const float extent =
+                0.5f * (std::abs(m[static_cast<std::size_t>(axis)]) + std::abs(m[static_cast<std::size_t>(4 + axis)]) +
+                        std::abs(m[static_cast<std::size_t>(8 + axis)]));
             const float outside = std::max(std::abs(eye[axis] - m[static_cast<std::size_t>(12 + axis)]) - extent, 0.0f);
             squared += outside * outside;
         }
@@ -128,7 +128,8 @@ void SceneRenderer::setupQuadBatch(GLuint& vao, GLuint& instances, int attribute
     for (int i = 0; i < attributes; ++i) {
         const auto index = static_cast<GLuint>(1 + i);
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, stride, offset(static_cast<std::size_t>(i) * 4 * sizeof(float)));
+        glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, stride,
+                              offset(static_cast<std::size_t>(i) * 4 * sizeof(float)));
         glVertexAttribDivisor(index, 1);
     }
     glBindVertexArray(0);
@@ -169,7 +170,8 @@ void SceneRenderer::warmUp(const EnvironmentLook& look) {
     // A zero projection puts every vertex out of view; the draws still make
     // the driver build what it needs for them.
     list.camera.viewProjection.m.fill(0.0f);
-    for (const char* kind : {"box", "road", "building"}) list.batches[kind].instances.push_back({Mat4::identity().m, {1, 1, 1, 1}});
+    for (const char* kind : {"box", "road", "building"})
+        list.batches[kind].instances.push_back({Mat4::identity().m, {1, 1, 1, 1}});
     list.shadows.push_back({{0, 0, 0}, 0.0f, {1, 0}, {0, 1}});
     list.halos.push_back({{0, 0, 0}, 0.0f, {0, 0, 0, 0}});
     list.rain = true;
@@ -363,8 +365,8 @@ void SceneRenderer::drawShadows(const SceneDrawList& list, const EnvironmentLook
     setFog(*shadow_, look);
     glBindVertexArray(shadowVao_);
     glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.shadows.size() * sizeof(ShadowData)), list.shadows.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.shadows.size() * sizeof(ShadowData)),
+                 list.shadows.data(), GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(list.shadows.size()));
     ++stats_.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);

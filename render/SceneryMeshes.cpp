@@ -22,8 +22,8 @@ MeshData SceneryMeshes::wall() {
     MeshBuilder b;
     // The New Jersey profile: a wide foot with a sloped face, then a steep
     // upper part; two convex prisms, since the whole outline is not convex.
-    b.extrude({{-0.40f, 0.0f}, {0.40f, 0.0f}, {0.40f, 0.08f}, {0.22f, 0.30f}, {-0.22f, 0.30f}, {-0.40f, 0.08f}}, -2.0f, 2.0f,
-              Paint::body(0.92f));
+    b.extrude({{-0.40f, 0.0f}, {0.40f, 0.0f}, {0.40f, 0.08f}, {0.22f, 0.30f}, {-0.22f, 0.30f}, {-0.40f, 0.08f}}, -2.0f,
+              2.0f, Paint::body(0.92f));
     b.extrude({{-0.22f, 0.30f}, {0.22f, 0.30f}, {0.12f, 1.05f}, {-0.12f, 1.05f}}, -2.0f, 2.0f, Paint::body());
     b.box({-0.14f, 1.05f, -2.0f}, {0.14f, 1.1f, 2.0f}, Paint::body(0.8f));
     // Reflectors on both faces catch the headlights.

@@ -62,7 +62,8 @@ GLuint ShaderProgram::compile(GLenum stage, const char* source) {
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled != GL_TRUE) {
-        error_ = name_ + (stage == GL_VERTEX_SHADER ? ": vertex shader: " : ": fragment shader: ") + infoLog(shader, false);
+        error_ =
+            name_ + (stage == GL_VERTEX_SHADER ? ": vertex shader: " : ": fragment shader: ") + infoLog(shader, false);
         glDeleteShader(shader);
         return 0;
     }

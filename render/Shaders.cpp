@@ -4,26 +4,26 @@ namespace motolane {
 
 namespace {
 
-#define GLSL_NOISE                                                              \
-    "float hash12(vec2 p) {\n"                                                  \
-    "    vec3 p3 = fract(vec3(p.xyx) * 0.1031);\n"                              \
-    "    p3 += dot(p3, p3.yzx + 33.33);\n"                                      \
-    "    return fract((p3.x + p3.y) * p3.z);\n"                                 \
-    "}\n"                                                                       \
-    "float noise(vec2 p) {\n"                                                   \
-    "    vec2 i = floor(p);\n"                                                  \
-    "    vec2 f = fract(p);\n"                                                  \
-    "    vec2 u = f * f * (3.0 - 2.0 * f);\n"                                   \
-    "    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),\n"         \
+#define GLSL_NOISE                                                                             \
+    "float hash12(vec2 p) {\n"                                                                 \
+    "    vec3 p3 = fract(vec3(p.xyx) * 0.1031);\n"                                             \
+    "    p3 += dot(p3, p3.yzx + 33.33);\n"                                                     \
+    "    return fract((p3.x + p3.y) * p3.z);\n"                                                \
+    "}\n"                                                                                      \
+    "float noise(vec2 p) {\n"                                                                  \
+    "    vec2 i = floor(p);\n"                                                                 \
+    "    vec2 f = fract(p);\n"                                                                 \
+    "    vec2 u = f * f * (3.0 - 2.0 * f);\n"                                                  \
+    "    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),\n"                        \
     "               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);\n" \
     "}\n"
 
-#define GLSL_FOG                                                                \
-    "uniform vec3 uFogColour;\n"                                                \
-    "uniform vec2 uFog;\n"                                                      \
-    "float fogAmount(float distance) {\n"                                       \
+#define GLSL_FOG                                                                        \
+    "uniform vec3 uFogColour;\n"                                                        \
+    "uniform vec2 uFog;\n"                                                              \
+    "float fogAmount(float distance) {\n"                                               \
     "    float t = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);\n" \
-    "    return t * t * (3.0 - 2.0 * t);\n"                                     \
+    "    return t * t * (3.0 - 2.0 * t);\n"                                             \
     "}\n"
 
 }  // namespace
@@ -64,8 +64,9 @@ void main() {
 }
 )";
 
-const char* const Shaders::sceneFragment = "#version 300 es\n"
-                                           "precision highp float;\n" GLSL_NOISE GLSL_FOG R"(
+const char* const Shaders::sceneFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" GLSL_NOISE GLSL_FOG R"(
 // One program per surface and per number of lamps: a software renderer runs
 // both sides of every branch and every turn of a loop it can unroll, so the
 // road and window patterns must not cost the other meshes, nor eight lamps'
@@ -227,8 +228,9 @@ void main() {
 }
 )";
 
-const char* const Shaders::skyFragment = "#version 300 es\n"
-                                         "precision highp float;\n" GLSL_NOISE R"(
+const char* const Shaders::skyFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" GLSL_NOISE R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
@@ -276,8 +278,9 @@ void main() {
 }
 )";
 
-const char* const Shaders::groundFragment = "#version 300 es\n"
-                                            "precision highp float;\n" GLSL_NOISE GLSL_FOG R"(
+const char* const Shaders::groundFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" GLSL_NOISE GLSL_FOG R"(
 in vec3 vWorld;
 uniform vec3 uCamera;
 uniform vec3 uGround;
@@ -314,8 +317,9 @@ void main() {
 }
 )";
 
-const char* const Shaders::haloFragment = "#version 300 es\n"
-                                          "precision highp float;\n" GLSL_FOG R"(
+const char* const Shaders::haloFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" GLSL_FOG R"(
 in vec2 vCorner;
 in vec4 vColour;
 in vec3 vWorld;
@@ -350,8 +354,9 @@ void main() {
 }
 )";
 
-const char* const Shaders::shadowFragment = "#version 300 es\n"
-                                            "precision highp float;\n" GLSL_FOG R"(
+const char* const Shaders::shadowFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" GLSL_FOG R"(
 in vec2 vCorner;
 in float vStrength;
 in vec3 vWorld;

@@ -116,7 +116,7 @@ float lineWidth(const std::u32string& line, const GlyphMetrics& font, float scal
 }
 
 std::vector<std::u32string> breakLines(const std::u32string& text, const GlyphMetrics& font, float scale,
-                                                   float maxWidth) {
+                                       float maxWidth) {
     std::vector<std::u32string> lines;
     std::u32string paragraph;
     auto flushParagraph = [&] {

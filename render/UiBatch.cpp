@@ -23,7 +23,7 @@ UiBatch::UiBatch() {
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const std::size_t offsets[] = {offsetof(Vertex, position), offsetof(Vertex, local), offsetof(Vertex, half),
+    const std::size_t offsets[] = {offsetof(Vertex, position), offsetof(Vertex, local),  offsetof(Vertex, half),
                                    offsetof(Vertex, uv),       offsetof(Vertex, colour), offsetof(Vertex, params)};
     const GLint sizes[] = {2, 2, 2, 2, 4, 4};
     for (GLuint i = 0; i < 6; ++i) {

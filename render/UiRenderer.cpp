@@ -56,19 +56,22 @@ const Button* owningButton(const UIElement& element) {
 
 float radiusFor(const std::string& sprite, const Rect& screen, float scale) {
     if (sprite.empty()) return 0.0f;
-    if (sprite == "circle" || sprite == "round" || sprite == "pill") return std::min(screen.width(), screen.height()) * 0.5f;
+    if (sprite == "circle" || sprite == "round" || sprite == "pill")
+        return std::min(screen.width(), screen.height()) * 0.5f;
     return roundedRadius * scale;
 }
 
 }  // namespace
 
 UiRenderer::UiRenderer(const std::string& fontDirectory, Log log)
-    : fonts_(fontDirectory, log), shader_(std::make_unique<ShaderProgram>("ui", Shaders::uiVertex, Shaders::uiFragment)) {
+    : fonts_(fontDirectory, log),
+      shader_(std::make_unique<ShaderProgram>("ui", Shaders::uiVertex, Shaders::uiFragment)) {
     glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const AtlasBitmap& atlas = fonts_.atlas();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -145,8 +148,10 @@ void UiRenderer::drawButton(const Button& button, const Rect& screen, const Look
     if (button.sprite == "square") radius = 0.0f;
     if (button.sprite == "circle" || button.sprite == "round" || button.sprite == "pill") radius = half;
     if (look.pressOffset == 0.0f && button.colour.a > 0.0f) {
-        const Rect shadow{{screen.min.x + 1.0f, screen.min.y - 3.0f * look.scale}, {screen.max.x - 1.0f, screen.max.y - 1.0f}};
-        batch_.rect(shadow, {0, 0, 0, 0.35f * button.colour.a * look.fade}, radius, UiQuadMode::Shadow, 4.0f * look.scale);
+        const Rect shadow{{screen.min.x + 1.0f, screen.min.y - 3.0f * look.scale},
+                          {screen.max.x - 1.0f, screen.max.y - 1.0f}};
+        batch_.rect(shadow, {0, 0, 0, 0.35f * button.colour.a * look.fade}, radius, UiQuadMode::Shadow,
+                    4.0f * look.scale);
     }
     batch_.rect(placed, look.apply(button.colour), radius, UiQuadMode::ButtonFace, 2.0f * look.scale);
 }
@@ -179,7 +184,8 @@ void UiRenderer::drawDial(const Dial& dial, const Rect& screen, const Look& look
         return pivot + Vec2{std::cos(angle * degrees), std::sin(angle * degrees)} * radius;
     };
     const float face = r + 6.0f * look.scale;
-    batch_.rect({{pivot.x - face, pivot.y - face}, {pivot.x + face, pivot.y + face}}, look.apply(dial.faceColour), face);
+    batch_.rect({{pivot.x - face, pivot.y - face}, {pivot.x + face, pivot.y + face}}, look.apply(dial.faceColour),
+                face);
     const int marks = dial.markEvery > 0.0f ? static_cast<int>(std::floor(dial.maxValue / dial.markEvery + 0.5f)) : 0;
     const float labelPixels = 20.0f * look.scale;
     for (int i = 0; i <= marks; ++i) {
@@ -191,9 +197,10 @@ void UiRenderer::drawDial(const Dial& dial, const Rect& screen, const Look& look
         batch_.line(at(angle, inner), at(angle, r), (labelled ? 3.5f : 2.0f) * look.scale, colour);
         if (!labelled || !fonts_.ready()) continue;
         const Vec2 centre = at(angle, inner - 16.0f * look.scale);
-        const Rect box{{centre.x - 30.0f, centre.y - labelPixels * 0.6f}, {centre.x + 30.0f, centre.y + labelPixels * 0.6f}};
-        drawString(std::to_string(static_cast<int>(value)), fonts_.regular(), labelPixels, box, TextAlignment::MiddleCentre,
-                   colour, false, false);
+        const Rect box{{centre.x - 30.0f, centre.y - labelPixels * 0.6f},
+                       {centre.x + 30.0f, centre.y + labelPixels * 0.6f}};
+        drawString(std::to_string(static_cast<int>(value)), fonts_.regular(), labelPixels, box,
+                   TextAlignment::MiddleCentre, colour, false, false);
     }
     const float needle = dial.angleOf(dial.value);
     batch_.line(at(needle, -10.0f * look.scale), at(needle, r - 4.0f * look.scale), 5.0f * look.scale,
@@ -245,8 +252,10 @@ void UiRenderer::drawLabels(Runtime& runtime, int width, int height, const Camer
             const float ndcY = clip[1] / clip[3];
             const float pixels = label->size * object->transform().lossyScale().y * focal / clip[3];
             if (pixels < 4.0f) continue;
-            const Vec2 point{(ndcX * 0.5f + 0.5f) * static_cast<float>(width), (ndcY * 0.5f + 0.5f) * static_cast<float>(height)};
-            drawString(label->text, fonts_.bold(), pixels, {point, point}, label->alignment, label->colour, false, true);
+            const Vec2 point{(ndcX * 0.5f + 0.5f) * static_cast<float>(width),
+                             (ndcY * 0.5f + 0.5f) * static_cast<float>(height)};
+            drawString(label->text, fonts_.bold(), pixels, {point, point}, label->alignment, label->colour, false,
+                       true);
         }
     }
 }

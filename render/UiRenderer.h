@@ -51,8 +51,8 @@ private:
     void drawDial(const Dial& dial, const Rect& screen, const Look& look);
     void drawText(const Text& text, const Rect& screen, const Look& look);
     void drawLabels(Runtime& runtime, int width, int height, const CameraView& camera, FrameEasing* easing);
-    void drawString(const std::string& text, const FontFace& face, float pixels, const Rect& box, TextAlignment alignment,
-                    const Colour& colour, bool wrap, bool atPoint);
+    void drawString(const std::string& text, const FontFace& face, float pixels, const Rect& box,
+                    TextAlignment alignment, const Colour& colour, bool wrap, bool atPoint);
     static Look lookOf(const UIElement& element);
 
     FontSet fonts_;

@@ -43,9 +43,13 @@ void wheelAt(MeshBuilder& b, float x, float z, float radius, float width) {
 std::array<Vec3, 8> cabinCorners(const CarShape& s) {
     const float x = s.width * 0.5f - 0.06f;
     const float xt = x - s.roofInsetX;
-    return {Vec3{-x, s.beltY, s.cabinBackZ}, Vec3{x, s.beltY, s.cabinBackZ}, Vec3{x, s.beltY, s.cabinFrontZ},
-            Vec3{-x, s.beltY, s.cabinFrontZ}, Vec3{-xt, s.height, s.cabinBackZ + s.roofInsetBack},
-            Vec3{xt, s.height, s.cabinBackZ + s.roofInsetBack}, Vec3{xt, s.height, s.cabinFrontZ - s.roofInsetFront},
+    return {Vec3{-x, s.beltY, s.cabinBackZ},
+            Vec3{x, s.beltY, s.cabinBackZ},
+            Vec3{x, s.beltY, s.cabinFrontZ},
+            Vec3{-x, s.beltY, s.cabinFrontZ},
+            Vec3{-xt, s.height, s.cabinBackZ + s.roofInsetBack},
+            Vec3{xt, s.height, s.cabinBackZ + s.roofInsetBack},
+            Vec3{xt, s.height, s.cabinFrontZ - s.roofInsetFront},
             Vec3{-xt, s.height, s.cabinFrontZ - s.roofInsetFront}};
 }
 
@@ -56,7 +60,7 @@ void glassCabin(MeshBuilder& b, const std::array<Vec3, 8>& c) {
     for (const Vec3& p : c) centre += p;
     centre = centre / 8.0f;
     b.hexahedron(c, Paint::body());
-    b.inlay({c[3], c[2], c[6], c[7]}, 0.1f, 0.012f, centre, Palette::glass);  // windscreen
+    b.inlay({c[3], c[2], c[6], c[7]}, 0.1f, 0.012f, centre, Palette::glass);   // windscreen
     b.inlay({c[0], c[1], c[5], c[4]}, 0.14f, 0.012f, centre, Palette::glass);  // rear window
     // Side windows in two panes with a pillar between them.
     for (const auto& side : {std::array<int, 4>{0, 3, 7, 4}, std::array<int, 4>{1, 2, 6, 5}}) {
@@ -81,9 +85,12 @@ void lamps(MeshBuilder& b, const CarShape& s) {
     }
     if (b.coarse()) return;
     // Grille, bumpers and the number plate.
-    b.box({-s.width * 0.22f, lampY - 0.1f, front - 0.03f}, {s.width * 0.22f, lampY + 0.06f, front + 0.005f}, Palette::darkTrim);
-    b.box({-s.width * 0.5f, s.clearance, front - 0.1f}, {s.width * 0.5f, s.clearance + 0.16f, front + 0.05f}, Palette::darkTrim);
-    b.box({-s.width * 0.5f, s.clearance, -front - 0.05f}, {s.width * 0.5f, s.clearance + 0.16f, -front + 0.1f}, Palette::darkTrim);
+    b.box({-s.width * 0.22f, lampY - 0.1f, front - 0.03f}, {s.width * 0.22f, lampY + 0.06f, front + 0.005f},
+          Palette::darkTrim);
+    b.box({-s.width * 0.5f, s.clearance, front - 0.1f}, {s.width * 0.5f, s.clearance + 0.16f, front + 0.05f},
+          Palette::darkTrim);
+    b.box({-s.width * 0.5f, s.clearance, -front - 0.05f}, {s.width * 0.5f, s.clearance + 0.16f, -front + 0.1f},
+          Palette::darkTrim);
     b.box({-0.25f, s.clearance + 0.2f, -front - 0.02f}, {0.25f, s.clearance + 0.34f, -front + 0.01f}, plate);
 }
 
@@ -97,8 +104,9 @@ void carInto(MeshBuilder& b, const CarShape& s) {
     for (float side : {-1.0f, 1.0f}) {
         // Mirrors just ahead of the cabin.
         const float x = side * (hw + 0.08f);
-        if (!b.coarse()) b.box({x - 0.08f, s.beltY + 0.05f, s.cabinFrontZ - 0.35f}, {x + 0.08f, s.beltY + 0.2f, s.cabinFrontZ - 0.2f},
-              Paint::body(0.85f));
+        if (!b.coarse())
+            b.box({x - 0.08f, s.beltY + 0.05f, s.cabinFrontZ - 0.35f},
+                  {x + 0.08f, s.beltY + 0.2f, s.cabinFrontZ - 0.2f}, Paint::body(0.85f));
         for (float z : {s.axleFrontZ, s.axleRearZ}) wheelAt(b, side * (hw + 0.02f), z, s.wheelRadius, 0.26f);
     }
 }
@@ -138,14 +146,15 @@ void truckCab(MeshBuilder& b, float width, float frontZ, float depth, float heig
                 0.08f, 0.02f, inside, Palette::glass);
         const float lampX = side * (hw - 0.35f);
         b.box({lampX - 0.22f, 0.8f, frontZ - 0.02f}, {lampX + 0.22f, 1.0f, frontZ + 0.03f}, Palette::headlamp);
-        b.box({side * (hw + 0.05f) - 0.06f, height * 0.7f, frontZ - 0.5f}, {side * (hw + 0.05f) + 0.06f, height * 0.9f, frontZ - 0.3f},
-              Palette::darkTrim);
+        b.box({side * (hw + 0.05f) - 0.06f, height * 0.7f, frontZ - 0.5f},
+              {side * (hw + 0.05f) + 0.06f, height * 0.9f, frontZ - 0.3f}, Palette::darkTrim);
     }
     b.box({-hw * 0.6f, 1.05f, frontZ - 0.02f}, {hw * 0.6f, height * 0.55f, frontZ + 0.02f}, Palette::darkTrim);
     b.box({-hw, 0.5f, frontZ - 0.1f}, {hw, 0.75f, frontZ + 0.08f}, Palette::darkTrim);
 }
 
-void truckChassis(MeshBuilder& b, float width, float backZ, float frontZ, const std::vector<float>& axles, float radius) {
+void truckChassis(MeshBuilder& b, float width, float backZ, float frontZ, const std::vector<float>& axles,
+                  float radius) {
     const float hw = width * 0.5f;
     b.box({-hw + 0.3f, 0.45f, backZ}, {hw - 0.3f, 0.75f, frontZ}, Palette::darkTrim);
     for (float z : axles) {
@@ -195,11 +204,12 @@ MeshData VehicleMeshes::boxTruck(bool far) {
             const Vec3 inside{0.0f, 2.0f, -1.0f};
             for (float side : {-1.0f, 1.0f}) {
                 const float x = side * width * 0.5f;
-                b.inlay({Vec3{x, 1.5f, -4.4f}, Vec3{x, 1.5f, 2.0f}, Vec3{x, 2.1f, 2.0f}, Vec3{x, 2.1f, -4.4f}}, 0.0f, 0.015f, inside,
-                        Paint::body());
+                b.inlay({Vec3{x, 1.5f, -4.4f}, Vec3{x, 1.5f, 2.0f}, Vec3{x, 2.1f, 2.0f}, Vec3{x, 2.1f, -4.4f}}, 0.0f,
+                        0.015f, inside, Paint::body());
             }
-            b.inlay({Vec3{-1.2f, 0.9f, -4.75f}, Vec3{1.2f, 0.9f, -4.75f}, Vec3{1.2f, 3.7f, -4.75f}, Vec3{-1.2f, 3.7f, -4.75f}}, 0.04f,
-                    0.015f, inside, Paint::fixed(0.78f, 0.78f, 0.76f));
+            b.inlay({Vec3{-1.2f, 0.9f, -4.75f}, Vec3{1.2f, 0.9f, -4.75f}, Vec3{1.2f, 3.7f, -4.75f},
+                     Vec3{-1.2f, 3.7f, -4.75f}},
+                    0.04f, 0.015f, inside, Paint::fixed(0.78f, 0.78f, 0.76f));
         },
         far);
 }
@@ -228,18 +238,21 @@ MeshData VehicleMeshes::bus(bool far) {
             const Vec3 inside{0.0f, 1.6f, 0.0f};
             for (float side : {-1.0f, 1.0f}) {
                 const float x = side * (hw - 0.02f);
-                b.inlay({Vec3{x, 1.55f, -hl + 0.4f}, Vec3{x, 1.55f, hl - 0.3f}, Vec3{x, 2.8f, hl - 0.3f}, Vec3{x, 2.8f, -hl + 0.4f}}, 0.0f,
-                        0.03f, inside, Palette::glass);
+                b.inlay({Vec3{x, 1.55f, -hl + 0.4f}, Vec3{x, 1.55f, hl - 0.3f}, Vec3{x, 2.8f, hl - 0.3f},
+                         Vec3{x, 2.8f, -hl + 0.4f}},
+                        0.0f, 0.03f, inside, Palette::glass);
                 for (float z : {4.2f, -3.6f}) wheelAt(b, side * (hw + 0.02f), z, 0.52f, 0.4f);
-                b.box({side * (hw - 0.4f) - 0.22f, 0.7f, hl - 0.02f}, {side * (hw - 0.4f) + 0.22f, 0.9f, hl + 0.03f}, Palette::headlamp);
-                b.box({side * (hw - 0.3f) - 0.15f, 0.8f, -hl - 0.03f}, {side * (hw - 0.3f) + 0.15f, 1.3f, -hl + 0.02f}, taillampDim);
+                b.box({side * (hw - 0.4f) - 0.22f, 0.7f, hl - 0.02f}, {side * (hw - 0.4f) + 0.22f, 0.9f, hl + 0.03f},
+                      Palette::headlamp);
+                b.box({side * (hw - 0.3f) - 0.15f, 0.8f, -hl - 0.03f}, {side * (hw - 0.3f) + 0.15f, 1.3f, -hl + 0.02f},
+                      taillampDim);
             }
             // The door, the windscreen and the route sign.
-            b.inlay({Vec3{hw - 0.01f, 0.5f, hl - 1.6f}, Vec3{hw - 0.01f, 0.5f, hl - 0.5f}, Vec3{hw - 0.01f, 2.8f, hl - 0.5f},
-                     Vec3{hw - 0.01f, 2.8f, hl - 1.6f}},
+            b.inlay({Vec3{hw - 0.01f, 0.5f, hl - 1.6f}, Vec3{hw - 0.01f, 0.5f, hl - 0.5f},
+                     Vec3{hw - 0.01f, 2.8f, hl - 0.5f}, Vec3{hw - 0.01f, 2.8f, hl - 1.6f}},
                     0.04f, 0.035f, inside, Palette::glass);
-            b.inlay({Vec3{-hw + 0.1f, 1.1f, hl + 0.001f}, Vec3{hw - 0.1f, 1.1f, hl + 0.001f}, Vec3{hw - 0.1f, 2.75f, hl - 0.12f},
-                     Vec3{-hw + 0.1f, 2.75f, hl - 0.12f}},
+            b.inlay({Vec3{-hw + 0.1f, 1.1f, hl + 0.001f}, Vec3{hw - 0.1f, 1.1f, hl + 0.001f},
+                     Vec3{hw - 0.1f, 2.75f, hl - 0.12f}, Vec3{-hw + 0.1f, 2.75f, hl - 0.12f}},
                     0.04f, 0.02f, inside, Palette::glass);
             b.box({-0.8f, 2.85f, hl - 0.16f}, {0.8f, 3.1f, hl - 0.08f}, Paint::glow(1.0f, 0.7f, 0.15f));
         },

@@ -4,25 +4,25 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/core/PresentationScope.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/PaceSource.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/graphics/Light.h"
-#include "engine/core/PresentationScope.h"
+#include "game/race/RaceLists.h"
 #include "game/rider/BikeCrashFall.h"
 #include "game/rider/EngineVoice.h"
-#include "game/rider/RiderTumble.h"
 #include "game/rider/PickupEffects.h"
+#include "game/rider/RiderTumble.h"
 #include "game/rider/car_light_control.h"
 #include "game/rider/playerBIKEControl.h"
-#include "game/traffic/raycasttrest.h"
-#include "game/race/RaceLists.h"
 #include "game/state/SceneNames.h"
-#include "scenes/RaceTuning.h"
+#include "game/traffic/raycasttrest.h"
 #include "scenes/PropFactory.h"
+#include "scenes/RaceTuning.h"
 #include "scenes/SoundBank.h"
 
 namespace motolane {
@@ -93,7 +93,7 @@ void riderPart(GameObject& bike, GameObject& chassis, const BikeLook& look) {
     GameObject& rider = bike.runtime().createObject("rider", &chassis);
     rider.transform().setLocalPosition(hip);
     PropFactory::renderer(rider, std::string(look.mesh) + "_rider", Vec3{0.0f, 1.95f * look.height, 0.0f} - hip,
-                         {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour, Finish::RimLit);
+                          {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour, Finish::RimLit);
     rider.addComponent<RiderTumble>().bikeRoot = &bike.transform();
 }
 
@@ -143,7 +143,7 @@ RiderParts bike(Runtime& runtime, const SoundBank& bank, int index) {
     // The bike meshes share one frame; at twice its size the wheels sit at +-1.48.
     // The rider is a part of its own, so a crash can throw it off.
     PropFactory::renderer(chassis, std::string(look.mesh) + "_frame", {0.0f, 1.95f * look.height, 0.0f},
-                         {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour, Finish::RimLit);
+                          {1.92f * look.width, 3.9f * look.height, 4.48f}, look.colour, Finish::RimLit);
     riderPart(bike, chassis, look);
     parts.body = &pitchAnimation(body, chassis.transform(), "brake dive", 4.0f);
     GameObject& speedb = runtime.createObject(ObjectName::speedb, &chassis);
@@ -153,7 +153,7 @@ RiderParts bike(Runtime& runtime, const SoundBank& bank, int index) {
     std::vector<Transform*> wheels;
     for (float z : {1.48f, -1.48f}) {
         GameObject& wheel = PropFactory::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel",
-                                                    {0.0f, 0.68f, z}, {0.36f, 1.36f, 1.36f}, tyre, Finish::Polished);
+                                                     {0.0f, 0.68f, z}, {0.36f, 1.36f, 1.36f}, tyre, Finish::Polished);
         wheels.push_back(&wheel.transform());
     }
     lamps(bike, chassis, index, parts);
@@ -161,7 +161,7 @@ RiderParts bike(Runtime& runtime, const SoundBank& bank, int index) {
 
     GameObject& anchor = runtime.createObject("back anchor", &bike);
     GameObject& effect = PropFactory::prop(anchor, "NitrousEffect", "lamp", {0.0f, 0.9f, -2.8f}, {0.5f, 0.5f, 1.6f},
-                                          {0.3f, 0.6f, 1.0f, 1.0f});
+                                           {0.3f, 0.6f, 1.0f, 1.0f});
     effect.setActive(false);
 
     // Before the bike's own contact rules, which take the coin's collider away.
@@ -197,7 +197,8 @@ void voices(GameObject& bike, const SoundBank& bank, int index, RiderParts& part
     PresentationScope dressing(runtime);
     GameObject& voice = runtime.createObject("engine voice", &bike);
     auto& climbing = voice.addComponent<EngineVoice>();
-    climbing.voice = &voice.addComponent<AudioSource>(AudioSource::Settings{bank.clip("engine"), 0.12f, 0.7f, true, true});
+    climbing.voice =
+        &voice.addComponent<AudioSource>(AudioSource::Settings{bank.clip("engine"), 0.12f, 0.7f, true, true});
     climbing.bike = bike.getComponent<playerBIKEControl>();
     if (index != RiderBike::police) return;
     GameObject& siren = runtime.createObject("siren", &bike);
@@ -213,12 +214,12 @@ GameObject& BikeFactory::ghostModel(Runtime& runtime, GameObject& parent, int in
     const BikeLook& look = looks[static_cast<std::size_t>(index)];
     GameObject& model = runtime.createObject("ghost bike", &parent);
     GameObject& chassis = runtime.createObject("chassis", &model);
-    PropFactory::renderer(chassis, look.mesh, {0.0f, 1.95f * look.height, 0.0f}, {1.92f * look.width, 3.9f * look.height, 4.48f},
-                         pale, Finish::RimLit)
+    PropFactory::renderer(chassis, look.mesh, {0.0f, 1.95f * look.height, 0.0f},
+                          {1.92f * look.width, 3.9f * look.height, 4.48f}, pale, Finish::RimLit)
         .opacity = opacity;
     for (float z : {1.48f, -1.48f}) {
-        GameObject& wheel = PropFactory::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
-                                                    {0.36f, 1.36f, 1.36f}, pale, Finish::Polished);
+        GameObject& wheel = PropFactory::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel",
+                                                     {0.0f, 0.68f, z}, {0.36f, 1.36f, 1.36f}, pale, Finish::Polished);
         wheel.getComponent<Renderer>()->opacity = opacity;
     }
     return model;
@@ -231,12 +232,12 @@ GameObject& BikeFactory::showroomModel(Runtime& runtime, GameObject& parent, int
     PropFactory::renderer(chassis, look.mesh, {0.0f, 1.95f, 0.0f}, {1.92f, 3.9f, 4.48f}, look.colour, Finish::RimLit);
     for (float z : {1.48f, -1.48f}) {
         PropFactory::centredProp(chassis, z > 0 ? "front wheel" : "rear wheel", "wheel", {0.0f, 0.68f, z},
-                                {0.36f, 1.36f, 1.36f}, tyre, Finish::Polished);
+                                 {0.36f, 1.36f, 1.36f}, tyre, Finish::Polished);
     }
     const LampSpots& lamps = lampSpots[static_cast<std::size_t>(index)];
     PropFactory::prop(chassis, "headlight", "lamp", lamps.head * 2.0f, {0.3f, 0.3f, 0.06f}, {1.0f, 0.97f, 0.85f, 1.0f});
     PropFactory::prop(chassis, ObjectName::brakelights, "lamp", lamps.tail * 2.0f, {0.3f, 0.14f, 0.06f},
-                     {1.0f, 0.08f, 0.05f, 1.0f});
+                      {1.0f, 0.08f, 0.05f, 1.0f});
     return model;
 }
 
@@ -254,11 +255,11 @@ namespace {
 
 void lamps(GameObject& bike, GameObject& chassis, int index, RiderParts& parts) {
     parts.brakelights = &PropFactory::prop(chassis, ObjectName::brakelights, "lamp", {0.0f, 1.5f, -2.35f},
-                                          {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
+                                           {0.7f, 0.25f, 0.1f}, {1.0f, 0.08f, 0.05f, 1.0f});
     parts.hornlights = &PropFactory::prop(chassis, ObjectName::hornlights, "lamp", {0.0f, 1.9f, 2.35f},
-                                         {0.9f, 0.3f, 0.1f}, {1.0f, 0.85f, 0.2f, 1.0f});
+                                          {0.9f, 0.3f, 0.1f}, {1.0f, 0.85f, 0.2f, 1.0f});
     GameObject& headlight = PropFactory::prop(chassis, "headlight", "lamp", {0.0f, 1.55f, 2.4f}, {0.45f, 0.45f, 0.1f},
-                                             {1.0f, 0.97f, 0.85f, 1.0f});
+                                              {1.0f, 0.97f, 0.85f, 1.0f});
     // Aimed a little down and bright, so at night and in the rain it throws a
     // patch of light on the road ahead.
     headlight.transform().setLocalEulerAngles({7.0f, 0.0f, 0.0f});
@@ -273,9 +274,9 @@ void lamps(GameObject& bike, GameObject& chassis, int index, RiderParts& parts) 
     // The police bike's light bar flashes red and blue.
     // On the bar over the top box, behind the rider, where the chase camera sees it.
     GameObject& red = PropFactory::prop(chassis, "police red", "lamp", {-0.34f, 2.72f, -1.8f}, {0.6f, 0.34f, 0.3f},
-                                       {1.0f, 0.1f, 0.1f, 1.0f});
+                                        {1.0f, 0.1f, 0.1f, 1.0f});
     GameObject& blue = PropFactory::prop(chassis, "police blue", "lamp", {0.34f, 2.72f, -1.8f}, {0.6f, 0.34f, 0.3f},
-                                        {0.15f, 0.3f, 1.0f, 1.0f});
+                                         {0.15f, 0.3f, 1.0f, 1.0f});
     auto& flasher = bike.addComponent<AnimationPlayer>("police lights", 0.5f, true);
     flasher.animate = [&red, &blue](AnimationPlayer& p) {
         const bool first = p.normalizedTime() < 0.5f;
@@ -299,7 +300,8 @@ void crashSparks(GameObject& bike) {
 void sounds(GameObject& bike, const SoundBank& bank, RiderParts& parts) {
     Runtime& runtime = bike.runtime();
     GameObject& engine = runtime.createObject(ObjectName::enginesound, &bike);
-    parts.engine = &engine.addComponent<AudioSource>(AudioSource::Settings{bank.clip("engine"), 0.25f, 1.0f, true, true});
+    parts.engine =
+        &engine.addComponent<AudioSource>(AudioSource::Settings{bank.clip("engine"), 0.25f, 1.0f, true, true});
     GameObject& horn = runtime.createObject(ObjectName::horn, &bike);
     parts.horn = &horn.addComponent<AudioSource>(AudioSource::Settings{bank.clip("horn"), 0.9f, 1.0f, true, false});
     GameObject& brake = runtime.createObject(ObjectName::brake, &bike);

@@ -5,8 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/EnvironmentRoot.h"
 #include "game/race/RaceLists.h"
-#include "scenes/RaceTuning.h"
 #include "scenes/PropFactory.h"
+#include "scenes/RaceTuning.h"
 #include "scenes/SceneryLoop.h"
 
 namespace motolane {
@@ -32,7 +32,6 @@ void alongTheRoad(float spacing, Place place) {
 }
 
 float roadsideOffset(float side, float distance) { return RaceTuning::roadCentreX + side * (roadsideX + distance); }
-
 
 }  // namespace
 
@@ -62,7 +61,9 @@ std::vector<GameObject*> EnvironmentFactory::build(Runtime& runtime) {
     city(rainRoot, true);
     // In `gameMode` order, by the list's names.
     std::vector<GameObject*> environments(static_cast<std::size_t>(Environment::count), nullptr);
-    auto at = [&environments](Environment entry) -> GameObject*& { return environments[static_cast<std::size_t>(entry)]; };
+    auto at = [&environments](Environment entry) -> GameObject*& {
+        return environments[static_cast<std::size_t>(entry)];
+    };
     at(Environment::city) = &cityRoot;
     at(Environment::desert) = &desertRoot;
     at(Environment::snow) = &snowRoot;
@@ -84,29 +85,31 @@ GameObject& root(Runtime& runtime, const std::string& name) {
 
 void city(GameObject& root, bool wet) {
     constexpr std::array<Colour, 5> facades{{{0.62f, 0.58f, 0.52f, 1.0f},
-                                              {0.45f, 0.5f, 0.58f, 1.0f},
-                                              {0.7f, 0.46f, 0.36f, 1.0f},
-                                              {0.78f, 0.76f, 0.7f, 1.0f},
-                                              {0.35f, 0.38f, 0.44f, 1.0f}}};
+                                             {0.45f, 0.5f, 0.58f, 1.0f},
+                                             {0.7f, 0.46f, 0.36f, 1.0f},
+                                             {0.78f, 0.76f, 0.7f, 1.0f},
+                                             {0.35f, 0.38f, 0.44f, 1.0f}}};
     alongTheRoad(50.0f, [&](float side, float z, int i) {
         const float height = 30.0f + static_cast<float>((i * 37) % 70);
         const float width = 24.0f + static_cast<float>((i * 13) % 16);
         Colour c = facades[static_cast<std::size_t>(i) % facades.size()];
         if (wet) c = {c.r * 0.55f, c.g * 0.58f, c.b * 0.66f, 1.0f};
         PropFactory::prop(root, "building", "building", {roadsideOffset(side, width * 0.5f + 4.0f), 0.0f, z},
-                         {width, height, 40.0f}, c);
+                          {width, height, 40.0f}, c);
     });
-    if (wet) PropFactory::prop(root, "rain", "raindrops", {RaceTuning::roadCentreX, 0.0f, 0.0f}, {80.0f, 40.0f, 80.0f}, {0.7f, 0.75f, 0.85f, 0.6f});
+    if (wet)
+        PropFactory::prop(root, "rain", "raindrops", {RaceTuning::roadCentreX, 0.0f, 0.0f}, {80.0f, 40.0f, 80.0f},
+                          {0.7f, 0.75f, 0.85f, 0.6f});
 }
 
 void desert(GameObject& root) {
     alongTheRoad(80.0f, [&](float side, float z, int i) {
         const float size = 40.0f + static_cast<float>((i * 29) % 50);
         PropFactory::prop(root, "dune", "dune", {roadsideOffset(side, size * 0.8f + 8.0f), 0.0f, z},
-                         {size * 1.6f, size * 0.35f, size}, {0.9f, 0.74f, 0.48f, 1.0f});
+                          {size * 1.6f, size * 0.35f, size}, {0.9f, 0.74f, 0.48f, 1.0f});
         if (i % 3 == 0) {
             PropFactory::prop(root, "rock", "rock", {roadsideOffset(side, 3.0f), 0.0f, z + 30.0f}, {5.0f, 4.0f, 5.0f},
-                             {0.6f, 0.42f, 0.3f, 1.0f});
+                              {0.6f, 0.42f, 0.3f, 1.0f});
         }
     });
 }
@@ -114,24 +117,24 @@ void desert(GameObject& root) {
 void snow(GameObject& root) {
     alongTheRoad(25.0f, [&](float side, float z, int i) {
         const float height = 16.0f + static_cast<float>((i * 7) % 14);
-        PropFactory::prop(root, "pine", "pine", {roadsideOffset(side, 6.0f + static_cast<float>((i * 11) % 30)), 0.0f, z},
-                         {height * 0.45f, height, height * 0.45f}, {0.16f, 0.36f, 0.26f, 1.0f});
+        PropFactory::prop(root, "pine", "pine",
+                          {roadsideOffset(side, 6.0f + static_cast<float>((i * 11) % 30)), 0.0f, z},
+                          {height * 0.45f, height, height * 0.45f}, {0.16f, 0.36f, 0.26f, 1.0f});
         if (i % 4 == 0) {
             PropFactory::prop(root, "snowbank", "snowbank", {roadsideOffset(side, 1.0f), 0.0f, z}, {4.0f, 1.6f, 18.0f},
-                             {0.96f, 0.97f, 1.0f, 1.0f});
+                              {0.96f, 0.97f, 1.0f, 1.0f});
         }
     });
 }
 
 void autumn(GameObject& root) {
-    constexpr std::array<Colour, 4> leaves{{{0.9f, 0.45f, 0.1f, 1.0f},
-                                             {0.8f, 0.2f, 0.1f, 1.0f},
-                                             {0.95f, 0.72f, 0.15f, 1.0f},
-                                             {0.6f, 0.3f, 0.12f, 1.0f}}};
+    constexpr std::array<Colour, 4> leaves{
+        {{0.9f, 0.45f, 0.1f, 1.0f}, {0.8f, 0.2f, 0.1f, 1.0f}, {0.95f, 0.72f, 0.15f, 1.0f}, {0.6f, 0.3f, 0.12f, 1.0f}}};
     alongTheRoad(22.0f, [&](float side, float z, int i) {
         const float height = 12.0f + static_cast<float>((i * 5) % 10);
-        PropFactory::prop(root, "tree", "tree", {roadsideOffset(side, 4.0f + static_cast<float>((i * 13) % 26)), 0.0f, z},
-                         {height * 0.8f, height, height * 0.8f}, leaves[static_cast<std::size_t>(i) % leaves.size()]);
+        PropFactory::prop(root, "tree", "tree",
+                          {roadsideOffset(side, 4.0f + static_cast<float>((i * 13) % 26)), 0.0f, z},
+                          {height * 0.8f, height, height * 0.8f}, leaves[static_cast<std::size_t>(i) % leaves.size()]);
     });
 }
 

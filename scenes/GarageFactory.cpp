@@ -12,8 +12,8 @@
 #include "game/frontend/MainCameraSwipe.h"
 #include "game/frontend/mainmenu.h"
 #include "scenes/BikeFactory.h"
-#include "scenes/WidgetFactory.h"
 #include "scenes/PropFactory.h"
+#include "scenes/WidgetFactory.h"
 
 namespace motolane {
 
@@ -72,7 +72,7 @@ GameObject& GarageFactory::stage(Runtime& runtime, mainmenu& menu) {
     GameObject& showroom = runtime.createObject("showroom");
     showroom.addComponent<EnvironmentRoot>("showroom");
     PropFactory::prop(showroom, "turntable", "turntable", {0.0f, 0.0f, 0.0f}, {turntableSize, 0.22f, turntableSize},
-                     {0.3f, 0.32f, 0.38f, 1.0f});
+                      {0.3f, 0.32f, 0.38f, 1.0f});
     GameObject& stand = runtime.createObject("bike stand", &showroom);
     stand.transform().setLocalPosition({0.0f, 0.2f, 0.0f});
     stand.transform().setLocalEulerAngles({0.0f, -32.0f, 0.0f});
@@ -92,15 +92,16 @@ GameObject& GarageFactory::panel(WidgetFactory& w, GameObject& canvas, mainmenu&
              TextAlignment::MiddleLeft, W::gold);
     ui.label(panel, "garage hint", W::at({0.0f, 1.0f}, {42.0f, -86.0f}, {600.0f, 30.0f}), "Drag to turn the bike", 20,
              TextAlignment::MiddleLeft, W::muted);
-    Button& previous = ui.button(panel, "previous", W::at({0.0f, 0.5f}, {30.0f, 20.0f}, {90.0f, 130.0f}), "\u25C0", W::subtle,
-                                 [&menu](const std::string&) { menu.showPreviousBIKE(); });
+    Button& previous = ui.button(panel, "previous", W::at({0.0f, 0.5f}, {30.0f, 20.0f}, {90.0f, 130.0f}), "\u25C0",
+                                 W::subtle, [&menu](const std::string&) { menu.showPreviousBIKE(); });
     Button& next = ui.button(panel, "next", W::at({1.0f, 0.5f}, {-30.0f, 20.0f}, {90.0f, 130.0f}), "\u25B6", W::subtle,
                              [&menu](const std::string&) { menu.showNextBIKE(); });
     previous.gameObject().findChild("previous caption")->getComponent<Text>()->fontSize = 44;
     next.gameObject().findChild("next caption")->getComponent<Text>()->fontSize = 44;
     arrows(w, panel);
 
-    Image& bottom = ui.panel(panel, "garage bottom bar", RectLayout::anchored({0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 150.0f}, {0.5f, 0.0f}),
+    Image& bottom = ui.panel(panel, "garage bottom bar",
+                             RectLayout::anchored({0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 150.0f}, {0.5f, 0.0f}),
                              {0.03f, 0.04f, 0.06f, 0.95f});
     bottom.raycastTarget = false;
     for (int i = 0; i < bikeCount; ++i) {
@@ -137,7 +138,8 @@ void arrows(WidgetFactory& w, GameObject& panel) {
     auto& blink = group.addComponent<BlinkingArrows>();
     auto arrow = [&](const char* name, float x, const char* glyph) {
         GameObject& a = ui.label(group, name, W::at({0.5f, 0.5f}, {x, 20.0f}, {40.0f, 60.0f}), glyph, 26,
-                                 TextAlignment::MiddleCentre, W::gold).gameObject();
+                                 TextAlignment::MiddleCentre, W::gold)
+                            .gameObject();
         a.setActive(false);
         return &a;
     };
@@ -161,7 +163,9 @@ void bikePage(WidgetFactory& w, GameObject& panel, mainmenu& menu, int index) {
     info.setActive(shown);
     menu.bike_info.push_back(&info);
 
-    GameObject& dot = w.disc(panel, "bike dot " + n, {-84.0f + 24.0f * static_cast<float>(index), -195.0f}, 16.0f, W::gold).gameObject();
+    GameObject& dot =
+        w.disc(panel, "bike dot " + n, {-84.0f + 24.0f * static_cast<float>(index), -195.0f}, 16.0f, W::gold)
+            .gameObject();
     dot.setActive(shown);
     menu.bike_dots.push_back(&dot);
 

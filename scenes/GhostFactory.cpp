@@ -25,7 +25,8 @@ std::optional<RideRecord> bestRide(GameState& state, PreferenceStore& prefs) {
     RecordStore& store = *state.records.store;
     if (state.records.daily) return store.dailyBest(state.records.today.text());
     const std::string mode = RideWords::modeOf(state.race, prefs.getInt(PreferenceKeys::carno));
-    const std::string location = mode == "police" ? "city" : RideWords::locationOf(prefs.getString(PreferenceKeys::mode));
+    const std::string location =
+        mode == "police" ? "city" : RideWords::locationOf(prefs.getString(PreferenceKeys::mode));
     const auto best = store.best(mode, location);
     if (best.empty()) return std::nullopt;
     return best.front();
@@ -56,7 +57,8 @@ GhostRider* GhostFactory::build(Runtime& runtime, int bikeLook) {
     rider.model->setActive(false);
     UiFactory ui(runtime);
     GameObject& canvas = ui.canvas("ghost canvas", 1);
-    Image& backing = ui.panel(canvas, "ghost gap panel", RectLayout::anchored({0.5f, 1.0f}, {0.0f, -84.0f}, {380.0f, 44.0f}, {0.5f, 1.0f}),
+    Image& backing = ui.panel(canvas, "ghost gap panel",
+                              RectLayout::anchored({0.5f, 1.0f}, {0.0f, -84.0f}, {380.0f, 44.0f}, {0.5f, 1.0f}),
                               {0.05f, 0.08f, 0.14f, 0.72f});
     backing.sprite = "rounded";
     backing.raycastTarget = false;

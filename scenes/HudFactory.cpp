@@ -9,23 +9,23 @@
 #include "engine/ui/Dial.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/records/WorldRankLabel.h"
 #include "game/ads/FailAds.h"
 #include "game/ads/PauseAds.h"
 #include "game/ads/RewardedVideoAds.h"
 #include "game/race/CloseCallBanner.h"
 #include "game/race/GamePlayController.h"
-#include "game/race/SpeedDial.h"
+#include "game/race/RaceLists.h"
 #include "game/race/RideResultPanel.h"
+#include "game/race/SpeedDial.h"
+#include "game/records/WorldRankLabel.h"
 #include "game/rider/BIKECamera.h"
-#include "game/rider/carcontroller.h"
 #include "game/rider/HornRestIcon.h"
 #include "game/rider/PoliceSiren.h"
-#include "game/rider/carhorn.h"
-#include "game/rider/SteeringPad.h"
-#include "game/rider/speeddown.h"
-#include "game/race/RaceLists.h"
 #include "game/rider/RiderParts.h"
+#include "game/rider/SteeringPad.h"
+#include "game/rider/carcontroller.h"
+#include "game/rider/carhorn.h"
+#include "game/rider/speeddown.h"
 #include "game/state/SceneNames.h"
 #include "scenes/HudLayout.h"
 #include "scenes/UiFactory.h"
@@ -58,13 +58,11 @@ Colour see(Colour colour) { return {colour.r, colour.g, colour.b, 0.55f}; }
 namespace HudFactory {
 namespace {
 
-GameObject& ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& race,
-                      const HudLayout& places);
-GameObject& controls(UiFactory& ui, GameObject& canvas, int layout, BIKECamera& views,
-                     const RiderParts& rider, const HudLayout& places);
+GameObject& ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& race, const HudLayout& places);
+GameObject& controls(UiFactory& ui, GameObject& canvas, int layout, BIKECamera& views, const RiderParts& rider,
+                     const HudLayout& places);
 GameObject& pausePanel(UiFactory& ui, GameObject& canvas, GamePlayController& race);
-GameObject& resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& race,
-                        const HudLayout& places);
+GameObject& resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& race, const HudLayout& places);
 void rewardedVideo(UiFactory& ui, GameObject& box, GameObject& panel);
 // What the ride's moments show: the speedometer, the close-call pop-up,
 // the magnet's and boost's timers, the horn's rest and the police siren.
@@ -98,10 +96,14 @@ void HudFactory::build(Runtime& runtime, GamePlayController& race, BIKECamera& v
     moments(ui, hud, race, rider, places);
     if (rider.siren != nullptr) siren(runtime, race, rider);
     // Built in drawing order: hints under banners, the pause and result panels on top.
-    GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic", ButtonName::brakehint, true, places);
-    GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane", ButtonName::hornhint, false, places);
-    GameObject& notice = hint(ui, canvas, race, 2, "heavy traffic notice", "Heavy traffic ahead", ButtonName::smashinfo, false, places);
-    GameObject& info = hint(ui, canvas, race, 3, "heavy traffic info", "Dense traffic: pass close for big points", ButtonName::smash, false, places);
+    GameObject& brakeHint = hint(ui, canvas, race, 0, "brake hint", "Hold BRAKE to slow down before traffic",
+                                 ButtonName::brakehint, true, places);
+    GameObject& hornHint = hint(ui, canvas, race, 1, "horn hint", "Tap HORN: the car ahead moves to a free lane",
+                                ButtonName::hornhint, false, places);
+    GameObject& notice =
+        hint(ui, canvas, race, 2, "heavy traffic notice", "Heavy traffic ahead", ButtonName::smashinfo, false, places);
+    GameObject& info = hint(ui, canvas, race, 3, "heavy traffic info", "Dense traffic: pass close for big points",
+                            ButtonName::smash, false, places);
     GameObject& crashBanner = banner(ui, canvas, "crash banner", "CRASHED!", false, places);
     GameObject& result = resultPanel(ui, canvas, race, places);
     GameObject& pause = pausePanel(ui, canvas, race);
@@ -128,8 +130,10 @@ void HudFactory::steeringPad(Runtime& runtime, GamePlayController& race, const H
     GameObject& pad = ui.group(*hud, "steering pad");
     auto& steering = pad.addComponent<SteeringPad>();
     steering.gain = gain;
-    steering.left = &ui.button(pad, ButtonName::steerleft, places.rect(HudSlot::steerLeft), "\u25C0", see(UiFactory::neutral));
-    steering.right = &ui.button(pad, ButtonName::steerright, places.rect(HudSlot::steerRight), "\u25B6", see(UiFactory::neutral));
+    steering.left =
+        &ui.button(pad, ButtonName::steerleft, places.rect(HudSlot::steerLeft), "\u25C0", see(UiFactory::neutral));
+    steering.right =
+        &ui.button(pad, ButtonName::steerright, places.rect(HudSlot::steerRight), "\u25B6", see(UiFactory::neutral));
     // The arrows are small glyphs; drawn large they read at a glance.
     for (Button* half : {steering.left, steering.right}) {
         for (GameObject* child : half->gameObject().children()) {
@@ -141,8 +145,7 @@ void HudFactory::steeringPad(Runtime& runtime, GamePlayController& race, const H
 namespace HudFactory {
 namespace {
 
-GameObject& ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& race,
-                                  const HudLayout& places) {
+GameObject& ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& race, const HudLayout& places) {
     GameObject& hud = ui.group(canvas, "riding hud");
     Image& top = ui.panel(hud, "top bar", places.rect(HudSlot::topBar), UiFactory::panelColour);
     top.raycastTarget = false;
@@ -154,12 +157,12 @@ GameObject& ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& rac
     race.coinsText = &score;
     ui.label(top.gameObject(), "distance caption", at({0.5f, 0.5f}, {0.0f, 12.0f}, {160.0f, 24.0f}), "DISTANCE", 20,
              TextAlignment::MiddleCentre, UiFactory::accent);
-    Text& distance = ui.label(top.gameObject(), "distance", at({0.5f, 0.5f}, {0.0f, -12.0f}, {200.0f, 34.0f}), "0 m",
-                              30);
+    Text& distance =
+        ui.label(top.gameObject(), "distance", at({0.5f, 0.5f}, {0.0f, -12.0f}, {200.0f, 34.0f}), "0 m", 30);
     distance.gameObject().setTag(Tag::dis);
     race.distanceText = &distance;
-    ui.label(top.gameObject(), "close calls caption", at({1.0f, 0.5f}, {-16.0f, 12.0f}, {200.0f, 24.0f}),
-             "CLOSE CALLS", 20, TextAlignment::MiddleRight, UiFactory::accent);
+    ui.label(top.gameObject(), "close calls caption", at({1.0f, 0.5f}, {-16.0f, 12.0f}, {200.0f, 24.0f}), "CLOSE CALLS",
+             20, TextAlignment::MiddleRight, UiFactory::accent);
     race.closecall = &ui.label(top.gameObject(), "close calls", at({1.0f, 0.5f}, {-16.0f, -12.0f}, {200.0f, 34.0f}),
                                "0", 30, TextAlignment::MiddleRight);
 
@@ -177,8 +180,8 @@ GameObject& ridingHud(UiFactory& ui, GameObject& canvas, GamePlayController& rac
     race.above100km = &ui.label(hud, "over 100", row(24.0f, 28.0f), "0", 26, TextAlignment::MiddleLeft);
     ui.label(hud, "oncoming caption", row(56.0f, 22.0f), "ONCOMING", 20, TextAlignment::MiddleLeft, UiFactory::accent);
     race.oppDir = &ui.label(hud, "oncoming", row(80.0f, 28.0f), "0", 26, TextAlignment::MiddleLeft);
-    Text& timer = ui.label(hud, "timer", places.rect(HudSlot::timer), "60 s", 36, TextAlignment::MiddleRight,
-                           UiFactory::accent);
+    Text& timer =
+        ui.label(hud, "timer", places.rect(HudSlot::timer), "60 s", 36, TextAlignment::MiddleRight, UiFactory::accent);
     timer.gameObject().setTag(Tag::timermodetxt);
     race.TIMERtxt = &timer;
     ui.button(hud, ButtonName::pause, places.rect(HudSlot::pauseButton), "II", UiFactory::neutral, toRace(race));
@@ -190,7 +193,8 @@ void siren(Runtime& runtime, GamePlayController& race, const RiderParts& rider) 
     auto& siren = runtime.createObject("police siren").addComponent<PoliceSiren>();
     siren.siren = rider.siren;
     for (GameObject* controls : race.canvas) {
-        if (GameObject* horn = controls->findChild(ButtonName::horn)) siren.horns.push_back(horn->getComponent<Button>());
+        if (GameObject* horn = controls->findChild(ButtonName::horn))
+            siren.horns.push_back(horn->getComponent<Button>());
     }
 }
 
@@ -203,7 +207,7 @@ void speedDial(GameObject& hud, const HudLayout& places) {
 }
 
 void moments(UiFactory& ui, GameObject& hud, GamePlayController& race, const RiderParts& rider,
-                         const HudLayout& places) {
+             const HudLayout& places) {
     PresentationScope dressing(hud.runtime());
     GameObject& popUp = ui.group(hud, "close call pop-up", places.rect(HudSlot::popUp));
     auto& banner = popUp.addComponent<CloseCallBanner>();
@@ -223,18 +227,18 @@ void moments(UiFactory& ui, GameObject& hud, GamePlayController& race, const Rid
 }
 
 PowerTimers::Chip powerChip(UiFactory& ui, GameObject& row, const char* name, const char* words, float x,
-                                        Colour colour) {
+                            Colour colour) {
     constexpr Vec2 size{172.0f, 60.0f};
     PowerTimers::Chip chip;
     Image& panel = ui.panel(row, name, at({0.5f, 0.5f}, {x, 0.0f}, size), colour);
     panel.raycastTarget = false;
     chip.chip = &panel.gameObject();
     chip.name = words;
-    chip.label = &ui.label(panel.gameObject(), std::string(name) + " time", at({0.5f, 1.0f}, {0.0f, -6.0f}, {164.0f, 40.0f}),
-                           words, 22);
+    chip.label = &ui.label(panel.gameObject(), std::string(name) + " time",
+                           at({0.5f, 1.0f}, {0.0f, -6.0f}, {164.0f, 40.0f}), words, 22);
     chip.barWidth = size.x - 16.0f;
-    chip.bar = &ui.panel(panel.gameObject(), std::string(name) + " bar", at({0.0f, 0.0f}, {8.0f, 6.0f}, {chip.barWidth, 6.0f}),
-                         {1.0f, 1.0f, 1.0f, 0.9f});
+    chip.bar = &ui.panel(panel.gameObject(), std::string(name) + " bar",
+                         at({0.0f, 0.0f}, {8.0f, 6.0f}, {chip.barWidth, 6.0f}), {1.0f, 1.0f, 1.0f, 0.9f});
     chip.bar->raycastTarget = false;
     panel.gameObject().setActive(false);
     return chip;
@@ -248,15 +252,16 @@ void hornRest(UiFactory& ui, Button& horn, const RiderParts& rider) {
     }
     auto& rest = horn.gameObject().addComponent<HornRestIcon>();
     rest.bike = rider.bike;
-    rest.label = &ui.label(horn.gameObject(), "horn rest", at({0.5f, 0.0f}, {0.0f, 12.0f}, {130.0f, 28.0f}), "READY", 20);
+    rest.label =
+        &ui.label(horn.gameObject(), "horn rest", at({0.5f, 0.0f}, {0.0f, 12.0f}, {130.0f, 28.0f}), "READY", 20);
     rest.barWidth = 120.0f;
     rest.bar = &ui.panel(horn.gameObject(), "horn rest bar", at({0.0f, 0.0f}, {10.0f, 6.0f}, {rest.barWidth, 6.0f}),
                          {1.0f, 1.0f, 1.0f, 0.0f});
     rest.bar->raycastTarget = false;
 }
 
-GameObject& controls(UiFactory& ui, GameObject& canvas, int layout, BIKECamera& views,
-                                  const RiderParts& rider, const HudLayout& places) {
+GameObject& controls(UiFactory& ui, GameObject& canvas, int layout, BIKECamera& views, const RiderParts& rider,
+                     const HudLayout& places) {
     GameObject& group = ui.group(canvas, layout == 0 ? "controls 0" : "controls 1");
     // Both layouts put the controls in the same places, so changing bikes never
     // moves the player's thumbs. Tucked into the corners and see-through, so
@@ -278,22 +283,25 @@ GameObject& pausePanel(UiFactory& ui, GameObject& canvas, GamePlayController& ra
     Image& panel = ui.panel(canvas, "pause panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.6f});
     // Room under MENU for the settings' button, which the ride's settings add.
     GameObject& box = ui.panel(panel.gameObject(), "pause box", at({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 520.0f}),
-                               UiFactory::panelColour).gameObject();
+                               UiFactory::panelColour)
+                          .gameObject();
     ui.label(box, "paused", at({0.5f, 1.0f}, {0.0f, -24.0f}, {400.0f, 60.0f}), "PAUSED", 48);
-    ui.button(box, ButtonName::resume, at({0.5f, 0.5f}, {0.0f, 125.0f}, {320.0f, 72.0f}), "RESUME", UiFactory::go, toRace(race));
+    ui.button(box, ButtonName::resume, at({0.5f, 0.5f}, {0.0f, 125.0f}, {320.0f, 72.0f}), "RESUME", UiFactory::go,
+              toRace(race));
     ui.button(box, ButtonName::restart, at({0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 72.0f}), "RESTART", UiFactory::neutral,
               toRace(race));
-    ui.button(box, ButtonName::menu, at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 72.0f}), "MENU", UiFactory::neutral, toRace(race));
+    ui.button(box, ButtonName::menu, at({0.5f, 0.5f}, {0.0f, -45.0f}, {320.0f, 72.0f}), "MENU", UiFactory::neutral,
+              toRace(race));
     panel.gameObject().addComponent<PauseAds>();
     panel.gameObject().setActive(false);
     return panel.gameObject();
 }
 
-GameObject& resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& race,
-                                    const HudLayout& places) {
+GameObject& resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& race, const HudLayout& places) {
     Image& panel = ui.panel(canvas, "result panel", RectLayout::stretched(), {0.0f, 0.0f, 0.0f, 0.55f});
     GameObject& box =
-        ui.panel(panel.gameObject(), "result box", places.rect(HudSlot::resultBox), UiFactory::panelColour).gameObject();
+        ui.panel(panel.gameObject(), "result box", places.rect(HudSlot::resultBox), UiFactory::panelColour)
+            .gameObject();
     Text& title = ui.label(box, "result title", at({0.5f, 1.0f}, {0.0f, -30.0f}, {500.0f, 60.0f}), "RIDE OVER", 48);
     race.resultTitle = &title;
     Text& best = ui.label(box, "new best", at({0.5f, 1.0f}, {0.0f, -92.0f}, {500.0f, 40.0f}), "NEW BEST!", 30,
@@ -319,10 +327,12 @@ GameObject& resultPanel(UiFactory& ui, GameObject& canvas, GamePlayController& r
              TextAlignment::MiddleCentre, UiFactory::accent);
     race.finalScores = &ui.label(box, "coins", at({0.5f, 0.5f}, {150.0f, -45.0f}, {260.0f, 56.0f}), "0", 44);
     earnings(ui, box, race, title);
-    ui.button(box, ButtonName::restart, at({0.5f, 0.0f}, {-200.0f, 16.0f}, {180.0f, 72.0f}), "RETRY", UiFactory::go, toRace(race));
+    ui.button(box, ButtonName::restart, at({0.5f, 0.0f}, {-200.0f, 16.0f}, {180.0f, 72.0f}), "RETRY", UiFactory::go,
+              toRace(race));
     ui.button(box, ButtonName::garage, at({0.5f, 0.0f}, {0.0f, 16.0f}, {180.0f, 72.0f}), "GARAGE", UiFactory::neutral,
               toRace(race));
-    ui.button(box, ButtonName::menu, at({0.5f, 0.0f}, {200.0f, 16.0f}, {180.0f, 72.0f}), "MENU", UiFactory::neutral, toRace(race));
+    ui.button(box, ButtonName::menu, at({0.5f, 0.0f}, {200.0f, 16.0f}, {180.0f, 72.0f}), "MENU", UiFactory::neutral,
+              toRace(race));
     rewardedVideo(ui, box, panel.gameObject());
     panel.gameObject().addComponent<FailAds>();
     panel.gameObject().setActive(false);
@@ -357,7 +367,7 @@ void rewardedVideo(UiFactory& ui, GameObject& box, GameObject& panel) {
 }
 
 GameObject& banner(UiFactory& ui, GameObject& canvas, const char* name, const char* text, bool shown,
-                               const HudLayout& places) {
+                   const HudLayout& places) {
     const bool cover = std::string(name) == "start cover";
     // The crash banner stands high, over the road ahead, so the fallen bike stays in view.
     Image& panel = ui.panel(canvas, name, cover ? RectLayout::stretched() : places.rect(HudSlot::crashBanner),
@@ -369,7 +379,7 @@ GameObject& banner(UiFactory& ui, GameObject& canvas, const char* name, const ch
 }
 
 GameObject& hint(UiFactory& ui, GameObject& canvas, GamePlayController& race, int row, const char* name,
-                             const char* text, const char* button, bool shown, const HudLayout& places) {
+                 const char* text, const char* button, bool shown, const HudLayout& places) {
     const HudSlot slot = hintSlot(row);
     const RectLayout card = places.rect(slot);
     Image& panel = ui.panel(canvas, name, card, UiFactory::panelColour);

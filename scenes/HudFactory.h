@@ -25,8 +25,8 @@ namespace HudFactory {
 // `rider` holds the parts of the bike the ride shows, which the throttle,
 // brake and horn of both layouts act on (none when no bike shows).
 // `places` says where each piece goes.
-void build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout,
-           const RiderParts& rider, const HudLayout& places);
+void build(Runtime& runtime, GamePlayController& race, BIKECamera& views, int layout, const RiderParts& rider,
+           const HudLayout& places);
 
 // The touch steering pad under the thumb away from GAS, in the riding HUD;
 // built only for rides steered by touch.

@@ -6,27 +6,27 @@ namespace motolane {
 
 // The places on the ride's screen, one per piece of the HUD.
 enum class HudSlot {
-    topBar,         // score, distance and close calls, top centre
-    pauseButton,    // top-right corner
-    viewButton,     // beside pause
-    rideStats,      // the OVER 100 and ONCOMING column, top left under the bar
-    timer,          // top right under the bar
-    speed,          // bottom centre, under the bike
-    gas,            // the throttle thumb's corner
-    brake,          // beside GAS, a gap between them
-    horn,           // above GAS
-    steerLeft,      // the steering pad under the other thumb
+    topBar,       // score, distance and close calls, top centre
+    pauseButton,  // top-right corner
+    viewButton,   // beside pause
+    rideStats,    // the OVER 100 and ONCOMING column, top left under the bar
+    timer,        // top right under the bar
+    speed,        // bottom centre, under the bike
+    gas,          // the throttle thumb's corner
+    brake,        // beside GAS, a gap between them
+    horn,         // above GAS
+    steerLeft,    // the steering pad under the other thumb
     steerRight,
-    noticeChip,     // the heavy-traffic chip at the HUD's edge
-    hintCard,       // first hint card, at the side, clear of the road
-    secondHintCard, // under the first
-    infoCard,       // the information card the chip opens, the other side
-    crashBanner,    // high over the road ahead
-    speedDial,      // bottom centre, for a dial in place of the speed text
-    powerIcons,     // a row under the top bar, for horn/magnet/boost icons
-    popUp,          // over the road's far end, for short pop-ups
-    lightBar,       // a strip along the top edge
-    resultBox,      // the ride's result, centred
+    noticeChip,      // the heavy-traffic chip at the HUD's edge
+    hintCard,        // first hint card, at the side, clear of the road
+    secondHintCard,  // under the first
+    infoCard,        // the information card the chip opens, the other side
+    crashBanner,     // high over the road ahead
+    speedDial,       // bottom centre, for a dial in place of the speed text
+    powerIcons,      // a row under the top bar, for horn/magnet/boost icons
+    popUp,           // over the road's far end, for short pop-ups
+    lightBar,        // a strip along the top edge
+    resultBox,       // the ride's result, centred
 };
 
 // Where the ride's HUD puts each piece, in canvas units. The canvas is laid out

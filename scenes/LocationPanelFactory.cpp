@@ -58,8 +58,8 @@ void emblem(UiFactory& ui, GameObject& band, int place) {
                 const float h = 50.0f + static_cast<float>((i * 37) % 70);
                 shape(ui, band, n + " tower", {-96.0f + 48.0f * static_cast<float>(i), -83.0f + h * 0.5f}, {40.0f, h},
                       {0.12f, 0.2f, 0.34f, 1.0f});
-                shape(ui, band, n + " window", {-96.0f + 48.0f * static_cast<float>(i), -90.0f + h * 0.8f}, {16.0f, 8.0f},
-                      {1.0f, 0.85f, 0.45f, 1.0f});
+                shape(ui, band, n + " window", {-96.0f + 48.0f * static_cast<float>(i), -90.0f + h * 0.8f},
+                      {16.0f, 8.0f}, {1.0f, 0.85f, 0.45f, 1.0f});
             }
             break;
         case 1:  // sun over the dunes
@@ -74,7 +74,8 @@ void emblem(UiFactory& ui, GameObject& band, int place) {
                 shape(ui, band, n + " cap", {x, -2.0f}, {26.0f, 18.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, "pill");
             }
             for (int i = 0; i < 6; ++i) {
-                shape(ui, band, n + " flake", {-100.0f + 40.0f * static_cast<float>(i), 50.0f - static_cast<float>((i * 23) % 40)},
+                shape(ui, band, n + " flake",
+                      {-100.0f + 40.0f * static_cast<float>(i), 50.0f - static_cast<float>((i * 23) % 40)},
                       {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, "circle");
             }
             break;
@@ -91,7 +92,8 @@ void emblem(UiFactory& ui, GameObject& band, int place) {
             shape(ui, band, n + " cloud", {30.0f, 40.0f}, {100.0f, 70.0f}, {0.7f, 0.75f, 0.8f, 1.0f}, "circle");
             shape(ui, band, n + " cloud", {0.0f, 22.0f}, {170.0f, 40.0f}, {0.62f, 0.68f, 0.74f, 1.0f}, "pill");
             for (int i = 0; i < 7; ++i) {
-                shape(ui, band, n + " drop", {-75.0f + 25.0f * static_cast<float>(i), -30.0f - static_cast<float>((i * 17) % 36)},
+                shape(ui, band, n + " drop",
+                      {-75.0f + 25.0f * static_cast<float>(i), -30.0f - static_cast<float>((i * 17) % 36)},
                       {6.0f, 22.0f}, {0.6f, 0.8f, 1.0f, 1.0f}, "pill");
             }
             break;
@@ -122,8 +124,10 @@ GameObject& LocationPanelFactory::build(WidgetFactory& w, GameObject& canvas, ma
     scroll.onEndDrag(snap, [&snap](const PointerEvent&) { snap.DragEnd(); });
 
     const float contentWidth = cardGap + 5.0f * (cardWidth + cardGap);
-    Image& content = ui.panel(list, "location cards", RectLayout::anchored({0.0f, 0.5f}, {0.0f, 0.0f}, {contentWidth, cardHeight + 20.0f}, {0.0f, 0.5f}),
-                              Colour::clear());
+    Image& content =
+        ui.panel(list, "location cards",
+                 RectLayout::anchored({0.0f, 0.5f}, {0.0f, 0.0f}, {contentWidth, cardHeight + 20.0f}, {0.0f, 0.5f}),
+                 Colour::clear());
     content.raycastTarget = false;
     scroll.setContent(content);
     for (int i = 0; i < 5; ++i) {
@@ -139,15 +143,17 @@ GameObject& LocationPanelFactory::build(WidgetFactory& w, GameObject& canvas, ma
         Image& lock = ui.panel(content.gameObject(), "location lock " + n, cardRect(k), W::lockShade);
         lock.sprite = "rounded";
         w.padlock(lock.gameObject(), "location padlock " + n, {0.0f, 78.0f}, 76.0f);
-        ui.label(lock.gameObject(), "location locked name " + n, W::centred({0.0f, 6.0f}, {260.0f, 40.0f}), place.caption, 30);
+        ui.label(lock.gameObject(), "location locked name " + n, W::centred({0.0f, 6.0f}, {260.0f, 40.0f}),
+                 place.caption, 30);
         w.coin(lock.gameObject(), "location price coin " + n, {-58.0f, -42.0f}, 32.0f);
         ui.label(lock.gameObject(), "location price " + n, W::centred({26.0f, -42.0f}, {130.0f, 40.0f}),
                  std::to_string(mainmenu::locationPrices[k - 1]), 28, TextAlignment::MiddleLeft, W::gold);
-        w.button(lock.gameObject(), place.unlockButton, W::centred({0.0f, -110.0f}, {190.0f, 72.0f}), "UNLOCK", W::gold, 24);
+        w.button(lock.gameObject(), place.unlockButton, W::centred({0.0f, -110.0f}, {190.0f, 72.0f}), "UNLOCK", W::gold,
+                 24);
         menu.location_Lock.push_back(&lock.gameObject());
     }
-    ui.label(panel, "location hint", W::at({0.5f, 0.0f}, {0.0f, 110.0f}, {700.0f, 30.0f}), "Drag the list to see every location",
-             20, TextAlignment::MiddleCentre, W::muted);
+    ui.label(panel, "location hint", W::at({0.5f, 0.0f}, {0.0f, 110.0f}, {700.0f, 30.0f}),
+             "Drag the list to see every location", 20, TextAlignment::MiddleCentre, W::muted);
     w.button(panel, "backlocation", W::at({0.0f, 0.0f}, {30.0f, 26.0f}, {170.0f, 72.0f}), "BACK", W::subtle, 26);
     return panel;
 }

@@ -14,8 +14,8 @@
 #include "game/ads/QuitAds.h"
 #include "game/ads/RewardedVideoAds.h"
 #include "game/ads/Staticadswork.h"
-#include "scenes/WidgetFactory.h"
 #include "scenes/UiFactory.h"
+#include "scenes/WidgetFactory.h"
 
 namespace motolane {
 
@@ -54,7 +54,8 @@ void MenuAds::home(WidgetFactory& w, GameObject& home) {
     home.addComponent<BannerADs>();
     // "rewardedad" is the menu's own name for this button, which its dispatch passes by.
     auto& rewarded = home.addComponent<RewardedVideoAds>();
-    Button& coins = w.button(home, "rewardedad", W::centred({-440.0f, -40.0f}, {300.0f, 90.0f}), "FREE COINS", W::darkGold, 30);
+    Button& coins =
+        w.button(home, "rewardedad", W::centred({-440.0f, -40.0f}, {300.0f, 90.0f}), "FREE COINS", W::darkGold, 30);
     coins.onClick(rewarded, [&rewarded](const std::string&) { rewarded.ShowRewardedAdForCoins(); });
     rewarded.rewardButton = &coins;
     promotion(w, home);
@@ -73,10 +74,10 @@ void promotion(WidgetFactory& w, GameObject& home) {
         const std::string name = "promo" + std::to_string(i + 1);
         Button& card = w.ui().button(panel, name, RectLayout::stretched(), "", e.band);
         card.sprite = "rounded";
-        w.ui().label(card.gameObject(), name + " caption", RectLayout::stretched({12.0f, 50.0f}, {-12.0f, -8.0f}), e.caption,
-                     30);
-        w.ui().label(card.gameObject(), name + " detail", RectLayout::stretched({12.0f, 6.0f}, {-12.0f, -58.0f}), e.detail,
-                     20, TextAlignment::MiddleCentre, W::muted);
+        w.ui().label(card.gameObject(), name + " caption", RectLayout::stretched({12.0f, 50.0f}, {-12.0f, -8.0f}),
+                     e.caption, 30);
+        w.ui().label(card.gameObject(), name + " detail", RectLayout::stretched({12.0f, 6.0f}, {-12.0f, -58.0f}),
+                     e.detail, 20, TextAlignment::MiddleCentre, W::muted);
         entries[i] = &card.gameObject();
         // Entry 2 is the one a panel opens on.
         card.gameObject().setActive(i == 1);
@@ -93,7 +94,8 @@ void promotion(WidgetFactory& w, GameObject& home) {
                                         &Staticadswork::OpenPromo3, &Staticadswork::OpenPromo4};
     for (std::size_t i = 0; i < 4; ++i) {
         auto handler = open[i];
-        entries[i]->getComponent<Button>()->onClick(promo, [&promo, handler](const std::string&) { (promo.*handler)(); });
+        entries[i]->getComponent<Button>()->onClick(promo,
+                                                    [&promo, handler](const std::string&) { (promo.*handler)(); });
     }
 }
 
@@ -106,7 +108,8 @@ void MenuAds::settingsRow(WidgetFactory& w, GameObject& box, float y) {
     auto& adsSwitch = box.addComponent<AdsSettingSwitch>();
     for (const bool on : {true, false}) {
         const char* name = on ? "adson" : "adsoff";
-        Image& mark = ui.panel(box, std::string(name) + " mark", W::centred({on ? 70.0f : 230.0f, y}, {150.0f, 84.0f}), W::gold);
+        Image& mark =
+            ui.panel(box, std::string(name) + " mark", W::centred({on ? 70.0f : 230.0f, y}, {150.0f, 84.0f}), W::gold);
         mark.sprite = "rounded";
         mark.raycastTarget = false;
         Button& button = w.button(box, name, W::centred({on ? 70.0f : 230.0f, y}, {136.0f, 72.0f}), on ? "ON" : "OFF",

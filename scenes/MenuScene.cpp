@@ -19,10 +19,10 @@
 #include "scenes/GarageFactory.h"
 #include "scenes/LocationPanelFactory.h"
 #include "scenes/MenuAds.h"
-#include "scenes/WidgetFactory.h"
 #include "scenes/RecordsPanelFactory.h"
 #include "scenes/SettingsDialog.h"
 #include "scenes/SoundBank.h"
+#include "scenes/WidgetFactory.h"
 
 namespace motolane {
 
@@ -76,7 +76,8 @@ void MenuScene::build(Runtime& runtime, const SoundBank& sounds) {
     menu.ratePageAddress = ratePage;
     GameObject& music = runtime.createObject("menu music");
     // Started by the menu once it has read the music switch.
-    menu.policecar = &music.addComponent<AudioSource>(AudioSource::Settings{sounds.clip("music"), musicVolume, 1.0f, true, false});
+    menu.policecar =
+        &music.addComponent<AudioSource>(AudioSource::Settings{sounds.clip("music"), musicVolume, 1.0f, true, false});
 
     WidgetFactory w(runtime, [&menu](const std::string& name) { menu.btn(name); });
     GameObject& stage = GarageFactory::stage(runtime, menu);
@@ -129,8 +130,8 @@ GameObject& home(WidgetFactory& w, GameObject& canvas) {
     road(w, home);
     ui.label(home, "game title", W::at({0.5f, 1.0f}, {0.0f, -100.0f}, {1000.0f, 130.0f}), "MOTOLANE", 112,
              TextAlignment::MiddleCentre, W::gold);
-    ui.label(home, "game tagline", W::at({0.5f, 1.0f}, {0.0f, -212.0f}, {1000.0f, 40.0f}),
-             "RIDE THE ENDLESS TRAFFIC", 26, TextAlignment::MiddleCentre, W::muted);
+    ui.label(home, "game tagline", W::at({0.5f, 1.0f}, {0.0f, -212.0f}, {1000.0f, 40.0f}), "RIDE THE ENDLESS TRAFFIC",
+             26, TextAlignment::MiddleCentre, W::muted);
     w.button(home, ButtonName::garage, W::centred({0.0f, -40.0f}, {420.0f, 110.0f}), "PLAY", W::play, 52);
     w.button(home, "setting", W::centred({-330.0f, -200.0f}, {260.0f, 76.0f}), "SETTINGS", W::subtle, 26);
     w.button(home, "more", W::centred({0.0f, -200.0f}, {260.0f, 76.0f}), "MORE GAMES", W::subtle, 26);
@@ -151,14 +152,18 @@ namespace {
 
 void road(WidgetFactory& w, GameObject& home) {
     UiFactory& ui = w.ui();
-    Image& asphalt = ui.panel(home, "home road", W::at({0.5f, 0.5f}, {0.0f, -120.0f}, {1400.0f, 300.0f}), {0.11f, 0.12f, 0.15f, 1.0f});
+    Image& asphalt = ui.panel(home, "home road", W::at({0.5f, 0.5f}, {0.0f, -120.0f}, {1400.0f, 300.0f}),
+                              {0.11f, 0.12f, 0.15f, 1.0f});
     asphalt.raycastTarget = false;
     for (float y : {-145.0f, 145.0f}) {
-        ui.panel(asphalt.gameObject(), "home road edge", W::centred({0.0f, y}, {1400.0f, 6.0f}), {0.85f, 0.86f, 0.9f, 0.8f}).raycastTarget = false;
+        ui.panel(asphalt.gameObject(), "home road edge", W::centred({0.0f, y}, {1400.0f, 6.0f}),
+                 {0.85f, 0.86f, 0.9f, 0.8f})
+            .raycastTarget = false;
     }
     for (float y : {-72.0f, 0.0f, 72.0f}) {
         for (int i = 0; i < 12; ++i) {
-            Image& dash = ui.panel(asphalt.gameObject(), "home road dash", W::centred({-660.0f + 120.0f * static_cast<float>(i), y}, {60.0f, 5.0f}),
+            Image& dash = ui.panel(asphalt.gameObject(), "home road dash",
+                                   W::centred({-660.0f + 120.0f * static_cast<float>(i), y}, {60.0f, 5.0f}),
                                    y == 0.0f ? Colour{0.95f, 0.75f, 0.2f, 0.9f} : Colour{0.85f, 0.86f, 0.9f, 0.55f});
             dash.raycastTarget = false;
         }
@@ -183,12 +188,14 @@ GameObject& modePanel(WidgetFactory& w, GameObject& canvas, mainmenu& menu) {
     };
     for (int i = 0; i < 5; ++i) {
         const Mode& m = modes[i];
-        Button& card = w.card(panel, m.name, W::centred({-476.0f + 238.0f * static_cast<float>(i), 40.0f}, {220.0f, 280.0f}),
-                              m.caption, m.detail, m.band);
+        Button& card =
+            w.card(panel, m.name, W::centred({-476.0f + 238.0f * static_cast<float>(i), 40.0f}, {220.0f, 280.0f}),
+                   m.caption, m.detail, m.band);
         menu.modes.push_back(&card);
-        w.ui().label(card.gameObject(), std::string(m.name) + " emblem", W::at({0.5f, 1.0f}, {0.0f, -30.0f}, {200.0f, 90.0f}),
-                     m.emblem, 64);
-        if (std::string(m.name) == ButtonName::policemode) menu.policemode = card.gameObject().findChild("policemode caption")->getComponent<Text>();
+        w.ui().label(card.gameObject(), std::string(m.name) + " emblem",
+                     W::at({0.5f, 1.0f}, {0.0f, -30.0f}, {200.0f, 90.0f}), m.emblem, 64);
+        if (std::string(m.name) == ButtonName::policemode)
+            menu.policemode = card.gameObject().findChild("policemode caption")->getComponent<Text>();
     }
     UiFactory& ui = w.ui();
     ui.label(panel, "traffic caption", W::centred({-330.0f, -180.0f}, {200.0f, 40.0f}), "TRAFFIC", 24,
@@ -221,7 +228,8 @@ GameObject& settingsPanel(WidgetFactory& w, GameObject& canvas, Marks& marks) {
     GameObject& box = w.dialog(canvas, "settings panel", {640.0f, 520.0f}, "SETTINGS", "");
     UiFactory& ui = w.ui();
     // Each switch: a caption, two buttons, and a gold frame behind the one in force.
-    auto row = [&](const char* caption, float y, const char* on, const char* off, GameObject*& onOut, GameObject*& offOut) {
+    auto row = [&](const char* caption, float y, const char* on, const char* off, GameObject*& onOut,
+                   GameObject*& offOut) {
         ui.label(box, std::string(caption) + " caption", W::centred({-170.0f, y}, {200.0f, 50.0f}), caption, 30,
                  TextAlignment::MiddleLeft);
         Image& onMark = ui.panel(box, std::string(on) + " mark", W::centred({70.0f, y}, {150.0f, 84.0f}), W::gold);
@@ -251,7 +259,8 @@ GameObject& settingsPanel(WidgetFactory& w, GameObject& canvas, Marks& marks) {
 
 GameObject& coinBar(WidgetFactory& w, GameObject& canvas, mainmenu& menu, Marks& marks) {
     UiFactory& ui = w.ui();
-    Image& bar = ui.panel(canvas, "coin bar", W::at({1.0f, 1.0f}, {-24.0f, -20.0f}, {250.0f, 58.0f}), {0.04f, 0.05f, 0.08f, 0.88f});
+    Image& bar = ui.panel(canvas, "coin bar", W::at({1.0f, 1.0f}, {-24.0f, -20.0f}, {250.0f, 58.0f}),
+                          {0.04f, 0.05f, 0.08f, 0.88f});
     bar.sprite = "pill";
     bar.raycastTarget = false;
     w.coin(bar.gameObject(), "coin icon", {-96.0f, 0.0f}, 40.0f);
@@ -268,7 +277,8 @@ GameObject& coinBar(WidgetFactory& w, GameObject& canvas, mainmenu& menu, Marks&
 }
 
 GameObject& quitPanel(WidgetFactory& w, GameObject& canvas) {
-    GameObject& box = w.dialog(canvas, "quit panel", {560.0f, 320.0f}, "LEAVE THE GAME?", "Your coins and bikes are saved.");
+    GameObject& box =
+        w.dialog(canvas, "quit panel", {560.0f, 320.0f}, "LEAVE THE GAME?", "Your coins and bikes are saved.");
     w.button(box, "yes", W::centred({-120.0f, -90.0f}, {200.0f, 72.0f}), "QUIT", W::danger, 28);
     w.button(box, "no", W::centred({120.0f, -90.0f}, {200.0f, 72.0f}), "STAY", W::play, 28);
     return *box.parent();
@@ -291,7 +301,8 @@ GameObject& loading(WidgetFactory& w, GameObject& canvas) {
     GameObject* dot[3];
     for (int i = 0; i < 3; ++i) {
         dot[i] = &w.disc(cover.gameObject(), "loading dot " + std::to_string(i + 1),
-                         {120.0f + 22.0f * static_cast<float>(i), -10.0f}, 12.0f, W::gold).gameObject();
+                         {120.0f + 22.0f * static_cast<float>(i), -10.0f}, 12.0f, W::gold)
+                      .gameObject();
         dot[i]->setActive(false);
     }
     dots.Dot1 = dot[0];

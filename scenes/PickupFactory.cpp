@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/state/SceneNames.h"
 #include "game/world/Destroyer.h"
 #include "game/world/Rotate.h"
-#include "game/state/SceneNames.h"
 #include "scenes/PropFactory.h"
 
 namespace motolane {
@@ -53,7 +53,8 @@ std::vector<Template> PickupFactory::coinGroups() {
     };
     std::vector<Template> groups;
     for (Shape s : {Shape{5, 8.0f, 0.0f}, Shape{8, 7.0f, 0.0f}, Shape{7, 8.0f, 4.0f}}) {
-        groups.push_back(Template{"coins", [s](Runtime& rt) -> GameObject& { return coinGroup(rt, s.coins, s.spacing, s.sway); }});
+        groups.push_back(
+            Template{"coins", [s](Runtime& rt) -> GameObject& { return coinGroup(rt, s.coins, s.spacing, s.sway); }});
     }
     return groups;
 }
@@ -131,7 +132,7 @@ std::vector<Template> PickupFactory::trees() {
         trees.push_back(Template{"tree", [t](Runtime& rt) -> GameObject& {
                                      GameObject& tree = rt.createObject("roadside tree");
                                      PropFactory::renderer(tree, t.mesh, {0.0f, t.height * 0.5f, 0.0f},
-                                                          {t.height * 0.6f, t.height, t.height * 0.6f}, t.colour);
+                                                           {t.height * 0.6f, t.height, t.height * 0.6f}, t.colour);
                                      tree.addComponent<Destroyer>();
                                      return tree;
                                  }});

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/graphics/Colour.h"
 #include "engine/core/Template.h"
+#include "engine/graphics/Colour.h"
 
 namespace motolane {
 

@@ -1,12 +1,12 @@
 #include "scenes/PropFactory.h"
 
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
 
 namespace motolane {
 
 Renderer& PropFactory::renderer(GameObject& object, const std::string& mesh, Vec3 centre, Vec3 size, Colour colour,
-                               Finish finish) {
+                                Finish finish) {
     Renderer& renderer = object.addComponent<Renderer>();
     renderer.mesh = mesh;
     renderer.localBounds = {centre, size};
@@ -16,7 +16,7 @@ Renderer& PropFactory::renderer(GameObject& object, const std::string& mesh, Vec
 }
 
 GameObject& PropFactory::prop(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position,
-                             Vec3 size, Colour colour, Finish finish) {
+                              Vec3 size, Colour colour, Finish finish) {
     GameObject& object = parent.runtime().createObject(name, &parent);
     object.transform().setLocalPosition(position);
     renderer(object, mesh, {0.0f, size.y * 0.5f, 0.0f}, size, colour, finish);
@@ -24,7 +24,7 @@ GameObject& PropFactory::prop(GameObject& parent, const std::string& name, const
 }
 
 GameObject& PropFactory::centredProp(GameObject& parent, const std::string& name, const std::string& mesh,
-                                    Vec3 position, Vec3 size, Colour colour, Finish finish) {
+                                     Vec3 position, Vec3 size, Colour colour, Finish finish) {
     GameObject& object = parent.runtime().createObject(name, &parent);
     object.transform().setLocalPosition(position);
     renderer(object, mesh, {}, size, colour, finish);

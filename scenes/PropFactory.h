@@ -17,11 +17,11 @@ namespace PropFactory {
 Renderer& renderer(GameObject& object, const std::string& mesh, Vec3 centre, Vec3 size, Colour colour,
                    Finish finish = Finish::Standard);
 // A child object that only shows a mesh.
-GameObject& prop(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position,
-                 Vec3 size, Colour colour, Finish finish = Finish::Standard);
+GameObject& prop(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position, Vec3 size,
+                 Colour colour, Finish finish = Finish::Standard);
 // A child whose mesh is centred on its position, such as a wheel that spins about it.
-GameObject& centredProp(GameObject& parent, const std::string& name, const std::string& mesh,
-                        Vec3 position, Vec3 size, Colour colour, Finish finish = Finish::Standard);
+GameObject& centredProp(GameObject& parent, const std::string& name, const std::string& mesh, Vec3 position, Vec3 size,
+                        Colour colour, Finish finish = Finish::Standard);
 }  // namespace PropFactory
 
 }  // namespace motolane

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/RecordsScreen.h"
 #include "scenes/HudLayout.h"
-#include "scenes/WidgetFactory.h"
 #include "scenes/SoundBank.h"
+#include "scenes/WidgetFactory.h"
 
 namespace motolane {
 
@@ -74,16 +74,18 @@ RectLayout onTop(float x, float width) { return W::at({0.0f, 1.0f}, {x, -barInse
 void homeButtons(WidgetFactory& w, GameObject& home, RecordsScreen& screen) {
     UiFactory& ui = w.ui();
     Button& daily = w.button(home, "daily", W::centred({-150.0f, 72.0f}, {540.0f, 76.0f}), "", dailyBand, 26);
-    ui.label(daily.gameObject(), "daily caption", W::at({0.5f, 1.0f}, {0.0f, -7.0f}, {520.0f, 34.0f}), "DAILY RIDE", 28);
-    screen.dailyDetail = &ui.label(daily.gameObject(), "daily detail", W::at({0.5f, 0.0f}, {0.0f, 6.0f}, {528.0f, 28.0f}), "",
-                                   20, TextAlignment::MiddleCentre, {0.88f, 0.94f, 1.0f, 1.0f});
+    ui.label(daily.gameObject(), "daily caption", W::at({0.5f, 1.0f}, {0.0f, -7.0f}, {520.0f, 34.0f}), "DAILY RIDE",
+             28);
+    screen.dailyDetail =
+        &ui.label(daily.gameObject(), "daily detail", W::at({0.5f, 0.0f}, {0.0f, 6.0f}, {528.0f, 28.0f}), "", 20,
+                  TextAlignment::MiddleCentre, {0.88f, 0.94f, 1.0f, 1.0f});
     w.button(home, "records", W::centred({270.0f, 72.0f}, {260.0f, 76.0f}), "RECORDS", W::subtle, 28);
 }
 
 // A chooser: a button with its choice's caption, and the column of choices it
 // opens under itself over the list (a tap beside the column closes it).
-GameObject& chooser(WidgetFactory& w, GameObject& panel, RecordsScreen& screen, const std::string& name, float x, float width,
-                    const std::vector<std::pair<std::string, std::string>>& choices, Text*& caption) {
+GameObject& chooser(WidgetFactory& w, GameObject& panel, RecordsScreen& screen, const std::string& name, float x,
+                    float width, const std::vector<std::pair<std::string, std::string>>& choices, Text*& caption) {
     Button& button = w.button(panel, name, onTop(x, width), "", W::subtle);
     caption = &w.ui().label(button.gameObject(), name + " caption", RectLayout::stretched(), "", 24);
     screen.tabs.push_back(&button);
@@ -96,9 +98,10 @@ GameObject& chooser(WidgetFactory& w, GameObject& panel, RecordsScreen& screen, 
                               WidgetFactory::band);
     box.sprite = "rounded";
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        screen.tabs.push_back(&w.button(column, choices[i].first,
-                                        W::at({0.0f, 1.0f}, {x, top - choiceStep * static_cast<float>(i)}, {width, thumb}),
-                                        choices[i].second, W::subtle, 24));
+        screen.tabs.push_back(
+            &w.button(column, choices[i].first,
+                      W::at({0.0f, 1.0f}, {x, top - choiceStep * static_cast<float>(i)}, {width, thumb}),
+                      choices[i].second, W::subtle, 24));
     }
     column.setActive(false);
     return column;
@@ -112,12 +115,17 @@ void topBar(WidgetFactory& w, GameObject& panel, RecordsScreen& screen) {
 // Made last, so their columns open over everything else on the screen.
 void choosers(WidgetFactory& w, GameObject& panel, RecordsScreen& screen) {
     screen.modeChoices = &chooser(w, panel, screen, "recordsmode", modeX, modeWidth,
-                                  {{"recmode_oneway", "ONE WAY"}, {"recmode_twoway", "TWO WAY"},
-                                   {"recmode_timetrial", "TIME TRIAL"}, {"recmode_police", "POLICE"}},
+                                  {{"recmode_oneway", "ONE WAY"},
+                                   {"recmode_twoway", "TWO WAY"},
+                                   {"recmode_timetrial", "TIME TRIAL"},
+                                   {"recmode_police", "POLICE"}},
                                   screen.modeCaption);
     screen.locationChoices = &chooser(w, panel, screen, "recordsplace", locationX, locationWidth,
-                                      {{"recloc_city", "CITY"}, {"recloc_desert", "DESERT"}, {"recloc_snow", "SNOW"},
-                                       {"recloc_autumn", "AUTUMN"}, {"recloc_rain", "RAIN"}},
+                                      {{"recloc_city", "CITY"},
+                                       {"recloc_desert", "DESERT"},
+                                       {"recloc_snow", "SNOW"},
+                                       {"recloc_autumn", "AUTUMN"},
+                                       {"recloc_rain", "RAIN"}},
                                       screen.locationCaption);
 }
 
@@ -126,7 +134,8 @@ void bottomBar(WidgetFactory& w, GameObject& panel, RecordsScreen& screen, bool 
     w.button(panel, "recordsback", bottom(edge, backWidth), "BACK", W::subtle, 26);
     // Beside BACK, only with a leaderboard server.
     if (withBoard) {
-        Button& board = w.button(panel, "recordsboard", bottom(edge + backWidth + gap, boardWidth), "LEADERBOARD", W::subtle, 22);
+        Button& board =
+            w.button(panel, "recordsboard", bottom(edge + backWidth + gap, boardWidth), "LEADERBOARD", W::subtle, 22);
         screen.tabs.push_back(&board);
         screen.boardTab = &board.gameObject();
     }
@@ -135,22 +144,24 @@ void bottomBar(WidgetFactory& w, GameObject& panel, RecordsScreen& screen, bool 
     screen.previousPage = &w.button(panel, "recordsprev", middle(-pagerX, pagerWidth), "\u25C0 PREV", W::subtle, 22);
     screen.pageLabel = &w.ui().label(panel, "records page", middle(0.0f, pageLabelWidth), "", 24);
     screen.nextPage = &w.button(panel, "recordsnext", middle(pagerX, pagerWidth), "NEXT \u25B6", W::subtle, 22);
-    Button& ghost = w.button(panel, "ghost", W::at({1.0f, 0.0f}, {-edge, barInset}, {ghostWidth, thumb}), "", W::subtle, 22);
+    Button& ghost =
+        w.button(panel, "ghost", W::at({1.0f, 0.0f}, {-edge, barInset}, {ghostWidth, thumb}), "", W::subtle, 22);
     screen.ghostCaption = &w.ui().label(ghost.gameObject(), "ghost caption", RectLayout::stretched(), "GHOST: ON", 22);
 }
 
 void table(WidgetFactory& w, GameObject& panel, RecordsScreen& screen) {
     UiFactory& ui = w.ui();
-    screen.listTitle = &ui.label(panel, "records list title", W::centred({0.0f, blockTop - titleLine / 2.0f}, {tableWidth, titleLine}),
-                                 "", smallText, TextAlignment::MiddleCentre, W::gold);
+    screen.listTitle =
+        &ui.label(panel, "records list title", W::centred({0.0f, blockTop - titleLine / 2.0f}, {tableWidth, titleLine}),
+                  "", smallText, TextAlignment::MiddleCentre, W::gold);
     const float headerY = blockTop - titleLine - headerLine / 2.0f;
     screen.bestColumns = bestColumns;
     screen.dayColumns = dayColumns;
     screen.boardColumns = boardColumns;
     for (std::size_t c = 0; c < bestColumns.size(); ++c) {
         screen.header[c] = &ui.label(panel, "records header " + std::to_string(c),
-                                     W::centred({bestColumns[c].x, headerY}, {bestColumns[c].width, headerLine}), "", smallText,
-                                     TextAlignment::MiddleCentre, W::muted);
+                                     W::centred({bestColumns[c].x, headerY}, {bestColumns[c].width, headerLine}), "",
+                                     smallText, TextAlignment::MiddleCentre, W::muted);
     }
     const float firstRowY = blockTop - titleLine - headerLine - rowStep / 2.0f;
     for (int i = 0; i < RecordsScreen::pageRows; ++i) {
@@ -172,7 +183,8 @@ void table(WidgetFactory& w, GameObject& panel, RecordsScreen& screen) {
 
 }  // namespace
 
-RecordsScreen& RecordsPanelFactory::build(Runtime& runtime, const SoundBank& sounds, GameObject& canvas, GameObject& home) {
+RecordsScreen& RecordsPanelFactory::build(Runtime& runtime, const SoundBank& sounds, GameObject& canvas,
+                                          GameObject& home) {
     GameObject& controller = runtime.createObject("records");
     controller.addComponent<AudioSource>(AudioSource::Settings{sounds.clip("click"), clickVolume, 1.0f, false, false});
     auto& screen = controller.addComponent<RecordsScreen>();

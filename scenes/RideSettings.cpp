@@ -17,8 +17,8 @@
 #include "game/state/SceneNames.h"
 #include "scenes/HudFactory.h"
 #include "scenes/HudLayout.h"
-#include "scenes/WidgetFactory.h"
 #include "scenes/SettingsDialog.h"
+#include "scenes/WidgetFactory.h"
 
 namespace motolane {
 
@@ -38,8 +38,8 @@ void RideSettings::build(Runtime& runtime, GamePlayController& race) {
     PresentationScope dressing(runtime);
     WidgetFactory w(runtime, {});
     GameObject& dialog = SettingsDialog::build(w, runtime.services().device().ownWindow());
-    w.ui().button(*box, "ridesettings", RectLayout::anchored({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 72.0f}), "SETTINGS",
-                  UiFactory::neutral, [&dialog](const std::string&) { dialog.setActive(true); });
+    w.ui().button(*box, "ridesettings", RectLayout::anchored({0.5f, 0.5f}, {0.0f, -130.0f}, {320.0f, 72.0f}),
+                  "SETTINGS", UiFactory::neutral, [&dialog](const std::string&) { dialog.setActive(true); });
     if (auto* settings = dialog.getComponent<SettingsPanel>()) {
         settings->onChange = [&runtime, &race] { apply(runtime, race); };
     }
@@ -52,7 +52,8 @@ void RideSettings::apply(Runtime& runtime, GamePlayController& race) {
         {ButtonName::throttle, HudSlot::gas}, {ButtonName::brake, HudSlot::brake}, {ButtonName::horn, HudSlot::horn}};
     for (GameObject* group : race.canvas) {
         for (const auto& [name, slot] : thumbs) {
-            if (GameObject* control = group->findChild(name)) control->getComponent<UIElement>()->rect = places.rect(slot);
+            if (GameObject* control = group->findChild(name))
+                control->getComponent<UIElement>()->rect = places.rect(slot);
         }
     }
     const SteeringSettings steering = SteeringSettings::read(prefs, runtime.services().input());

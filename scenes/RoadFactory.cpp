@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/world/RoadGenerator.h"
 #include "game/state/SceneNames.h"
-#include "scenes/RaceTuning.h"
+#include "game/world/RoadGenerator.h"
 #include "scenes/PropFactory.h"
+#include "scenes/RaceTuning.h"
 
 namespace motolane {
 
@@ -37,7 +37,8 @@ std::vector<GameObject*> RoadFactory::build(Runtime& runtime) {
     for (int i = 0; i < RaceTuning::roadBlocks; ++i) {
         auto* generator = blocks[static_cast<std::size_t>(i)]->getComponent<RoadGenerator>();
         // Entering a block sends the one two behind it to the front of the cycle.
-        generator->otherRoadBlock = blocks[static_cast<std::size_t>((i + RaceTuning::roadBlocks - 2) % RaceTuning::roadBlocks)];
+        generator->otherRoadBlock =
+            blocks[static_cast<std::size_t>((i + RaceTuning::roadBlocks - 2) % RaceTuning::roadBlocks)];
         generator->BlockDistance = RaceTuning::roadBlockLength * RaceTuning::roadBlocks;
     }
     return blocks;
@@ -49,9 +50,10 @@ namespace {
 GameObject& block(Runtime& runtime, int index) {
     const float length = RaceTuning::roadBlockLength;
     GameObject& block = runtime.createObject("road block " + std::to_string(index));
-    block.transform().setPosition({RaceTuning::roadCentreX, 0.0f, RaceTuning::firstBlockZ + length * static_cast<float>(index)});
+    block.transform().setPosition(
+        {RaceTuning::roadCentreX, 0.0f, RaceTuning::firstBlockZ + length * static_cast<float>(index)});
     PropFactory::renderer(block, "road", {0.0f, -0.1f, length * 0.5f}, {RaceTuning::roadWidth, 0.2f, length},
-                         {0.22f, 0.23f, 0.26f, 1.0f});
+                          {0.22f, 0.23f, 0.26f, 1.0f});
     auto& trigger = block.addComponent<BoxCollider>();
     trigger.centre = {0.0f, 1.5f, length * 0.5f};
     trigger.size = {RaceTuning::roadWidth, 3.0f, length};
@@ -69,7 +71,8 @@ void walls(Runtime& runtime, GameObject& block) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& barrier = runtime.createObject("barrier", &block);
         barrier.transform().setLocalPosition({side * (halfRoad + 0.6f), 0.0f, 0.0f});
-        PropFactory::renderer(barrier, "wall", {0.0f, 0.7f, length * 0.5f}, {1.2f, 1.4f, length}, {0.75f, 0.76f, 0.78f, 1.0f});
+        PropFactory::renderer(barrier, "wall", {0.0f, 0.7f, length * 0.5f}, {1.2f, 1.4f, length},
+                              {0.75f, 0.76f, 0.78f, 1.0f});
         // The trigger hugs the bike's steering limit, so riding into the side sounds the wall.
         const float limit = side < 0 ? RaceTuning::limitLeft - 1.4f : RaceTuning::limitRight + 1.4f;
         GameObject& wall = runtime.createObject("roadside wall", &block);
@@ -92,7 +95,8 @@ void props(Runtime& runtime, GameObject& block) {
             GameObject& lamp = runtime.createObject("streetlight", &props);
             lamp.transform().setLocalPosition({side * (halfRoad + 2.5f), 0.0f, z});
             lamp.transform().setLocalEulerAngles({0.0f, side < 0 ? 0.0f : 180.0f, 0.0f});
-            PropFactory::renderer(lamp, "streetlight", {0.0f, 6.0f, 0.0f}, {3.0f, 12.0f, 1.0f}, {0.55f, 0.57f, 0.6f, 1.0f});
+            PropFactory::renderer(lamp, "streetlight", {0.0f, 6.0f, 0.0f}, {3.0f, 12.0f, 1.0f},
+                                  {0.55f, 0.57f, 0.6f, 1.0f});
         }
     }
     // Riding through it in a two-way ride removes its parent 3 s later. The

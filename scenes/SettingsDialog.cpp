@@ -54,7 +54,8 @@ GameObject& SettingsDialog::build(WidgetFactory& w, bool desktop) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Option& o = list[i];
             const Vec2 at{firstOptionX + optionPitch * static_cast<float>(i), rowY(row)};
-            Image& mark = ui.panel(box, std::string(o.button) + " mark", W::centred(at, optionSize + Vec2{12.0f, 10.0f}), W::gold);
+            Image& mark = ui.panel(box, std::string(o.button) + " mark",
+                                   W::centred(at, optionSize + Vec2{12.0f, 10.0f}), W::gold);
             mark.sprite = "rounded";
             mark.raycastTarget = false;
             const std::string value(o.value);
@@ -70,28 +71,32 @@ GameObject& SettingsDialog::build(WidgetFactory& w, bool desktop) {
     options(0, SettingKeys::steering,
             {{"steertilt", "TILT", SettingKeys::tilt, false}, {"steertouch", "TOUCH", SettingKeys::touch, false}});
     // The level and the slider's response only matter to tilt; CALIBRATE sits beside TOUCH.
-    Button& calibrate = ui.button(box, "calibrate", W::centred({firstOptionX + optionPitch * 2.0f + 40.0f, rowY(0)},
-                                                               {226.0f, HudLayout::minimumControl}),
-                                  "CALIBRATE", W::play, [&settings](const std::string&) { settings.calibrate(); });
+    Button& calibrate =
+        ui.button(box, "calibrate",
+                  W::centred({firstOptionX + optionPitch * 2.0f + 40.0f, rowY(0)}, {226.0f, HudLayout::minimumControl}),
+                  "CALIBRATE", W::play, [&settings](const std::string&) { settings.calibrate(); });
     calibrate.sprite = "rounded";
 
     caption(1, "SENSITIVITY");
     auto& slider = w.runtime().createObject("sensitivity", &box).addComponent<Slider>();
-    slider.rect = W::centred({firstOptionX + optionPitch, rowY(1)}, {3.0f * optionPitch - 14.0f, HudLayout::minimumControl});
+    slider.rect =
+        W::centred({firstOptionX + optionPitch, rowY(1)}, {3.0f * optionPitch - 14.0f, HudLayout::minimumControl});
     slider.setRange(0.0f, 100.0f);
     slider.setWholeNumbers(true);
     slider.trackColour = {0.22f, 0.25f, 0.33f, 1.0f};
     slider.fillColour = W::gold;
     slider.onValueChanged(settings, [&settings](float v) { settings.sensitivityChanged(v); });
     settings.sensitivity = &slider;
-    settings.calibration = &ui.label(box, "calibration", W::centred({firstOptionX + optionPitch * 2.6f, rowY(1)}, {200.0f, 50.0f}),
-                                     "", 20, TextAlignment::MiddleLeft, W::muted);
+    settings.calibration =
+        &ui.label(box, "calibration", W::centred({firstOptionX + optionPitch * 2.6f, rowY(1)}, {200.0f, 50.0f}), "", 20,
+                  TextAlignment::MiddleLeft, W::muted);
 
     caption(2, "LEFT-HANDED");
     options(2, SettingKeys::leftHanded,
             {{"lefthandedon", "ON", SettingKeys::on, false}, {"lefthandedoff", "OFF", SettingKeys::off, true}});
     caption(3, "HAPTICS");
-    options(3, SettingKeys::haptics, {{"hapticson", "ON", SettingKeys::on, true}, {"hapticsoff", "OFF", SettingKeys::off, false}});
+    options(3, SettingKeys::haptics,
+            {{"hapticson", "ON", SettingKeys::on, true}, {"hapticsoff", "OFF", SettingKeys::off, false}});
     caption(4, "GRAPHICS");
     options(4, SettingKeys::graphics,
             {{"graphicsauto", "AUTO", SettingKeys::graphicsAuto, true},
@@ -103,8 +108,9 @@ GameObject& SettingsDialog::build(WidgetFactory& w, bool desktop) {
                 {{"fullscreenon", "ON", SettingKeys::on, false}, {"fullscreenoff", "OFF", SettingKeys::off, true}});
     }
     GameObject* shade = &panel;
-    Button& done = ui.button(box, "controlsdone", W::at({1.0f, 0.0f}, {-30.0f, 24.0f}, {200.0f, HudLayout::minimumControl}),
-                             "DONE", W::play, [shade](const std::string&) { shade->setActive(false); });
+    Button& done =
+        ui.button(box, "controlsdone", W::at({1.0f, 0.0f}, {-30.0f, 24.0f}, {200.0f, HudLayout::minimumControl}),
+                  "DONE", W::play, [shade](const std::string&) { shade->setActive(false); });
     done.sprite = "rounded";
     panel.setActive(false);
     return panel;

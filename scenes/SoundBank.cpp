@@ -79,7 +79,8 @@ std::vector<float> engine() {
         // The thump of each firing: the level swells once per revolution.
         v *= 0.65 + 0.35 * std::sin(2.0 * pi * firing * 0.5 * t);
         double grit = 0.0;
-        for (int k = 0; k < 24; ++k) grit += std::sin(2.0 * pi * (240.0 + 37.0 * k) * t + gritPhase[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < 24; ++k)
+            grit += std::sin(2.0 * pi * (240.0 + 37.0 * k) * t + gritPhase[static_cast<std::size_t>(k)]);
         return v + grit * 0.04;
     });
     normalise(out, 0.8);
@@ -124,11 +125,14 @@ std::vector<float> crash() {
         const double thump = std::sin(2.0 * pi * (70.0 - 30.0 * t) * t) * std::exp(-t * 7.0);
         const double boom = std::sin(2.0 * pi * 42.0 * t) * std::exp(-t * 4.0);
         const double landed = t > 0.22 ? std::sin(2.0 * pi * 58.0 * (t - 0.22)) * std::exp(-(t - 0.22) * 9.0) : 0.0;
-        const double debris = crunch.process(noise.next(), 900.0 + 1500.0 * std::exp(-t * 3.0), 1.2) * std::exp(-t * 3.5);
+        const double debris =
+            crunch.process(noise.next(), 900.0 + 1500.0 * std::exp(-t * 3.0), 1.2) * std::exp(-t * 3.5);
         double metal = 0.0;
         for (double f : rings) metal += std::sin(2.0 * pi * f * t) * std::exp(-t * (2.0 + f / 800.0));
         const double rattle = noise.next() * std::exp(-t * 9.0);
-        const double slide = t > 0.22 ? scrape.process(noise.next(), 2600.0 - 900.0 * t, 3.0) * envelope(t - 0.22, 0.05, 1.38, 1.5) : 0.0;
+        const double slide =
+            t > 0.22 ? scrape.process(noise.next(), 2600.0 - 900.0 * t, 3.0) * envelope(t - 0.22, 0.05, 1.38, 1.5)
+                     : 0.0;
         return thump * 1.2 + boom * 1.4 + landed * 0.9 + debris * 1.5 + metal * 0.25 + rattle * 0.5 + slide * 0.8;
     });
     normalise(out, 0.95);
@@ -170,7 +174,8 @@ std::vector<float> whoosh() {
 }
 
 double bell(double t, double f, double decay) {
-    return (std::sin(2.0 * pi * f * t) + 0.35 * std::sin(2.0 * pi * f * 2.01 * t) + 0.12 * std::sin(2.0 * pi * f * 3.02 * t)) *
+    return (std::sin(2.0 * pi * f * t) + 0.35 * std::sin(2.0 * pi * f * 2.01 * t) +
+            0.12 * std::sin(2.0 * pi * f * 3.02 * t)) *
            std::exp(-t * decay) * std::min(1.0, t / 0.004);
 }
 
@@ -189,7 +194,8 @@ std::vector<float> notes(double seconds, const std::vector<std::pair<double, dou
 
 std::vector<float> click() {
     auto out = render(0.05, [](double t, std::size_t) {
-        return std::sin(2.0 * pi * 1800.0 * t) * std::exp(-t * 90.0) + std::sin(2.0 * pi * 3100.0 * t) * std::exp(-t * 160.0) * 0.4;
+        return std::sin(2.0 * pi * 1800.0 * t) * std::exp(-t * 90.0) +
+               std::sin(2.0 * pi * 3100.0 * t) * std::exp(-t * 160.0) * 0.4;
     });
     normalise(out, 0.7);
     return out;
@@ -220,7 +226,8 @@ std::vector<float> music() {
         for (int b = 0; b < 4; ++b) {
             const double f = midi(roots[bar]);
             add(barStart + b * beat, beat * 0.9, 0.5, [f](double t) {
-                return (std::sin(2.0 * pi * f * t) + 0.3 * std::sin(4.0 * pi * f * t)) * std::exp(-t * 4.0) * std::min(1.0, t / 0.005);
+                return (std::sin(2.0 * pi * f * t) + 0.3 * std::sin(4.0 * pi * f * t)) * std::exp(-t * 4.0) *
+                       std::min(1.0, t / 0.005);
             });
             for (int note : chords[bar]) {
                 const double cf = midi(note);
@@ -237,7 +244,8 @@ std::vector<float> music() {
         // A hat on every off-beat eighth keeps it moving.
         for (int e = 0; e < 8; ++e) {
             Noise hat(static_cast<std::uint32_t>(bar * 8 + e + 1));
-            add(barStart + e * beat * 0.5 + beat * 0.25, 0.05, 0.08, [&hat](double t) { return hat.next() * std::exp(-t * 80.0); });
+            add(barStart + e * beat * 0.5 + beat * 0.25, 0.05, 0.08,
+                [&hat](double t) { return hat.next() * std::exp(-t * 80.0); });
         }
     }
     std::vector<float> out(mix.begin(), mix.end());
@@ -251,10 +259,9 @@ std::vector<float> music() {
 // every length before it makes any sound (the clip checks the two agree).
 const std::vector<std::pair<std::string, double>>& SoundBank::lengths() {
     static const std::vector<std::pair<std::string, double>> all{
-        {"engine", 1.0},     {"horn", 0.8},       {"brake", 0.5},   {"crash", 1.6},  {"wall", 0.3},
+        {"engine", 1.0},     {"horn", 0.8},        {"brake", 0.5},      {"crash", 1.6},  {"wall", 0.3},
         {"closecall0", 0.5}, {"closecall1", 0.45}, {"closecall2", 0.6}, {"click", 0.05}, {"newbest", 1.2},
-        {"music", 8.0},      {"coin", 0.35},      {"boost", 0.5},   {"magnet", 0.5},
-        {"siren", 2.0}};
+        {"music", 8.0},      {"coin", 0.35},       {"boost", 0.5},      {"magnet", 0.5}, {"siren", 2.0}};
     return all;
 }
 
@@ -275,11 +282,14 @@ std::vector<float> SoundBank::synthesise(std::string_view name) {
     if (name == "wall") return wall();
     if (name == "closecall0") return whoosh();
     if (name == "closecall1") return notes(0.45, {{0.0, midi(76)}, {0.12, midi(83)}}, 9.0);
-    if (name == "closecall2") return notes(0.6, {{0.0, midi(79)}, {0.08, midi(83)}, {0.16, midi(86)}, {0.24, midi(91)}}, 8.0);
+    if (name == "closecall2")
+        return notes(0.6, {{0.0, midi(79)}, {0.08, midi(83)}, {0.16, midi(86)}, {0.24, midi(91)}}, 8.0);
     if (name == "click") return click();
     if (name == "newbest") {
-        return notes(1.2, {{0.0, midi(72)}, {0.12, midi(76)}, {0.24, midi(79)}, {0.36, midi(84)}, {0.6, midi(79)}, {0.72, midi(84)}},
-                     3.5);
+        return notes(
+            1.2,
+            {{0.0, midi(72)}, {0.12, midi(76)}, {0.24, midi(79)}, {0.36, midi(84)}, {0.6, midi(79)}, {0.72, midi(84)}},
+            3.5);
     }
     if (name == "music") return music();
     if (name == "coin") return notes(0.35, {{0.0, midi(88)}, {0.06, midi(95)}}, 12.0);
@@ -292,9 +302,9 @@ std::vector<float> SoundBank::synthesise(std::string_view name) {
 SoundBank::SoundBank() {
     for (const auto& [clipName, seconds] : lengths()) {
         const std::string& name = clipName;
-        clips_.emplace(name, std::make_shared<const AudioClip>(name, AudioClip::MadeOnFirstUse{},
-                                                               [name] { return synthesise(name); }, sampleRate,
-                                                               samplesFor(seconds)));
+        clips_.emplace(name, std::make_shared<const AudioClip>(
+                                 name, AudioClip::MadeOnFirstUse{}, [name] { return synthesise(name); }, sampleRate,
+                                 samplesFor(seconds)));
     }
 }
 

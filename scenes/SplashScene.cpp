@@ -19,13 +19,13 @@ void SplashScene::build(Runtime& runtime) {
     GameObject& screen = w.screen(canvas, "splash", "");
     ui.label(screen, "splash title", WidgetFactory::centred({0.0f, 60.0f}, {1000.0f, 150.0f}), "MOTOLANE", 128,
              TextAlignment::MiddleCentre, WidgetFactory::gold);
-    ui.label(screen, "splash tagline", WidgetFactory::centred({0.0f, -40.0f}, {1000.0f, 40.0f}), "RIDE THE ENDLESS TRAFFIC",
-             28, TextAlignment::MiddleCentre, WidgetFactory::muted);
+    ui.label(screen, "splash tagline", WidgetFactory::centred({0.0f, -40.0f}, {1000.0f, 40.0f}),
+             "RIDE THE ENDLESS TRAFFIC", 28, TextAlignment::MiddleCentre, WidgetFactory::muted);
     auto& dots = screen.addComponent<DotMoving>();
     GameObject* dot[3];
     for (int i = 0; i < 3; ++i) {
-        dot[i] = &w.disc(screen, "splash dot " + std::to_string(i + 1), {-26.0f + 26.0f * static_cast<float>(i), -160.0f},
-                         14.0f, WidgetFactory::gold)
+        dot[i] = &w.disc(screen, "splash dot " + std::to_string(i + 1),
+                         {-26.0f + 26.0f * static_cast<float>(i), -160.0f}, 14.0f, WidgetFactory::gold)
                       .gameObject();
         dot[i]->setActive(false);
     }

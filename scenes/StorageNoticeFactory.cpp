@@ -25,12 +25,14 @@ void StorageNoticeFactory::build(Runtime& runtime, bool inRide) {
     PresentationScope dressing(runtime);
     UiFactory ui(runtime);
     GameObject& canvas = ui.canvas("storage notice canvas", noticeSortOrder);
-    const RectLayout place = inRide ? RectLayout::anchored({0.0f, 0.0f}, {16.0f, 16.0f}, rideStripSize, {0.0f, 0.0f})
-                                    : RectLayout::anchored({0.5f, 1.0f}, {0.0f, -6.0f}, {stripWidth, stripHeight}, {0.5f, 1.0f});
+    const RectLayout place =
+        inRide ? RectLayout::anchored({0.0f, 0.0f}, {16.0f, 16.0f}, rideStripSize, {0.0f, 0.0f})
+               : RectLayout::anchored({0.5f, 1.0f}, {0.0f, -6.0f}, {stripWidth, stripHeight}, {0.5f, 1.0f});
     Image& strip = ui.panel(canvas, "storage notice", place, stripColour);
     strip.raycastTarget = false;
-    Text& caption = ui.label(strip.gameObject(), "storage notice text", RectLayout::stretched({12.0f, 4.0f}, {-12.0f, -4.0f}), "", 16,
-                             TextAlignment::MiddleCentre, Colour::white());
+    Text& caption =
+        ui.label(strip.gameObject(), "storage notice text", RectLayout::stretched({12.0f, 4.0f}, {-12.0f, -4.0f}), "",
+                 16, TextAlignment::MiddleCentre, Colour::white());
     auto& shown = canvas.addComponent<StorageNoticeStrip>();
     shown.strip = &strip.gameObject();
     shown.caption = &caption;

@@ -3,17 +3,17 @@
 #include <array>
 #include <cmath>
 
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/graphics/Sprite.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/trafficCar.h"
 #include "game/traffic/trafficcarraycast.h"
-#include "game/state/SceneNames.h"
-#include "scenes/RaceTuning.h"
 #include "scenes/PropFactory.h"
+#include "scenes/RaceTuning.h"
 
 namespace motolane {
 
@@ -43,13 +43,13 @@ constexpr std::array<VehicleFactory::Kind, VehicleFactory::count> kinds{{
 }};
 
 constexpr std::array<Colour, 8> paints{{{0.8f, 0.1f, 0.1f, 1.0f},
-                                         {0.1f, 0.3f, 0.75f, 1.0f},
-                                         {0.92f, 0.92f, 0.9f, 1.0f},
-                                         {0.15f, 0.15f, 0.17f, 1.0f},
-                                         {0.95f, 0.75f, 0.1f, 1.0f},
-                                         {0.2f, 0.55f, 0.3f, 1.0f},
-                                         {0.6f, 0.62f, 0.66f, 1.0f},
-                                         {0.9f, 0.45f, 0.1f, 1.0f}}};
+                                        {0.1f, 0.3f, 0.75f, 1.0f},
+                                        {0.92f, 0.92f, 0.9f, 1.0f},
+                                        {0.15f, 0.15f, 0.17f, 1.0f},
+                                        {0.95f, 0.75f, 0.1f, 1.0f},
+                                        {0.2f, 0.55f, 0.3f, 1.0f},
+                                        {0.6f, 0.62f, 0.66f, 1.0f},
+                                        {0.9f, 0.45f, 0.1f, 1.0f}}};
 
 // How far past the vehicle's sides a passing bike still counts as close.
 constexpr float closeMargin = 4.0f;
@@ -97,7 +97,7 @@ GameObject& vehicle(Runtime& runtime, int index) {
     collider.centre = {0.0f, k.height * 0.5f, 0.0f};
     collider.size = {k.width, k.height, k.length};
     PropFactory::renderer(car, k.mesh, {0.0f, k.height * 0.5f, 0.0f}, {k.width, k.height, k.length},
-                         paints[static_cast<std::size_t>(index) % paints.size()]);
+                          paints[static_cast<std::size_t>(index) % paints.size()]);
     auto& driver = car.addComponent<trafficCar>();
     driver.speed = k.speed;
     driver.wheelTurnSpeed = k.speed * 6.0f;
@@ -106,7 +106,8 @@ GameObject& vehicle(Runtime& runtime, int index) {
     for (float side : {-1.0f, 1.0f}) {
         for (float end : {-1.0f, 1.0f}) {
             GameObject& wheel = PropFactory::centredProp(
-                car, "wheel", "wheel", {side * (k.width * 0.5f - 0.2f), wheelSize * 0.5f, end * (k.length * 0.5f - 1.8f)},
+                car, "wheel", "wheel",
+                {side * (k.width * 0.5f - 0.2f), wheelSize * 0.5f, end * (k.length * 0.5f - 1.8f)},
                 {0.6f, wheelSize, wheelSize}, {0.07f, 0.07f, 0.08f, 1.0f}, Finish::Polished);
             driver.wheelObjs.push_back(&wheel.transform());
         }
@@ -155,7 +156,8 @@ Sprite& lampFace(GameObject& lamp, Vec3 offset) {
 
 void indicators(GameObject& vehicle, const Kind& kind) {
     for (float side : {-1.0f, 1.0f}) {
-        GameObject& lamp = vehicle.runtime().createObject(side < 0 ? ObjectName::yellowl : ObjectName::yellowr, &vehicle);
+        GameObject& lamp =
+            vehicle.runtime().createObject(side < 0 ? ObjectName::yellowl : ObjectName::yellowr, &vehicle);
         // On the rear corner, standing out of the back and the side a little:
         // the rider mostly sees traffic from behind and above, and must read
         // the blinking from a hundred units back.

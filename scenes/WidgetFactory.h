@@ -21,11 +21,14 @@ class WidgetFactory {
 public:
     using Handler = std::function<void(const std::string&)>;
 
-    WidgetFactory(Runtime& runtime, Handler dispatch) : runtime_(runtime), ui_(runtime), dispatch_(std::move(dispatch)) {}
+    WidgetFactory(Runtime& runtime, Handler dispatch)
+        : runtime_(runtime), ui_(runtime), dispatch_(std::move(dispatch)) {}
 
     Runtime& runtime() { return runtime_; }
     UiFactory& ui() { return ui_; }
-    static RectLayout at(Vec2 anchor, Vec2 position, Vec2 size) { return RectLayout::anchored(anchor, position, size, anchor); }
+    static RectLayout at(Vec2 anchor, Vec2 position, Vec2 size) {
+        return RectLayout::anchored(anchor, position, size, anchor);
+    }
     static RectLayout centred(Vec2 position, Vec2 size) { return RectLayout::anchored({0.5f, 0.5f}, position, size); }
 
     // A full-screen backdrop: a dark gradient of bands with the screen's title on top.

@@ -19,12 +19,12 @@
 #include "app/CommandLine.h"
 #include "app/ControlTable.h"
 #include "app/GameSession.h"
+#include "app/InputScript.h"
 #include "app/RecordsWiring.h"
 #include "app/ReplayRide.h"
 #include "app/RideRecording.h"
-#include "app/InputScript.h"
-#include "app/SceneStart.h"
 #include "app/RunSummary.h"
+#include "app/SceneStart.h"
 #include "app/SimCommand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -35,9 +35,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/RulesVersion.h"
 #include "game/records/RideRecord.h"
 #include "game/state/GameState.h"
-#include "game/RulesVersion.h"
 #include "platform/common/DesktopAudio.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebDeviceServices.h"
@@ -48,7 +48,7 @@ using namespace motolane;
 
 EM_JS(void, pageFatal, (const char* messageText), {
     const message = UTF8ToString(messageText);
-    if (typeof Module["onFatal"] === "function") {
+    if (typeof Module["onFatal"] == = "function") {
         Module["onFatal"](message);
     } else {
         console.error(message);
@@ -131,7 +131,8 @@ void offerEndedRides(GameSession& session) {
     // WATCH on the records screen plays the row's kept ride in the page's film.
     records.watch = [](const RideRecord& ride) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(ride.replay.data());
-        if (auto problem = openFilm({data, ride.replay.size()})) std::fprintf(stderr, "motolane: %s\n", problem->c_str());
+        if (auto problem = openFilm({data, ride.replay.size()}))
+            std::fprintf(stderr, "motolane: %s\n", problem->c_str());
     };
 }
 
@@ -289,7 +290,8 @@ EMSCRIPTEN_KEEPALIVE const char* motolane_sim(const char* flags) {
     }
     RunOptions options = std::get<RunOptions>(parsed);
     options.json = true;
-    if (options.scriptPath) return give(nlohmann::json{{"error", "--script reads a file, which a page has not"}}.dump());
+    if (options.scriptPath)
+        return give(nlohmann::json{{"error", "--script reads a file, which a page has not"}}.dump());
     return give(SimCommand::ride(options, InputScript{}, nullptr, std::make_unique<MemoryPreferenceStore>()).dump());
 }
 

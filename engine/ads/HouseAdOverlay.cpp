@@ -165,7 +165,8 @@ void HouseAdOverlay::buildCard() {
     countdown.colour = muted;
     card_.countdown = handleTo(countdown);
     GameObject& close = child(box, closeButton);
-    Button& button = element<Button>(close, RectLayout::anchored({1.0f, 1.0f}, {-18.0f, -18.0f}, {140.0f, 52.0f}, {1.0f, 1.0f}));
+    Button& button =
+        element<Button>(close, RectLayout::anchored({1.0f, 1.0f}, {-18.0f, -18.0f}, {140.0f, 52.0f}, {1.0f, 1.0f}));
     button.colour = closeColour;
     button.onClick(*this, [this](const std::string&) {
         if (screen != nullptr) screen->closeFullScreen();

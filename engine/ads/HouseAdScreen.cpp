@@ -110,9 +110,8 @@ void HouseAdScreen::runDueTasks() {
             ++it;
         }
     }
-    std::sort(due.begin(), due.end(), [](const Task& a, const Task& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Task& a, const Task& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (Task& task : due) task.fn();
 }
 

@@ -102,11 +102,12 @@ void HouseDisplayAdService::showInterstitial(InterstitialId interstitial) {
     // The card on the screen outlives the interstitial object: the manager
     // replaces that straight after a show. Its closed event goes to the
     // interstitial only while it is still there.
-    const bool shown = screen_.showFullScreen(HouseAdScreen::CardKind::Interstitial, test, [this, id](HouseAdScreen::CardEnd) {
-        if (auto live = interstitials_.find(id); live != interstitials_.end()) {
-            deliverAdEvent(live->second.handlers, AdEvent::Closed);
-        }
-    });
+    const bool shown =
+        screen_.showFullScreen(HouseAdScreen::CardKind::Interstitial, test, [this, id](HouseAdScreen::CardEnd) {
+            if (auto live = interstitials_.find(id); live != interstitials_.end()) {
+                deliverAdEvent(live->second.handlers, AdEvent::Closed);
+            }
+        });
     if (!shown) return;
     it->second.loaded = false;
     deliverAdEvent(it->second.handlers, AdEvent::Opened);

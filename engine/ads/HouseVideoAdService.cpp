@@ -21,10 +21,11 @@ void HouseVideoAdService::showPlacement(std::string_view placement, VideoAdResul
         if (onResult) onResult(VideoAdResult::Failed);
         return;
     }
-    const auto kind = placement == rewardedPlacement ? HouseAdScreen::CardKind::RewardedVideo
-                                                     : HouseAdScreen::CardKind::Video;
+    const auto kind =
+        placement == rewardedPlacement ? HouseAdScreen::CardKind::RewardedVideo : HouseAdScreen::CardKind::Video;
     screen_.showFullScreen(kind, testMode_, [onResult = std::move(onResult)](HouseAdScreen::CardEnd how) {
-        if (onResult) onResult(how == HouseAdScreen::CardEnd::RanOut ? VideoAdResult::Finished : VideoAdResult::Skipped);
+        if (onResult)
+            onResult(how == HouseAdScreen::CardEnd::RanOut ? VideoAdResult::Finished : VideoAdResult::Skipped);
     });
 }
 

@@ -52,9 +52,7 @@ std::shared_ptr<const AudioClip> AudioClip::silent(std::string name, double seco
     return std::make_shared<const AudioClip>(std::move(name), std::vector<float>(count, 0.0f), sampleRate);
 }
 
-double AudioClip::length() const {
-    return sampleRate_ > 0 ? static_cast<double>(sampleCount()) / sampleRate_ : 0.0;
-}
+double AudioClip::length() const { return sampleRate_ > 0 ? static_cast<double>(sampleCount()) / sampleRate_ : 0.0; }
 
 std::string AudioClip::problem() const {
     // A maker's fault is found when it runs.

@@ -95,8 +95,8 @@ std::vector<std::string> NullAudioService::clipsStarted() const {
 }
 
 int NullAudioService::count(Event::Kind kind, const std::string& clip) const {
-    return static_cast<int>(
-        std::count_if(events_.begin(), events_.end(), [&](const Event& e) { return e.kind == kind && e.clip == clip; }));
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(),
+                                          [&](const Event& e) { return e.kind == kind && e.clip == clip; }));
 }
 
 float NullAudioService::volume(VoiceId id) const {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Renderer.h"
 
 namespace motolane {
 

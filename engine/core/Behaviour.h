@@ -121,7 +121,8 @@ private:
     bool takesPart() const { return enabledHookDone_; }
 
     std::vector<std::unique_ptr<RoutineState>> routines_;
-    std::vector<std::pair<std::string, std::function<void()>>, PoolAllocator<std::pair<std::string, std::function<void()>>>>
+    std::vector<std::pair<std::string, std::function<void()>>,
+                PoolAllocator<std::pair<std::string, std::function<void()>>>>
         answers_;
     bool awoken_ = false;
     bool started_ = false;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
 
 namespace motolane {
 
@@ -118,7 +118,8 @@ void GameObject::visibilityListenerChanged(int change) {
 }
 
 void GameObject::removeComponent(Component& component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == &component; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == &component; });
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);

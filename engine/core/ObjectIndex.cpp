@@ -24,7 +24,8 @@ ObjectIndex::List* ObjectIndex::add(GameObject& object, const std::string& key) 
     if (entries.empty() || entries.back().id < object.id()) {
         entries.push_back({object.id(), &object});
     } else {
-        entries.insert(std::upper_bound(entries.begin(), entries.end(), object.id(), madeAfter), {object.id(), &object});
+        entries.insert(std::upper_bound(entries.begin(), entries.end(), object.id(), madeAfter),
+                       {object.id(), &object});
     }
     return &list;
 }

@@ -20,9 +20,7 @@ Runtime::~Runtime() {
 
 float Runtime::deltaTime() const { return inPhysicsStep_ ? physicsStep : delta_; }
 
-float Runtime::stepShare() const {
-    return static_cast<float>(std::clamp(physicsAccumulator_ / physicsStep, 0.0, 1.0));
-}
+float Runtime::stepShare() const { return static_cast<float>(std::clamp(physicsAccumulator_ / physicsStep, 0.0, 1.0)); }
 
 Vec3 Runtime::drawnPosition(const GameObject& object) const {
     const GameObject* root = &object;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/Colour.h"
 #include "engine/core/Component.h"
+#include "engine/graphics/Colour.h"
 
 namespace motolane {
 

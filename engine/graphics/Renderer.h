@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/math/Bounds.h"
-#include "engine/graphics/Colour.h"
 #include "engine/core/Component.h"
+#include "engine/graphics/Colour.h"
+#include "engine/math/Bounds.h"
 
 namespace motolane {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "engine/input/Key.h"
+#include "engine/math/Vec2.h"
 #include "engine/ui/ReferenceCanvas.h"
 #include "engine/ui/UiEventSystem.h"
-#include "engine/math/Vec2.h"
 
 namespace motolane {
 

@@ -82,7 +82,8 @@ bool ScriptedInput::dragControl(std::string_view name, Vec2 delta, int steps) {
 
 bool ScriptedInput::hasHiddenControl(std::string_view name) const {
     for (const GameObject* object : runtime().objects()) {
-        if (object->name() == name && object->getComponent<UIElement>() != nullptr && !object->activeInHierarchy()) return true;
+        if (object->name() == name && object->getComponent<UIElement>() != nullptr && !object->activeInHierarchy())
+            return true;
     }
     return false;
 }

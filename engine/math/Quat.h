@@ -25,10 +25,8 @@ struct Quat {
     Vec3 euler() const;
     // Inline: world poses, bounds and boxes rotate many vectors every step.
     Quat operator*(const Quat& o) const {
-        return {w * o.x + x * o.w + y * o.z - z * o.y,
-                w * o.y - x * o.z + y * o.w + z * o.x,
-                w * o.z + x * o.y - y * o.x + z * o.w,
-                w * o.w - x * o.x - y * o.y - z * o.z};
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
     }
     Vec3 rotate(Vec3 v) const {
         const Vec3 u{x, y, z};

@@ -115,8 +115,7 @@ bool LeaderboardExchange::take(const LeaderboardRequest& request, const std::opt
             keptChanged_ = true;
             return true;
         }
-        case Kind::SendRun:
-            return takeRun(*answer, log);
+        case Kind::SendRun: return takeRun(*answer, log);
         case Kind::FollowRun: {
             const json body = answer->status == 200 ? parsed(answer->body) : json();
             if (!body.is_object()) return false;
@@ -158,8 +157,8 @@ void LeaderboardExchange::takeTop(const LeaderboardRequest& request, const std::
     std::vector<LeaderboardRow> rows;
     if (body.is_object() && body.contains("top") && body["top"].is_array()) {
         for (const json& row : body["top"]) {
-            const std::string name = motolane::text(row, "name").value_or(
-                "RIDER " + std::to_string(integer(row, "player").value_or(0)));
+            const std::string name =
+                motolane::text(row, "name").value_or("RIDER " + std::to_string(integer(row, "player").value_or(0)));
             rows.push_back({integer(row, "rank").value_or(0), name, integer(row, "score").value_or(0),
                             integer(row, "run").value_or(0)});
         }

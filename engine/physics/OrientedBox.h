@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/math/Vec3.h"
 #include "engine/core/Pose.h"
+#include "engine/math/Vec3.h"
 #include "engine/physics/TurnedShapes.h"
 
 namespace motolane {

@@ -227,7 +227,7 @@ void PhysicsWorld::refreshSlot(std::uint32_t index) {
 BroadPhaseEntry PhysicsWorld::recordOf(const OrientedBox& box, std::uint32_t index, std::uint32_t bodyKey,
                                        std::uint32_t serial, bool trigger) {
     return {box.boundsMin.z, box.boundsMax.z, box.boundsMin.x, box.boundsMax.x, box.boundsMin.y, box.boundsMax.y,
-            index, bodyKey, serial, trigger, box.axisAligned, false};
+            index,           bodyKey,         serial,          trigger,         box.axisAligned, false};
 }
 
 // Coins spin in place all ride long, out of reach of ordinary ray casts: each
@@ -247,10 +247,11 @@ bool PhysicsWorld::refreshLoosely(std::uint32_t index, const Pose& pose) {
     // The centre lies within |offset| of the position and the box within
     // |half| of the centre; the rest covers rounding, which grows with the
     // coordinates.
-    const float radius = (offset.length() + half.length()) * 1.001f + 1e-3f +
-                         (std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z)) * 1e-6f;
-    const BroadPhaseEntry record{p.z - radius, p.z + radius, p.x - radius, p.x + radius, p.y - radius, p.y + radius,
-                                 index, 0, slot.serial, slot.trigger, false, true};
+    const float radius =
+        (offset.length() + half.length()) * 1.001f + 1e-3f + (std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z)) * 1e-6f;
+    const BroadPhaseEntry record{p.z - radius, p.z + radius, p.x - radius, p.x + radius,
+                                 p.y - radius, p.y + radius, index,        0,
+                                 slot.serial,  slot.trigger, false,        true};
     if (!(record.maxZ - record.minZ <= SweepAndPrune::shortLimit) || !std::isfinite(record.minX) ||
         !std::isfinite(record.minY) || !std::isfinite(record.minZ)) {
         return false;
@@ -298,7 +299,8 @@ const BroadPhaseEntry& PhysicsWorld::exactRecord(std::uint32_t index) {
 
 Rigidbody* PhysicsWorld::resolveBody(std::uint32_t index) {
     Rigidbody* body = nullptr;
-    for (const GameObject* o = slots_[index].object; o != nullptr && body == nullptr; o = o->parent()) body = bodyOn(*o);
+    for (const GameObject* o = slots_[index].object; o != nullptr && body == nullptr; o = o->parent())
+        body = bodyOn(*o);
     slots_[index].bodyCache = {bodyEpoch_, body};
     return body;
 }
@@ -333,7 +335,9 @@ void PhysicsWorld::refileEntries() {
 
 void PhysicsWorld::findPairs() {
     pairs_.clear();
-    const auto exact = [this](const BroadPhaseEntry& loose) -> const BroadPhaseEntry& { return exactRecord(loose.slot); };
+    const auto exact = [this](const BroadPhaseEntry& loose) -> const BroadPhaseEntry& {
+        return exactRecord(loose.slot);
+    };
     sweep_.forEachOverlappingPair(exact, nearLoose_, [this](const BroadPhaseEntry& a, const BroadPhaseEntry& b) {
         // The bounds already overlap; boxes that are their own bounds need no more.
         if (!(a.axisAligned && b.axisAligned) && !boxes_[a.slot].overlaps(boxes_[b.slot])) return;
@@ -382,7 +386,8 @@ void PhysicsWorld::compareWithLastStep() {
 void PhysicsWorld::queue(ReportKind kind, const Contact& contact) {
     // Most stays are between a trigger and objects that ignore them: while no
     // answering behaviour joins and no body changes hands, nobody hears them.
-    const bool unheard = kind == ReportKind::TriggerStay && !mayHearStays(contact.slotA) && !mayHearStays(contact.slotB);
+    const bool unheard =
+        kind == ReportKind::TriggerStay && !mayHearStays(contact.slotA) && !mayHearStays(contact.slotB);
     reports_.push_back({kind, contact, slots_[contact.slotA].collider, slots_[contact.slotB].collider, unheard});
 }
 
@@ -399,8 +404,8 @@ Collider* PhysicsWorld::liveCollider(std::uint32_t slot, std::uint32_t serial) c
 }
 
 bool PhysicsWorld::removedDuringReports(const Collider* collider) const {
-    return !removedDuringReports_.empty() &&
-           std::find(removedDuringReports_.begin(), removedDuringReports_.end(), collider) != removedDuringReports_.end();
+    return !removedDuringReports_.empty() && std::find(removedDuringReports_.begin(), removedDuringReports_.end(),
+                                                       collider) != removedDuringReports_.end();
 }
 
 void PhysicsWorld::deliverReports() {
@@ -516,7 +521,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     return RaycastHit{collider, body, carrier, origin + unit * best, best};
 }
 
-void PhysicsWorld::castAlong(const SortedEntries& list, const RayQuery& ray, float& best, std::uint32_t& bestSlot) const {
+void PhysicsWorld::castAlong(const SortedEntries& list, const RayQuery& ray, float& best,
+                             std::uint32_t& bestSlot) const {
     constexpr float slack = rayCandidateSlack;
     const Vec3 origin = ray.origin;
     const Vec3 unit = ray.unitDirection;

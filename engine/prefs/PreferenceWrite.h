@@ -11,8 +11,8 @@ namespace motolane {
 struct PreferenceWrite {
     enum class Kind { SetInt, SetString, AddInt, Buy };
     Kind kind = Kind::SetInt;
-    std::string key;  // the item, for a purchase
-    int number = 0;   // the value of SetInt, the amount of AddInt, the price of Buy
+    std::string key;   // the item, for a purchase
+    int number = 0;    // the value of SetInt, the amount of AddInt, the price of Buy
     std::string text;  // the value of SetString, the key of the coins for Buy
     int low = INT_MIN;
     int high = INT_MAX;

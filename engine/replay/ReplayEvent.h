@@ -42,21 +42,21 @@ struct ReplayEvent {
 // frames; a byte from 0x80 moves the tilt by (byte & 0x7F) - 64 steps of
 // 1/1024 and runs one frame, so a phone held in the hand costs one byte a frame.
 namespace ReplayCode {
-inline constexpr std::uint8_t advance = 0x01;  // varint frames
+inline constexpr std::uint8_t advance = 0x01;    // varint frames
 inline constexpr std::uint8_t tiltExact = 0x02;  // f32
-inline constexpr std::uint8_t tiltGrid = 0x03;  // signed varint steps of 1/1024
-inline constexpr std::uint8_t keyDown = 0x04;  // varint key
+inline constexpr std::uint8_t tiltGrid = 0x03;   // signed varint steps of 1/1024
+inline constexpr std::uint8_t keyDown = 0x04;    // varint key
 inline constexpr std::uint8_t keyUp = 0x05;
 inline constexpr std::uint8_t pointerDown = 0x06;  // signed varint id, f32 x, f32 y
 inline constexpr std::uint8_t pointerMove = 0x07;
 inline constexpr std::uint8_t pointerUp = 0x08;
-inline constexpr std::uint8_t pressControl = 0x09;  // signed varint id, text
+inline constexpr std::uint8_t pressControl = 0x09;    // signed varint id, text
 inline constexpr std::uint8_t releasePressed = 0x0A;  // signed varint id
-inline constexpr std::uint8_t screenSize = 0x0B;  // f32 width, f32 height
+inline constexpr std::uint8_t screenSize = 0x0B;      // f32 width, f32 height
 inline constexpr std::uint8_t pixelsPerPoint = 0x0C;  // f32
-inline constexpr std::uint8_t deviceTilt = 0x0D;  // f32: the sensor's reading, where the rules read it
-inline constexpr std::uint8_t motionSensor = 0x0E;  // a motion sensor answered
-inline constexpr std::uint8_t touchScreen = 0x0F;  // a finger touched the screen
+inline constexpr std::uint8_t deviceTilt = 0x0D;      // f32: the sensor's reading, where the rules read it
+inline constexpr std::uint8_t motionSensor = 0x0E;    // a motion sensor answered
+inline constexpr std::uint8_t touchScreen = 0x0F;     // a finger touched the screen
 inline constexpr std::uint8_t shortAdvance = 0x40;
 inline constexpr std::uint8_t tiltStep = 0x80;
 inline constexpr int tiltGridSteps = 1024;

@@ -95,7 +95,7 @@ bool ReplayEvents::readCode(std::uint8_t code, ReplayEvent& event) {
         case ReplayCode::pointerDown:
         case ReplayCode::pointerMove:
         case ReplayCode::pointerUp:
-            event.kind = code == ReplayCode::pointerDown ? Kind::PointerDown
+            event.kind = code == ReplayCode::pointerDown   ? Kind::PointerDown
                          : code == ReplayCode::pointerMove ? Kind::PointerMove
                                                            : Kind::PointerUp;
             return readPointer(event);
@@ -124,14 +124,9 @@ bool ReplayEvents::readCode(std::uint8_t code, ReplayEvent& event) {
             event.tilt = reader_.f32();
             if (!reasonableFloat(event.tilt)) return failed("a bad sensor reading");
             break;
-        case ReplayCode::motionSensor:
-            event.kind = Kind::MotionSensor;
-            break;
-        case ReplayCode::touchScreen:
-            event.kind = Kind::TouchScreen;
-            break;
-        default:
-            return failed("an unknown input code " + std::to_string(code));
+        case ReplayCode::motionSensor: event.kind = Kind::MotionSensor; break;
+        case ReplayCode::touchScreen: event.kind = Kind::TouchScreen; break;
+        default: return failed("an unknown input code " + std::to_string(code));
     }
     if (!reader_.ok()) return failed("the stream ends inside an event");
     return true;
@@ -139,8 +134,7 @@ bool ReplayEvents::readCode(std::uint8_t code, ReplayEvent& event) {
 
 std::string ReplayEvents::check(std::span<const std::uint8_t> bytes) {
     ReplayEvents events(bytes);
-    while (events.next()) {
-    }
+    while (events.next()) {}
     return events.problem();
 }
 

@@ -139,7 +139,9 @@ std::uint32_t checksum(std::span<const std::uint8_t> header, std::span<const std
     return Crc32::of(covered);
 }
 
-std::variant<Replay, ReplayError> damaged(const std::string& why) { return ReplayError{"the replay is damaged: " + why}; }
+std::variant<Replay, ReplayError> damaged(const std::string& why) {
+    return ReplayError{"the replay is damaged: " + why};
+}
 
 }  // namespace
 
@@ -177,8 +179,8 @@ std::variant<Replay, ReplayError> ReplayFile::decode(std::span<const std::uint8_
     const std::uint32_t crc = header.u32();
     if (format == 0) return damaged("a format version of 0");
     if (format > formatVersion) {
-        return ReplayError{"the replay's format version " + std::to_string(format) + " is newer than this build reads (" +
-                           std::to_string(formatVersion) + ")"};
+        return ReplayError{"the replay's format version " + std::to_string(format) +
+                           " is newer than this build reads (" + std::to_string(formatVersion) + ")"};
     }
     const std::size_t available = bytes.size() - headerBytes;
     if (length > available) {

@@ -17,45 +17,19 @@ void ReplayPlayer::feed(Input& input) {
 void ReplayPlayer::apply(const ReplayEvent& event, Input& input) {
     using Kind = ReplayEvent::Kind;
     switch (event.kind) {
-        case Kind::Tilt:
-            input.setAccelerationX(event.tilt);
-            break;
-        case Kind::KeyDown:
-            input.pressKey(event.key);
-            break;
-        case Kind::KeyUp:
-            input.releaseKey(event.key);
-            break;
-        case Kind::PointerDown:
-            input.ui().pointerDown(event.pointer, event.at);
-            break;
-        case Kind::PointerMove:
-            input.ui().pointerMove(event.pointer, event.at);
-            break;
-        case Kind::PointerUp:
-            input.ui().pointerUp(event.pointer, event.at);
-            break;
-        case Kind::PressControl:
-            input.ui().pressElement(event.pointer, event.control);
-            break;
-        case Kind::ReleasePressed:
-            input.ui().releaseOnPressed(event.pointer);
-            break;
-        case Kind::ScreenSize:
-            input.setScreenSize(event.at);
-            break;
-        case Kind::PixelsPerPoint:
-            input.setPixelsPerPoint(event.pixelsPerPoint);
-            break;
-        case Kind::DeviceTilt:
-            input.setDeviceTilt(event.tilt, false);
-            break;
-        case Kind::MotionSensor:
-            input.setDeviceTilt(input.sensorReading(), true);
-            break;
-        case Kind::TouchScreen:
-            input.noteTouchScreen();
-            break;
+        case Kind::Tilt: input.setAccelerationX(event.tilt); break;
+        case Kind::KeyDown: input.pressKey(event.key); break;
+        case Kind::KeyUp: input.releaseKey(event.key); break;
+        case Kind::PointerDown: input.ui().pointerDown(event.pointer, event.at); break;
+        case Kind::PointerMove: input.ui().pointerMove(event.pointer, event.at); break;
+        case Kind::PointerUp: input.ui().pointerUp(event.pointer, event.at); break;
+        case Kind::PressControl: input.ui().pressElement(event.pointer, event.control); break;
+        case Kind::ReleasePressed: input.ui().releaseOnPressed(event.pointer); break;
+        case Kind::ScreenSize: input.setScreenSize(event.at); break;
+        case Kind::PixelsPerPoint: input.setPixelsPerPoint(event.pixelsPerPoint); break;
+        case Kind::DeviceTilt: input.setDeviceTilt(event.tilt, false); break;
+        case Kind::MotionSensor: input.setDeviceTilt(input.sensorReading(), true); break;
+        case Kind::TouchScreen: input.noteTouchScreen(); break;
     }
 }
 

@@ -71,7 +71,8 @@ void ReplayRecorder::tilt(std::uint64_t frame, float value) {
         out.byte(ReplayCode::tiltExact);
         out.f32(value);
     } else if (tiltSteps_ && std::llabs(*steps - *tiltSteps_) < ReplayCode::tiltStepBias) {
-        pendingStep_ = static_cast<std::uint8_t>(ReplayCode::tiltStep + (*steps - *tiltSteps_) + ReplayCode::tiltStepBias);
+        pendingStep_ =
+            static_cast<std::uint8_t>(ReplayCode::tiltStep + (*steps - *tiltSteps_) + ReplayCode::tiltStepBias);
     } else {
         out.byte(ReplayCode::tiltGrid);
         out.signedVarint(*steps);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/input/Key.h"
+#include "engine/math/Vec2.h"
 #include "engine/replay/ByteWriter.h"
 #include "engine/replay/Replay.h"
-#include "engine/math/Vec2.h"
 
 namespace motolane {
 

@@ -1,7 +1,7 @@
 #include "engine/services/NumberParse.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 

@@ -33,9 +33,7 @@ private:
         std::uint32_t slot;
     };
     struct Later {
-        bool operator()(const Key& a, const Key& b) const {
-            return a.due != b.due ? a.due > b.due : a.order > b.order;
-        }
+        bool operator()(const Key& a, const Key& b) const { return a.due != b.due ? a.due > b.due : a.order > b.order; }
     };
     struct Slot {
         double period = 0.0;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ReferenceCanvas.h"
-#include "engine/math/Vec2.h"
 
 namespace motolane {
 

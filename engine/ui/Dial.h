@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/Colour.h"
-#include "engine/ui/UIElement.h"
 #include "engine/math/Vec2.h"
+#include "engine/ui/UIElement.h"
 
 namespace motolane {
 

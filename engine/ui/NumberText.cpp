@@ -16,8 +16,7 @@ constexpr std::uint64_t generalKind = 2ull << 32;
 }  // namespace
 
 void NumberText::showWhole(Text* label, int value, std::string_view suffix) {
-    show(label, wholeKind | static_cast<std::uint32_t>(value),
-         [&] { return std::to_string(value).append(suffix); });
+    show(label, wholeKind | static_cast<std::uint32_t>(value), [&] { return std::to_string(value).append(suffix); });
 }
 
 void NumberText::showGeneral(Text* label, float value, std::string_view suffix) {

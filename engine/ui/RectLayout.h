@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/ui/Rect.h"
 
 namespace motolane {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/graphics/Colour.h"
 #include "engine/core/Component.h"
+#include "engine/graphics/Colour.h"
 #include "engine/ui/TextAlignment.h"
 
 namespace motolane {

@@ -43,10 +43,17 @@ PlacementSpec specOf(AdsManager::Placement placement) {
 }
 
 constexpr AdsManager::Placement allPlacements[] = {
-    AdsManager::Placement::Top,          AdsManager::Placement::Bottom,         AdsManager::Placement::Smart,
-    AdsManager::Placement::TopLeft,      AdsManager::Placement::TopRight,       AdsManager::Placement::BottomLeft,
-    AdsManager::Placement::BottomRight,  AdsManager::Placement::TopLeftLarge,   AdsManager::Placement::TopRightLarge,
-    AdsManager::Placement::BottomLeftLarge, AdsManager::Placement::BottomRightLarge,
+    AdsManager::Placement::Top,
+    AdsManager::Placement::Bottom,
+    AdsManager::Placement::Smart,
+    AdsManager::Placement::TopLeft,
+    AdsManager::Placement::TopRight,
+    AdsManager::Placement::BottomLeft,
+    AdsManager::Placement::BottomRight,
+    AdsManager::Placement::TopLeftLarge,
+    AdsManager::Placement::TopRightLarge,
+    AdsManager::Placement::BottomLeftLarge,
+    AdsManager::Placement::BottomRightLarge,
 };
 
 }  // namespace
@@ -120,11 +127,21 @@ AdEventHandlers AdsManager::eventHandlers() {
     // The service may report after the manager has gone: each handler checks.
     Handle<AdsManager> self = handleTo(*this);
     return AdEventHandlers{
-        [self] { if (AdsManager* m = self.get()) m->HandleOnAdLoaded(); },
-        [self](const std::string& message) { if (AdsManager* m = self.get()) m->HandleOnAdFailedToLoad(message); },
-        [self] { if (AdsManager* m = self.get()) m->HandleOnAdOpened(); },
-        [self] { if (AdsManager* m = self.get()) m->HandleOnAdClosed(); },
-        [self] { if (AdsManager* m = self.get()) m->HandleOnAdLeavingApplication(); },
+        [self] {
+            if (AdsManager* m = self.get()) m->HandleOnAdLoaded();
+        },
+        [self](const std::string& message) {
+            if (AdsManager* m = self.get()) m->HandleOnAdFailedToLoad(message);
+        },
+        [self] {
+            if (AdsManager* m = self.get()) m->HandleOnAdOpened();
+        },
+        [self] {
+            if (AdsManager* m = self.get()) m->HandleOnAdClosed();
+        },
+        [self] {
+            if (AdsManager* m = self.get()) m->HandleOnAdLeavingApplication();
+        },
     };
 }
 
@@ -185,9 +202,7 @@ bool AdsManager::interstitialLoaded() const {
     return interstitialAd != InterstitialId::None && display().isInterstitialLoaded(interstitialAd);
 }
 
-bool AdsManager::fullScreenOpportunity() {
-    return pacing_.opportunity(runtime().unscaledTime(), rideInProgress());
-}
+bool AdsManager::fullScreenOpportunity() { return pacing_.opportunity(runtime().unscaledTime(), rideInProgress()); }
 
 bool AdsManager::showLoadedInterstitial(bool mayShow) {
     if (!mayShow || !interstitialLoaded()) return false;

@@ -23,8 +23,17 @@ class AdsManager : public Behaviour {
 public:
     // The banner placements, in the order of the handle fields.
     enum class Placement {
-        Top, Bottom, Smart, TopLeft, TopRight, BottomLeft, BottomRight,
-        TopLeftLarge, TopRightLarge, BottomLeftLarge, BottomRightLarge
+        Top,
+        Bottom,
+        Smart,
+        TopLeft,
+        TopRight,
+        BottomLeft,
+        BottomRight,
+        TopLeftLarge,
+        TopRightLarge,
+        BottomLeftLarge,
+        BottomRightLarge
     };
     // How many there are: the house ads keep a banner slot for each.
     static constexpr std::size_t placementCount = static_cast<std::size_t>(Placement::BottomRightLarge) + 1;

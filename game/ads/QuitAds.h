@@ -6,7 +6,6 @@ namespace motolane {
 
 // The quit confirmation's hook; it asks for nothing.
 // Every request goes through the ad manager and only while there is one.
-class QuitAds : public Behaviour {
-};
+class QuitAds : public Behaviour {};
 
 }  // namespace motolane

@@ -15,9 +15,7 @@ void RewardedAdsButton::update() {
     if (myButton != nullptr) myButton->interactable = ready();
 }
 
-bool RewardedAdsButton::ready() const {
-    return runtime().services().videoAds().isReady(placement);
-}
+bool RewardedAdsButton::ready() const { return runtime().services().videoAds().isReady(placement); }
 
 void RewardedAdsButton::showAd() {
     if (!ready()) return;
@@ -30,7 +28,9 @@ void RewardedAdsButton::showAd() {
 }
 
 void RewardedAdsButton::logResult(VideoAdResult result) {
-    const char* how = result == VideoAdResult::Finished ? "finished" : result == VideoAdResult::Skipped ? "skipped" : "failed";
+    const char* how = result == VideoAdResult::Finished  ? "finished"
+                      : result == VideoAdResult::Skipped ? "skipped"
+                                                         : "failed";
     runtime().log().line("rewarded ad " + placement + " " + how);
 }
 

@@ -72,8 +72,8 @@ void RewardedVideoAds::grant(int amount, const char* what) {
     PreferenceStore& prefs = runtime().services().prefs();
     const int currency = AdsPreferences::addToCurrency(prefs, amount);
     ++gameState(*this).ads.rewardsGranted;
-    runtime().log().line(std::string("rewarded video finished: ") + what + " +" + std::to_string(amount) + ", lastscore " +
-              std::to_string(currency));
+    runtime().log().line(std::string("rewarded video finished: ") + what + " +" + std::to_string(amount) +
+                         ", lastscore " + std::to_string(currency));
 }
 
 }  // namespace motolane

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/RulesVersion.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RideChoice.h"
 #include "game/records/DailyRide.h"
@@ -16,7 +17,6 @@
 #include "game/records/GhostSetting.h"
 #include "game/records/RecordStore.h"
 #include "game/records/RideWords.h"
-#include "game/RulesVersion.h"
 #include "game/state/GameState.h"
 #include "game/state/SceneNames.h"
 
@@ -27,7 +27,6 @@ namespace {
 constexpr Colour kChosen{1.0f, 0.76f, 0.16f, 1.0f};
 constexpr Colour kTab{0.24f, 0.28f, 0.38f, 0.96f};
 constexpr const char* kNone = "-";
-
 
 }  // namespace
 
@@ -192,7 +191,8 @@ void RecordsScreen::showBest() {
     const std::vector<RideRecord> best = store != nullptr ? store->best(mode_, location_) : std::vector<RideRecord>{};
     turnTo((static_cast<int>(best.size()) + pageRows - 1) / pageRows);
     placeColumns(bestColumns);
-    if (listTitle != nullptr) listTitle->text = "TEN BEST: " + RideWords::caption(mode_) + " \u00B7 " + RideWords::caption(location_);
+    if (listTitle != nullptr)
+        listTitle->text = "TEN BEST: " + RideWords::caption(mode_) + " \u00B7 " + RideWords::caption(location_);
     const std::array<std::string, 6> titles{"#", "SCORE", "DISTANCE", "CLOSE CALLS", "OVER 100", "DATE"};
     for (std::size_t c = 0; c < header.size(); ++c) {
         if (header[c] != nullptr) header[c]->text = titles[c];
@@ -206,8 +206,9 @@ void RecordsScreen::showBest() {
         }
         const RideRecord& r = best[at];
         shown_.push_back(r);
-        setRow(i, {std::to_string(at + 1), std::to_string(r.score), std::to_string(r.distance) + " m",
-                   std::to_string(r.closeCalls), std::to_string(r.over100), r.day + (r.daily ? " DAILY" : "")},
+        setRow(i,
+               {std::to_string(at + 1), std::to_string(r.score), std::to_string(r.distance) + " m",
+                std::to_string(r.closeCalls), std::to_string(r.over100), r.day + (r.daily ? " DAILY" : "")},
                !r.replay.empty());
     }
 }
@@ -239,8 +240,9 @@ void RecordsScreen::showPager() {
 void RecordsScreen::showDays() {
     const RecordsState& records = gameState(*this).records;
     const std::string today = records.today.text();
-    const auto days = records.store != nullptr ? records.store->days(records.today.plusDays(1 - historyDays).text(), today)
-                                               : std::vector<DailyDay>{};
+    const auto days = records.store != nullptr
+                          ? records.store->days(records.today.plusDays(1 - historyDays).text(), today)
+                          : std::vector<DailyDay>{};
     const int streak = DailyStreak::of(days, records.today);
     turnTo(historyDays / pageRows);
     placeColumns(dayColumns);
@@ -254,12 +256,13 @@ void RecordsScreen::showDays() {
         const DailyDate date = records.today.plusDays(-(page_ * pageRows + i));
         const DailyRide ride = DailyRide::of(date, RulesVersion::current);
         const auto it = std::find_if(days.begin(), days.end(), [&](const DailyDay& d) { return d.day == date.text(); });
-        std::optional<RideRecord> best = records.store != nullptr && it != days.end() ? records.store->dailyBest(date.text())
-                                                                                       : std::nullopt;
+        std::optional<RideRecord> best =
+            records.store != nullptr && it != days.end() ? records.store->dailyBest(date.text()) : std::nullopt;
         shown_.push_back(best.value_or(RideRecord{}));
-        setRow(i, {date.text(), RideWords::caption(ride.mode), RideWords::caption(ride.location),
-                   it != days.end() ? std::to_string(it->attempts) : kNone,
-                   it != days.end() ? std::to_string(it->bestScore) : kNone, ""},
+        setRow(i,
+               {date.text(), RideWords::caption(ride.mode), RideWords::caption(ride.location),
+                it != days.end() ? std::to_string(it->attempts) : kNone,
+                it != days.end() ? std::to_string(it->bestScore) : kNone, ""},
                best && !best->replay.empty());
     }
 }
@@ -276,8 +279,8 @@ void RecordsScreen::markTabs() {
     for (Button* tab : tabs) {
         const std::string& name = tab->gameObject().name();
         const bool list = !days_ && !board_;
-        const bool chosen = name == "recordsdays"              ? days_
-                            : name == "recordsboard"           ? board_
+        const bool chosen = name == "recordsdays"                             ? days_
+                            : name == "recordsboard"                          ? board_
                             : name == "recordsmode" || name == "recordsplace" ? list
                             : name.starts_with("recmode_")                    ? name.substr(8) == mode_
                             : name.starts_with("recloc_")                     ? name.substr(7) == location_
@@ -303,7 +306,7 @@ void RecordsScreen::showBoard() {
     turnTo(boardShown_ ? (static_cast<int>(boardShown_->size()) + pageRows - 1) / pageRows : 1);
     placeColumns(boardColumns);
     if (listTitle != nullptr) {
-        listTitle->text = !boardShown_          ? "WORLD LEADERBOARD " + today + ": LOADING..."
+        listTitle->text = !boardShown_           ? "WORLD LEADERBOARD " + today + ": LOADING..."
                           : boardShown_->empty() ? "WORLD LEADERBOARD " + today + ": NO RANKED RIDE YET"
                                                  : "WORLD LEADERBOARD " + today;
     }

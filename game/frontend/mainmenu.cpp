@@ -120,7 +120,8 @@ bool mainmenu::handleSettings(const std::string& name) {
     } else if (name == "more" || name == "rate") {
         runtime().services().device().openAddress(name == "more" ? developerPageAddress : ratePageAddress);
     } else if (name == "unlocklocation") {
-        for (std::size_t k = 1; k <= location_Lock.size(); ++k) prefs.setInt(PreferenceKeys::location(static_cast<int>(k)), 1);
+        for (std::size_t k = 1; k <= location_Lock.size(); ++k)
+            prefs.setInt(PreferenceKeys::location(static_cast<int>(k)), 1);
     } else {
         return false;
     }
@@ -312,7 +313,8 @@ void mainmenu::refreshSettings() {
 void mainmenu::refreshLocks() {
     PreferenceStore& prefs = runtime().services().prefs();
     for (std::size_t k = 1; k <= location_Lock.size(); ++k) {
-        if (prefs.getInt(PreferenceKeys::location(static_cast<int>(k))) == 1) setShown(location_Lock, static_cast<int>(k) - 1, false);
+        if (prefs.getInt(PreferenceKeys::location(static_cast<int>(k))) == 1)
+            setShown(location_Lock, static_cast<int>(k) - 1, false);
     }
 }
 

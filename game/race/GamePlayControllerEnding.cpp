@@ -40,8 +40,8 @@ void GamePlayController::clickSound() {
 
 void GamePlayController::hideHints() {
     hintsHidden_ = true;
-    for (RacePanel hint : {RacePanel::brakeHint, RacePanel::hornHint, RacePanel::heavyTrafficNotice,
-                           RacePanel::heavyTrafficInfo}) {
+    for (RacePanel hint :
+         {RacePanel::brakeHint, RacePanel::hornHint, RacePanel::heavyTrafficNotice, RacePanel::heavyTrafficInfo}) {
         show(menues, hint, false);
     }
 }
@@ -123,7 +123,8 @@ Routine GamePlayController::clall() {
     RaceRecord& race = record();
     if (closeCalltext != nullptr) {
         closeCalltext->setActive(true);
-        if (auto* label = closeCalltext->getComponentInChildren<Text3D>()) label->text = "+" + std::to_string(race.closecal);
+        if (auto* label = closeCalltext->getComponentInChildren<Text3D>())
+            label->text = "+" + std::to_string(race.closecal);
     }
     score += race.closecal;
     race.closeCll = false;

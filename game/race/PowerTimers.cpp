@@ -26,7 +26,8 @@ void PowerTimers::show(Chip& chip, float secondsLeft) {
     // The longest stretch seen sets the full bar, so a magnet made longer by upgrades still starts full.
     chip.fullSeconds = std::max(chip.fullSeconds, secondsLeft);
     if (chip.label != nullptr) chip.label->text = textFor(chip.name, secondsLeft);
-    if (chip.bar != nullptr) chip.bar->rect.sizeDelta.x = chip.barWidth * std::clamp(secondsLeft / chip.fullSeconds, 0.0f, 1.0f);
+    if (chip.bar != nullptr)
+        chip.bar->rect.sizeDelta.x = chip.barWidth * std::clamp(secondsLeft / chip.fullSeconds, 0.0f, 1.0f);
 }
 
 void PowerTimers::update() {

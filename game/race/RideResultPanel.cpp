@@ -31,9 +31,7 @@ float RideResultPanel::countedOn(float shown, float target, float seconds) {
     return std::min(target, shown + pace * seconds);
 }
 
-int RideResultPanel::bankNow() const {
-    return runtime().services().prefs().getInt(PreferenceKeys::lastscore);
-}
+int RideResultPanel::bankNow() const { return runtime().services().prefs().getInt(PreferenceKeys::lastscore); }
 
 void RideResultPanel::onEnable() {
     // The panel opens just before the rules add the ride to the bank.

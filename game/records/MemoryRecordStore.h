@@ -14,9 +14,13 @@ public:
     explicit MemoryRecordStore(PreferenceStore* prefs) : prefs_(prefs) {}
 
     KeptRide keep(const RideRecord& ride, int coins) override;
-    std::vector<RideRecord> best(std::string_view mode, std::string_view location) override { return book_.best(mode, location); }
+    std::vector<RideRecord> best(std::string_view mode, std::string_view location) override {
+        return book_.best(mode, location);
+    }
     std::optional<RideRecord> dailyBest(std::string_view day) override { return book_.dailyBest(day); }
-    std::vector<DailyDay> days(std::string_view first, std::string_view last) override { return book_.days(first, last); }
+    std::vector<DailyDay> days(std::string_view first, std::string_view last) override {
+        return book_.days(first, last);
+    }
 
 protected:
     RecordBook& book() { return book_; }

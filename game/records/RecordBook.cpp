@@ -31,8 +31,9 @@ std::vector<const RecordBook::Entry*> RecordBook::ranked(std::string_view mode, 
     for (const Entry& e : entries_) {
         if (e.ride.mode == mode && e.ride.location == location) group.push_back(&e);
     }
-    std::sort(group.begin(), group.end(),
-              [](const Entry* a, const Entry* b) { return RideRecord::ranksAbove(a->ride, a->order, b->ride, b->order); });
+    std::sort(group.begin(), group.end(), [](const Entry* a, const Entry* b) {
+        return RideRecord::ranksAbove(a->ride, a->order, b->ride, b->order);
+    });
     return group;
 }
 
@@ -47,9 +48,8 @@ void RecordBook::prune(std::string_view mode, std::string_view location) {
     for (std::size_t i = RecordStore::listLength; i < group.size(); ++i) {
         if (!isDayBest(group[i]->order)) dropped.push_back(group[i]->order);
     }
-    std::erase_if(entries_, [&](const Entry& e) {
-        return std::find(dropped.begin(), dropped.end(), e.order) != dropped.end();
-    });
+    std::erase_if(entries_,
+                  [&](const Entry& e) { return std::find(dropped.begin(), dropped.end(), e.order) != dropped.end(); });
     // A day whose best was dropped cannot happen (it is never dropped), but a
     // day whose best went missing from a damaged save reads as having none.
     for (auto& [name, day] : days_) {

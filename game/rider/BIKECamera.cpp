@@ -61,8 +61,8 @@ void BIKECamera::frameShot() {
     shotX_ += (bike.x - shotX_) * sideways;
     shotRotation_ = blend(shotRotation_, view, share);
     const float fieldOfView = lens->shot ? lens->shot->fieldOfView : lens->fieldOfView;
-    lens->shot = Camera::Shot{{shotX_ + shotOffset_.x, bike.y + shotOffset_.y, bike.z + shotOffset_.z}, shotRotation_,
-                              fieldOfView};
+    lens->shot = Camera::Shot{
+        {shotX_ + shotOffset_.x, bike.y + shotOffset_.y, bike.z + shotOffset_.z}, shotRotation_, fieldOfView};
 }
 
 void BIKECamera::ChangeCamera() {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/graphics/Renderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Renderer.h"
 #include "game/rider/CrashClock.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include <string>
+#include "engine/core/Behaviour.h"
 
 namespace motolane {
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/race/PreferenceKeys.h"
 #include "game/race/GamePlayController.h"
+#include "game/race/PreferenceKeys.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
 #include "game/state/SceneNames.h"
@@ -42,7 +42,8 @@ void PickupEffects::awake() {
 void PickupEffects::noteMagnetEnd() {
     const auto* bike = gameObject().getComponent<playerBIKEControl>();
     const int extra = runtime().services().prefs().getInt(PreferenceKeys::magnetCount, 0);
-    const double lasts = static_cast<double>((bike != nullptr ? bike->magnetPowerTime : 0.0f) + static_cast<float>(extra));
+    const double lasts =
+        static_cast<double>((bike != nullptr ? bike->magnetPowerTime : 0.0f) + static_cast<float>(extra));
     magnetEnds_ = std::max(magnetEnds_, runtime().preciseTime() + lasts);
 }
 

@@ -10,7 +10,8 @@
 namespace motolane {
 
 bool PoliceSiren::hornHeld() const {
-    return std::any_of(horns.begin(), horns.end(), [](const Button* b) { return b->isActiveAndEnabled() && b->isPressed(); });
+    return std::any_of(horns.begin(), horns.end(),
+                       [](const Button* b) { return b->isActiveAndEnabled() && b->isPressed(); });
 }
 
 void PoliceSiren::toggle() {

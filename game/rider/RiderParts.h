@@ -10,15 +10,15 @@ class GameObject;
 // act on. The race scene hands them to the controls as it builds them, for
 // the bike the ride will show, so no control has to find them by name.
 struct RiderParts {
-    GameObject* bike = nullptr;            // "small_truck", with its playerBIKEControl
-    AudioSource* engine = nullptr;         // "enginesound"
-    GameObject* speedb = nullptr;          // carries the throttle's animator
-    AnimationPlayer* body = nullptr;       // the brake's animator, on the object tagged "body"
-    AudioSource* brake = nullptr;          // "brake"
-    GameObject* brakelights = nullptr;     // "brakelights"
-    AudioSource* horn = nullptr;           // "horn"
-    GameObject* hornlights = nullptr;      // "hornlights"
-    AudioSource* siren = nullptr;          // the police bike's siren; none on the others
+    GameObject* bike = nullptr;         // "small_truck", with its playerBIKEControl
+    AudioSource* engine = nullptr;      // "enginesound"
+    GameObject* speedb = nullptr;       // carries the throttle's animator
+    AnimationPlayer* body = nullptr;    // the brake's animator, on the object tagged "body"
+    AudioSource* brake = nullptr;       // "brake"
+    GameObject* brakelights = nullptr;  // "brakelights"
+    AudioSource* horn = nullptr;        // "horn"
+    GameObject* hornlights = nullptr;   // "hornlights"
+    AudioSource* siren = nullptr;       // the police bike's siren; none on the others
 };
 
 }  // namespace motolane

@@ -32,7 +32,8 @@ RiderTumble::Pose RiderTumble::poseAt(float t, float speed, float side, float se
     const float roll = side * 35.0f * settle(t, 0.5f);
     const float turn = side * 25.0f * settle(t, 0.9f);
     return {{across, drop + bounce, along},
-            Quat::angleAxis(turn, Vec3::up()) * Quat::angleAxis(roll, Vec3::forward()) * Quat::angleAxis(flip, Vec3::right())};
+            Quat::angleAxis(turn, Vec3::up()) * Quat::angleAxis(roll, Vec3::forward()) *
+                Quat::angleAxis(flip, Vec3::right())};
 }
 
 void RiderTumble::update() {

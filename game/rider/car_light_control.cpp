@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/Input.h"
 #include "engine/graphics/Light.h"
+#include "engine/input/Input.h"
 
 namespace motolane {
 

@@ -21,13 +21,9 @@ void carcontroller::handOver(const RiderParts& parts) {
     carbody = parts.speedb;
 }
 
-playerBIKEControl* carcontroller::bike() const {
-    return bike_.on(carcont);
-}
+playerBIKEControl* carcontroller::bike() const { return bike_.on(carcont); }
 
-AnimationPlayer* carcontroller::bodyAnimator() const {
-    return bodyAnimator_.on(carbody);
-}
+AnimationPlayer* carcontroller::bodyAnimator() const { return bodyAnimator_.on(carbody); }
 
 void carcontroller::OnPointerDown() {
     carspeed = true;

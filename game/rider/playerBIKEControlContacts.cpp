@@ -70,7 +70,8 @@ void playerBIKEControl::onTriggerExit(Collider& other) {
     const bool truck = tag == Tag::truckclosecall;
     if ((car || truck) && !trigcall) {
         const Award award = (car ? carAwards : truckAwards)[static_cast<std::size_t>(runtime().random().range(0, 3))];
-        if (award.clip >= static_cast<int>(closecall.size()) || !closecall[static_cast<std::size_t>(award.clip)]) return;
+        if (award.clip >= static_cast<int>(closecall.size()) || !closecall[static_cast<std::size_t>(award.clip)])
+            return;
         if (car) runtime().log().line("close call");
         AudioSource* source = voice();
         if (source == nullptr) return;

@@ -22,9 +22,7 @@ void speeddown::handOver(const RiderParts& parts) {
 
 void speeddown::start() { showBrakeLamps(false); }
 
-playerBIKEControl* speeddown::bike() const {
-    return bike_.on(carcont);
-}
+playerBIKEControl* speeddown::bike() const { return bike_.on(carcont); }
 
 void speeddown::showBrakeLamps(bool shown) {
     if (carbrakelihts != nullptr) carbrakelihts->setActive(shown);

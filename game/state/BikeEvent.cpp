@@ -23,6 +23,8 @@ void BikeEvent::raise() {
     }
 }
 
-void BikeEvent::dropTheGone() { std::erase_if(listeners_, [](const Listener& l) { return !l.alive(); }); }
+void BikeEvent::dropTheGone() {
+    std::erase_if(listeners_, [](const Listener& l) { return !l.alive(); });
+}
 
 }  // namespace motolane

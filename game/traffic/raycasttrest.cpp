@@ -6,12 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Log.h"
 #include "engine/services/NumberFormat.h"
 #include "engine/services/Random.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/graphics/Sprite.h"
 #include "game/race/RaceGeometry.h"
 #include "game/state/GameState.h"
 #include "game/state/SceneNames.h"
@@ -218,8 +218,10 @@ bool raycasttrest::armSensors(GameObject& vehicle) const {
         const char* child;
         bool trafficcarraycast::*check;
     };
-    for (const Arm& arm : {Arm{ObjectName::hornR, &trafficcarraycast::trafraycast}, Arm{ObjectName::hornr, &trafficcarraycast::rightback},
-                           Arm{ObjectName::hornL, &trafficcarraycast::left}, Arm{ObjectName::hornl, &trafficcarraycast::leftback}}) {
+    for (const Arm& arm :
+         {Arm{ObjectName::hornR, &trafficcarraycast::trafraycast},
+          Arm{ObjectName::hornr, &trafficcarraycast::rightback}, Arm{ObjectName::hornL, &trafficcarraycast::left},
+          Arm{ObjectName::hornl, &trafficcarraycast::leftback}}) {
         GameObject* child = vehicle.findChild(arm.child);
         auto* sensor = child != nullptr ? child->getComponent<trafficcarraycast>() : nullptr;
         if (sensor == nullptr) return false;

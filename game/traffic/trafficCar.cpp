@@ -44,7 +44,8 @@ void trafficCar::onCollisionEnter(const Collision& collision) {
 }
 
 void trafficCar::onTriggerEnter(Collider& other) {
-    if (other.gameObject().tag() == Tag::Player && gameObject().tag() == Tag::trafficcar) runtime().log().line("collosion car destroyed");
+    if (other.gameObject().tag() == Tag::Player && gameObject().tag() == Tag::trafficcar)
+        runtime().log().line("collosion car destroyed");
 }
 
 void trafficCar::becameInvisible() {

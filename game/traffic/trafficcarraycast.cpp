@@ -37,8 +37,8 @@ const Check checks[] = {
      &LaneFlags::trafraycast, "rightf"},
     {&trafficcarraycast::rightback, worldRight, nullptr, "Here is car in Right back Trigger",
      "Here is No car right back side", &LaneFlags::rightback, "rightb"},
-    {&trafficcarraycast::left, worldLeft, "do stuck", "Here is car on Left front Side", "Here is NO car Left front Side",
-     &LaneFlags::m_left, "leftside"},
+    {&trafficcarraycast::left, worldLeft, "do stuck", "Here is car on Left front Side",
+     "Here is NO car Left front Side", &LaneFlags::m_left, "leftside"},
     {&trafficcarraycast::leftback, worldLeft, "do stuck", "Here is car on Left back Side",
      "Here is NO car Left back Side", &LaneFlags::leftback, "leftb"},
 };

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/physics/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
 #include "game/state/GameState.h"
 #include "game/state/SceneNames.h"
 

@@ -18,8 +18,7 @@ using AfterFrame = std::function<bool()>;
 
 // One game frame of `seconds`: feeds the controls, runs the caller's
 // hook, ticks the runtime and lets the sound backend's clock run on.
-void run(Runtime& runtime, KeyboardControls& controls, const BeforeFrame& beforeFrame, double seconds,
-         double& played);
+void run(Runtime& runtime, KeyboardControls& controls, const BeforeFrame& beforeFrame, double seconds, double& played);
 // One display refresh, `realSeconds` after the last: as many 1/60 s game
 // frames as the clock owes. False once afterFrame has asked to end (the
 // rest of the owed frames are not run).

@@ -40,7 +40,8 @@ void KeyboardControls::update(double seconds, const SteeringSettings& steering) 
         input_.setAccelerationX(sensor_.apply(input_.sensorReading(), steering, std::max(0.0, seconds)));
     }
     updateTilt(static_cast<float>(std::max(0.0, seconds)));
-    for (int c = Throttle; c <= Horn; ++c) updateHeld(held_[static_cast<std::size_t>(c)], wants(static_cast<Control>(c)));
+    for (int c = Throttle; c <= Horn; ++c)
+        updateHeld(held_[static_cast<std::size_t>(c)], wants(static_cast<Control>(c)));
 }
 
 // The bound keys act on what the input saw in the frame just played, so a

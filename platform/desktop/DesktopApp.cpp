@@ -1,28 +1,28 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <algorithm>
-#include <optional>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/services/Log.h"
+#include "platform/common/FrameStep.h"
+#include "platform/common/GameClock.h"
+#include "platform/common/GraphicsChoice.h"
+#include "platform/common/KeyboardControls.h"
+#include "platform/desktop/GlfwKeys.h"
+#include "platform/desktop/GlfwWindow.h"
+#include "platform/desktop/WindowSettings.h"
 #include "render/FrameRenderer.h"
 #include "render/Gl.h"
 #include "render/OffscreenTarget.h"
 #include "render/PngFile.h"
 #include "render/ResolutionScaler.h"
-#include "platform/common/FrameStep.h"
-#include "platform/common/GraphicsChoice.h"
-#include "platform/common/GameClock.h"
-#include "platform/common/KeyboardControls.h"
-#include "platform/desktop/GlfwKeys.h"
-#include "platform/desktop/GlfwWindow.h"
-#include "platform/desktop/WindowSettings.h"
 
 namespace motolane {
 
@@ -75,8 +75,9 @@ void wire(GlfwWindow& window, KeyboardControls& controls, Input& input) {
 DesktopApp::Outcome screenshot(Runtime& runtime, const DesktopOptions& options, KeyboardControls& controls,
                                FrameRenderer& renderer, Input& input) {
     OffscreenTarget target(options.width, options.height, options.samples);
-    if (!target.complete()) return fail("no offscreen framebuffer of " + std::to_string(options.width) + "x" +
-                                        std::to_string(options.height) + " could be made");
+    if (!target.complete())
+        return fail("no offscreen framebuffer of " + std::to_string(options.width) + "x" +
+                    std::to_string(options.height) + " could be made");
     input.setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     const auto frames = static_cast<long long>(std::llround(options.screenshotSeconds / options.fixedFrameTime));
     double played = 0.0;
@@ -137,25 +138,32 @@ DesktopApp::Outcome bench(Runtime& runtime, const DesktopOptions& options, Keybo
         renderer.setSceneScale(options.benchSceneScale.value_or(scaler.scale()));
         window.swapBuffers();
     }
-    const DesktopApp::BenchResult r{frame.summary(), simulation.summary(), render.summary(), renderer.stats().instances, renderer.stats().triangles,
-         renderer.stats().drawCalls, renderer.stats().sceneWidth, renderer.stats().sceneHeight, settled.summary()};
-    std::printf("bench: %d frames at %dx%d: frame (simulation + render) mean %.2f ms, worst %.2f ms; "
-                "simulation mean %.2f ms, worst %.2f ms; render mean %.2f ms, worst %.2f ms; "
-                "last frame %d instances, %zu triangles, %d draw calls\n",
-                r.frame.frames, window.framebufferWidth(), window.framebufferHeight(), r.frame.mean * 1e3,
-                r.frame.worst * 1e3, r.simulation.mean * 1e3, r.simulation.worst * 1e3, r.render.mean * 1e3,
-                r.render.worst * 1e3, r.instances, r.triangles, r.drawCalls);
-    std::printf("bench: scene drawn at %dx%d (%.0f%% of the window), last quarter of the frames mean %.2f ms "
-                "(%.1f frames a second)\n",
-                r.sceneWidth, r.sceneHeight, 100.0 * r.sceneWidth / std::max(1, window.framebufferWidth()), r.settled.mean * 1e3,
-                r.settled.mean > 0.0 ? 1.0 / r.settled.mean : 0.0);
+    const DesktopApp::BenchResult r{frame.summary(),
+                                    simulation.summary(),
+                                    render.summary(),
+                                    renderer.stats().instances,
+                                    renderer.stats().triangles,
+                                    renderer.stats().drawCalls,
+                                    renderer.stats().sceneWidth,
+                                    renderer.stats().sceneHeight,
+                                    settled.summary()};
+    std::printf(
+        "bench: %d frames at %dx%d: frame (simulation + render) mean %.2f ms, worst %.2f ms; "
+        "simulation mean %.2f ms, worst %.2f ms; render mean %.2f ms, worst %.2f ms; "
+        "last frame %d instances, %zu triangles, %d draw calls\n",
+        r.frame.frames, window.framebufferWidth(), window.framebufferHeight(), r.frame.mean * 1e3, r.frame.worst * 1e3,
+        r.simulation.mean * 1e3, r.simulation.worst * 1e3, r.render.mean * 1e3, r.render.worst * 1e3, r.instances,
+        r.triangles, r.drawCalls);
+    std::printf(
+        "bench: scene drawn at %dx%d (%.0f%% of the window), last quarter of the frames mean %.2f ms "
+        "(%.1f frames a second)\n",
+        r.sceneWidth, r.sceneHeight, 100.0 * r.sceneWidth / std::max(1, window.framebufferWidth()),
+        r.settled.mean * 1e3, r.settled.mean > 0.0 ? 1.0 / r.settled.mean : 0.0);
     std::fflush(stdout);
     return {0, r};
 }
 
-bool quitRequested(Runtime& runtime) {
-    return runtime.services().device().quitRequested();
-}
+bool quitRequested(Runtime& runtime) { return runtime.services().device().quitRequested(); }
 
 DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options, KeyboardControls& controls,
                                 FrameRenderer& renderer, GlfwWindow& window, Input& input) {
@@ -165,13 +173,15 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
     WindowSettings windowSettings;
     GameClock clock;
     // The first refresh runs one frame, as if the display had waited one.
-    auto last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(GameClock::frameSeconds));
+    auto last = Clock::now() -
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(GameClock::frameSeconds));
     // Once the window is to close, it stays open as long as beforeClose asks.
     std::optional<Clock::time_point> closeAt;
     auto closesNow = [&] {
         if (!closeAt) {
             const double more = options.beforeClose ? options.beforeClose() : 0.0;
-            closeAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(more, 0.0)));
+            closeAt = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(more, 0.0)));
         }
         return Clock::now() >= *closeAt;
     };
@@ -187,7 +197,8 @@ DesktopApp::Outcome interactive(Runtime& runtime, const DesktopOptions& options,
         const int height = window.framebufferHeight();
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
         const auto start = Clock::now();
-        if (!FrameStep::refresh(runtime, controls, clock, options.beforeFrame, options.afterFrame, seconds, played) && closesNow()) {
+        if (!FrameStep::refresh(runtime, controls, clock, options.beforeFrame, options.afterFrame, seconds, played) &&
+            closesNow()) {
             break;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -214,8 +225,9 @@ DesktopApp::Outcome DesktopApp::run(Runtime& runtime, const DesktopOptions& opti
     if (options.width <= 0 || options.height <= 0) return fail("the window size must be positive");
     GlfwWindow::Settings settings;
     const bool player = !options.screenshotPath && !options.benchFrames;
-    const auto [width, height] = player ? WindowSettings::openingSize(runtime.services().prefs(), options.width, options.height)
-                                        : std::pair{options.width, options.height};
+    const auto [width, height] =
+        player ? WindowSettings::openingSize(runtime.services().prefs(), options.width, options.height)
+               : std::pair{options.width, options.height};
     settings.width = width;
     settings.height = height;
     settings.title = options.title;

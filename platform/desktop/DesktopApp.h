@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/desktop/DesktopOptions.h"
 #include "platform/common/FrameTimes.h"
+#include "platform/desktop/DesktopOptions.h"
 
 namespace motolane {
 

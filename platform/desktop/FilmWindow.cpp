@@ -29,8 +29,7 @@ int fail(const std::string& message) {
 int picture(Runtime& runtime, const FilmWindow::Options& options, FrameRenderer& renderer) {
     OffscreenTarget target(options.width, options.height, options.samples);
     if (!target.complete()) return fail("no offscreen framebuffer for the film's picture");
-    for (int i = 0; i < options.screenshotFrames && options.step(); ++i) {
-    }
+    for (int i = 0; i < options.screenshotFrames && options.step(); ++i) {}
     target.bind();
     renderer.render(runtime, options.width, options.height);
     FilmBar::draw(options.width, options.height, options.progress());
@@ -76,7 +75,8 @@ int FilmWindow::run(Runtime& runtime, const Options& options) {
         {
             // A resized window lays the HUD out for its new size.
             Input& input = *runtime.services().input();
-            const FilmScreen resized(input, {static_cast<float>(width), static_cast<float>(height)}, input.pixelsPerPoint());
+            const FilmScreen resized(input, {static_cast<float>(width), static_cast<float>(height)},
+                                     input.pixelsPerPoint());
             renderer.render(runtime, width, height);
         }
         FilmBar::draw(width, height, options.progress());

@@ -13,7 +13,9 @@ namespace {
 
 std::string lastGlfwError;
 
-void recordError(int /*code*/, const char* description) { lastGlfwError = description != nullptr ? description : "unknown"; }
+void recordError(int /*code*/, const char* description) {
+    lastGlfwError = description != nullptr ? description : "unknown";
+}
 
 bool hasEnvironment(const char* name) {
     const char* value = std::getenv(name);

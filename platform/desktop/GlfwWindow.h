@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/services/Log.h"
 #include "engine/math/Vec2.h"
+#include "engine/services/Log.h"
 #include "platform/common/GamepadState.h"
 
 struct GLFWwindow;

@@ -31,14 +31,13 @@ namespace {
 
 EM_JS(void, browserPauseSound, (int paused), {
     try {
-        if (typeof AL === "undefined" || !AL.currentCtx || !AL.currentCtx.audioCtx) return;
+        if (typeof AL == = "undefined" || !AL.currentCtx || !AL.currentCtx.audioCtx) return;
         if (paused) {
             AL.currentCtx.audioCtx.suspend();
         } else {
             AL.currentCtx.audioCtx.resume();
         }
-    } catch (e) {
-    }
+    } catch (e) {}
 });
 
 class WebLoop {
@@ -99,10 +98,13 @@ public:
         input.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
         const auto start = Clock::now();
         // Haptics follow each game frame, so none is missed when a slow display runs several.
-        FrameStep::refresh(runtime_, controls_, clock_, options_.beforeFrame, [this] {
-            haptics_.afterFrame(runtime_);
-            return true;
-        }, seconds, played_);
+        FrameStep::refresh(
+            runtime_, controls_, clock_, options_.beforeFrame,
+            [this] {
+                haptics_.afterFrame(runtime_);
+                return true;
+            },
+            seconds, played_);
         const double simulated = secondsSince(start);
         emscripten_webgl_make_context_current(context_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -121,11 +123,12 @@ public:
         const auto s = simulation_.summary();
         const auto d = drawing_.summary();
         char text[360];
-        std::snprintf(text, sizeof text,
-                      "{\"firstFrameMs\":%.1f,\"frames\":%d,\"frameMs\":%.3f,\"frameWorstMs\":%.3f,\"simulationMs\":%.3f,"
-                      "\"simulationWorstMs\":%.3f,\"drawingMs\":%.3f,\"drawingWorstMs\":%.3f,\"width\":%d,\"height\":%d}",
-                      firstFrameAt_, f.frames, f.mean * 1e3, f.worst * 1e3, s.mean * 1e3, s.worst * 1e3, d.mean * 1e3, d.worst * 1e3,
-                      width_, height_);
+        std::snprintf(
+            text, sizeof text,
+            "{\"firstFrameMs\":%.1f,\"frames\":%d,\"frameMs\":%.3f,\"frameWorstMs\":%.3f,\"simulationMs\":%.3f,"
+            "\"simulationWorstMs\":%.3f,\"drawingMs\":%.3f,\"drawingWorstMs\":%.3f,\"width\":%d,\"height\":%d}",
+            firstFrameAt_, f.frames, f.mean * 1e3, f.worst * 1e3, s.mean * 1e3, s.worst * 1e3, d.mean * 1e3,
+            d.worst * 1e3, width_, height_);
         return text;
     }
 
@@ -228,7 +231,8 @@ std::optional<std::string> WebApp::start(Runtime& runtime, const WebOptions& opt
     attributes.depth = 1;
     attributes.stencil = 0;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(options.canvas.c_str(), &attributes);
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context(options.canvas.c_str(), &attributes);
     if (context <= 0) return "This browser cannot draw the game: it has no WebGL 2.";
     emscripten_webgl_make_context_current(context);
     auto loop = std::make_unique<WebLoop>(runtime, options, context);

@@ -6,22 +6,21 @@ namespace motolane {
 
 namespace {
 
-EM_JS(int, browserOnline, (), { return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0; });
+EM_JS(int, browserOnline, (), { return (typeof navigator == = "undefined" || navigator.onLine != = false) ? 1 : 0; });
 
 // With noopener the browser hands back no window, so there is nothing to check.
-EM_JS(void, browserOpen, (const char* addressText), {
-    window.open(UTF8ToString(addressText), "_blank", "noopener,noreferrer");
-});
+EM_JS(void, browserOpen, (const char* addressText),
+      { window.open(UTF8ToString(addressText), "_blank", "noopener,noreferrer"); });
 
 // The lock is let go by the browser when the tab is hidden; the page takes it
 // again when the tab comes back (see the page's script).
 EM_JS(void, browserKeepScreenOn, (int on), {
-    Module["keepScreenOn"] = on !== 0;
-    if (typeof Module["applyWakeLock"] === "function") Module["applyWakeLock"]();
+    Module["keepScreenOn"] = on != = 0;
+    if (typeof Module["applyWakeLock"] == = "function") Module["applyWakeLock"]();
 });
 
 EM_JS(void, browserGameEnded, (), {
-    if (typeof Module["onGameEnded"] === "function") Module["onGameEnded"]();
+    if (typeof Module["onGameEnded"] == = "function") Module["onGameEnded"]();
 });
 
 }  // namespace
@@ -49,8 +48,7 @@ namespace {
 EM_JS(void, browserVibrate, (int milliseconds), {
     try {
         if (navigator.vibrate) navigator.vibrate(milliseconds);
-    } catch (e) {
-    }
+    } catch (e) {}
 });
 
 }  // namespace

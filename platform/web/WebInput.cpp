@@ -20,37 +20,34 @@ namespace {
 // it is required: each step that the browser refuses is skipped.
 EM_JS(void, browserFirstGesture, (), {
     try {
-        if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx) AL.currentCtx.audioCtx.resume();
-    } catch (e) {
-    }
+        if (typeof AL != = "undefined" && AL.currentCtx && AL.currentCtx.audioCtx) AL.currentCtx.audioCtx.resume();
+    } catch (e) {}
     try {
-        if (typeof DeviceMotionEvent !== "undefined" && typeof DeviceMotionEvent.requestPermission === "function") {
-            DeviceMotionEvent.requestPermission().catch(function() {});
+        if (typeof DeviceMotionEvent != = "undefined" && typeof DeviceMotionEvent.requestPermission == = "function") {
+            DeviceMotionEvent.requestPermission().catch(function(){});
         }
-    } catch (e) {
-    }
+    } catch (e) {}
     try {
         const root = document.documentElement;
         const full = root.requestFullscreen || root.webkitRequestFullscreen;
         const lock = function() {
-            if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(function() {});
+            if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(function(){});
         };
         if (full && !document.fullscreenElement) {
             const asked = full.call(root);
-            if (asked && asked.then) asked.then(lock, function() {});
+            if (asked && asked.then) asked.then(lock, function(){});
         } else {
             lock();
         }
-    } catch (e) {
-    }
-    if (typeof Module["onStarted"] === "function") Module["onStarted"]();
+    } catch (e) {}
+    if (typeof Module["onStarted"] == = "function") Module["onStarted"]();
 });
 
 EM_JS(int, browserScreenAngle, (), {
-    if (typeof screen !== "undefined" && screen.orientation && typeof screen.orientation.angle === "number") {
+    if (typeof screen != = "undefined" && screen.orientation&& typeof screen.orientation.angle == = "number") {
         return screen.orientation.angle;
     }
-    return typeof window.orientation === "number" ? window.orientation : 0;
+    return typeof window.orientation == = "number" ? window.orientation : 0;
 });
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {

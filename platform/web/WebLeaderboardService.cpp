@@ -24,43 +24,49 @@ int lastRequestId = 0;
 // Relative to the page (no leading slash), so a site behind a proxy's
 // sub-path finds the API beside it; the answer comes to
 // motolane_leaderboard_answer. No cookies, no redirects, no caches.
-EM_JS(void, pageFetch, (int id, const char* methodText, const char* pathText, const char* tokenText,
-                        const char* typeText, const std::uint8_t* body, int length), {
-    const headers = {};
-    const token = UTF8ToString(tokenText);
-    if (token) headers["Authorization"] = "Bearer " + token;
-    const type = UTF8ToString(typeText);
-    if (type) headers["Content-Type"] = type;
-    const init = { method: UTF8ToString(methodText), headers: headers, cache: "no-store", credentials: "omit",
-                   redirect: "error" };
-    if (length > 0) init.body = HEAPU8.slice(body, body + length);
-    const answer = (status, bytes) => {
-        const at = _malloc(Math.max(1, bytes.length));
-        HEAPU8.set(bytes, at);
-        Module["_motolane_leaderboard_answer"](id, status, at, bytes.length);
-        _free(at);
-    };
-    // Known offline: no answer, without a request the console would note.
-    if (navigator.onLine === false) {
-        setTimeout(() => answer(0, new Uint8Array(0)), 0);
-        return;
-    }
-    fetch(UTF8ToString(pathText), init)
-        .then((response) => response.arrayBuffer().then((buffer) => answer(response.status, new Uint8Array(buffer))))
-        .catch(() => answer(0, new Uint8Array(0)));
-});
+EM_JS(void, pageFetch,
+      (int id, const char* methodText, const char* pathText, const char* tokenText, const char* typeText,
+       const std::uint8_t* body, int length),
+      {
+          const headers = {};
+          const token = UTF8ToString(tokenText);
+          if (token) headers["Authorization"] = "Bearer " + token;
+          const type = UTF8ToString(typeText);
+          if (type) headers["Content-Type"] = type;
+          const init = {
+              method : UTF8ToString(methodText),
+              headers : headers,
+              cache : "no-store",
+              credentials : "omit",
+              redirect : "error"
+          };
+          if (length > 0) init.body = HEAPU8.slice(body, body + length);
+          const answer = (status, bytes) = > {
+              const at = _malloc(Math.max(1, bytes.length));
+              HEAPU8.set(bytes, at);
+              Module["_motolane_leaderboard_answer"](id, status, at, bytes.length);
+              _free(at);
+          };
+          // Known offline: no answer, without a request the console would note.
+          if (navigator.onLine == = false) {
+              setTimeout(() = > answer(0, new Uint8Array(0)), 0);
+              return;
+          }
+          fetch(UTF8ToString(pathText), init)
+              .then((response) =
+                        > response.arrayBuffer().then((buffer) = > answer(response.status, new Uint8Array(buffer))))
+              .catch(() = > answer(0, new Uint8Array(0)));
+      });
 
 // The network back: whatever waits goes now rather than at the next try.
-EM_JS(void, pageFollowOnline, (), {
-    window.addEventListener("online", () => Module["_motolane_leaderboard_online"]());
-});
+EM_JS(void, pageFollowOnline, (),
+      { window.addEventListener("online", () = > Module["_motolane_leaderboard_online"]()); });
 
 EM_JS(char*, pageKeptRead, (const char* keyText), {
     let value = "";
     try {
         value = localStorage.getItem(UTF8ToString(keyText)) || "";
-    } catch (e) {
-    }
+    } catch (e) {}
     const size = lengthBytesUTF8(value) + 1;
     const buffer = _malloc(size);
     stringToUTF8(value, buffer, size);
@@ -70,8 +76,7 @@ EM_JS(char*, pageKeptRead, (const char* keyText), {
 EM_JS(void, pageKeptWrite, (const char* keyText, const char* valueText), {
     try {
         localStorage.setItem(UTF8ToString(keyText), UTF8ToString(valueText));
-    } catch (e) {
-    }
+    } catch (e) {}
 });
 
 constexpr std::string_view kDigits = "0123456789abcdef";
@@ -215,7 +220,8 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void motolane_leaderboard_answer(int id, int status, const std::uint8_t* body, int length) {
     std::string bytes;
-    if (body != nullptr && length > 0) bytes.assign(reinterpret_cast<const char*>(body), static_cast<std::size_t>(length));
+    if (body != nullptr && length > 0)
+        bytes.assign(reinterpret_cast<const char*>(body), static_cast<std::size_t>(length));
     motolane::WebLeaderboardService::answered(id, status, std::move(bytes));
 }
 

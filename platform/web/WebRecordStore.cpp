@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "game/records/RecordBook.h"
 
@@ -18,9 +18,8 @@ EM_JS(char*, webRecordsRead, (const char* keyText), {
     let value = "";
     try {
         const stored = localStorage.getItem(UTF8ToString(keyText));
-        if (stored !== null) value = stored;
-    } catch (e) {
-    }
+        if (stored != = null) value = stored;
+    } catch (e) {}
     const size = lengthBytesUTF8(value) + 1;
     const buffer = _malloc(size);
     stringToUTF8(value, buffer, size);
@@ -83,9 +82,16 @@ nlohmann::json toJson(const RecordBook& book) {
     const std::set<std::int64_t> withReplay = replaysKept(book);
     for (const RecordBook::Entry& e : book.entries()) {
         const RideRecord& r = e.ride;
-        rides.push_back({{"order", e.order}, {"mode", r.mode}, {"location", r.location}, {"score", r.score},
-                         {"distance", r.distance}, {"closeCalls", r.closeCalls}, {"over100", r.over100}, {"day", r.day},
-                         {"daily", r.daily}, {"replay", withReplay.count(e.order) > 0 ? hexOf(r.replay) : std::string()},
+        rides.push_back({{"order", e.order},
+                         {"mode", r.mode},
+                         {"location", r.location},
+                         {"score", r.score},
+                         {"distance", r.distance},
+                         {"closeCalls", r.closeCalls},
+                         {"over100", r.over100},
+                         {"day", r.day},
+                         {"daily", r.daily},
+                         {"replay", withReplay.count(e.order) > 0 ? hexOf(r.replay) : std::string()},
                          {"replayFrom", r.replayFrom}});
     }
     nlohmann::json days = nlohmann::json::object();

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <chrono>
 
-#include "game/records/DailyDate.h"
 #include "game/RulesVersion.h"
+#include "game/records/DailyDate.h"
 #include "server/crypto/Sha256.h"
 #include "server/players/DisplayName.h"
 #include "server/players/PlayerToken.h"
@@ -50,8 +50,11 @@ std::optional<std::int64_t> wholeNumber(const std::string& text) {
 json nameOrNull(const std::string& name) { return name.empty() ? json(nullptr) : json(name); }
 
 json rankedJson(const RankedRun& run) {
-    return {{"rank", run.rank}, {"player", run.playerId}, {"name", nameOrNull(run.name)},
-            {"score", run.score}, {"run", run.runId}};
+    return {{"rank", run.rank},
+            {"player", run.playerId},
+            {"name", nameOrNull(run.name)},
+            {"score", run.score},
+            {"run", run.runId}};
 }
 
 json runJson(const RunRecord& run) {
@@ -158,8 +161,7 @@ std::string ApiServer::clientAddress(const Request& request) const {
     return request.remote_addr;
 }
 
-bool ApiServer::limited(const std::string& key, std::int64_t limit, std::int64_t windowSeconds,
-                        Response& response) {
+bool ApiServer::limited(const std::string& key, std::int64_t limit, std::int64_t windowSeconds, Response& response) {
     const std::int64_t wait = limiter_.wait(key, limit, windowSeconds, now());
     if (wait == 0) return false;
     response.set_header("Retry-After", std::to_string(wait));

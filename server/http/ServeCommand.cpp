@@ -40,8 +40,8 @@ fs::path defaultSite() {
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error) return {};
-    for (const fs::path& candidate : {exe.parent_path() / ".." / ".." / "web" / "site",
-                                      exe.parent_path() / ".." / "share" / "motolane" / "site"}) {
+    for (const fs::path& candidate :
+         {exe.parent_path() / ".." / ".." / "web" / "site", exe.parent_path() / ".." / "share" / "motolane" / "site"}) {
         if (fs::is_regular_file(candidate / "index.html", error)) return candidate;
     }
     return {};
@@ -101,7 +101,8 @@ int serve(const ServeOptions& options) {
     SiteFiles site(options.site ? fs::path(*options.site) : defaultSite());
     if (!site.available()) {
         std::cerr << "motolane serve: no site folder found"
-                  << (options.site ? " at " + *options.site : std::string(" (build it with ./run --serve, or give --site DIR)"))
+                  << (options.site ? " at " + *options.site
+                                   : std::string(" (build it with ./run --serve, or give --site DIR)"))
                   << "; serving the API only\n";
     }
     auto admit = [](const std::string& body) {

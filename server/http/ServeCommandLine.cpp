@@ -32,15 +32,16 @@ void define(CLI::App& app, ServeOptions& o, std::string& listen) {
     app.set_help_flag("-h,--help", "this text");
     app.add_option("--listen", listen, "address and port (default 127.0.0.1:8080; port 0 takes a free one)")
         ->type_name("HOST:PORT");
-    app.add_option_function<std::string>("--site", [&o](const std::string& v) { o.site = v; },
-                                         "the browser game's folder (default: the built site)")
+    app.add_option_function<std::string>(
+           "--site", [&o](const std::string& v) { o.site = v; }, "the browser game's folder (default: the built site)")
         ->type_name("DIR");
     app.add_option_function<std::string>(
            "--db", [&o](const std::string& v) { o.db = v; },
            "SQLite file, or postgresql://... (default: leaderboard.sqlite in the data folder)")
         ->type_name("PATH|URL");
-    app.add_option_function<std::string>("--cors-origin", [&o](const std::string& v) { o.corsOrigin = v; },
-                                         "another origin whose pages may call the API")
+    app.add_option_function<std::string>(
+           "--cors-origin", [&o](const std::string& v) { o.corsOrigin = v; },
+           "another origin whose pages may call the API")
         ->type_name("ORIGIN");
     app.add_flag("--trust-forwarded-for", o.trustForwardedFor,
                  "behind a reverse proxy: take the client's address from X-Forwarded-For");

@@ -91,10 +91,10 @@ int LeaderboardStore::schemaVersion() {
 std::int64_t LeaderboardStore::createPlayer(const std::string& tokenHash, std::int64_t now) {
     std::int64_t id = 0;
     database_.transaction([&](SqlSession& session) {
-        id = sqlInteger(session.query("INSERT INTO players (token_hash, created_at) VALUES ($1, $2) RETURNING id",
-                                      {tokenHash, now})
-                            .at(0)
-                            .at(0));
+        id = sqlInteger(
+            session.query("INSERT INTO players (token_hash, created_at) VALUES ($1, $2) RETURNING id", {tokenHash, now})
+                .at(0)
+                .at(0));
     });
     return id;
 }
@@ -143,8 +143,8 @@ Enqueued LeaderboardStore::enqueue(std::int64_t playerId, const std::string& day
             result = {Enqueued::Outcome::AlreadyThere, sqlInteger(existing.front().front())};
             return;
         }
-        const std::int64_t waiting = sqlInteger(
-            session.query("SELECT COUNT(*) FROM runs WHERE state IN ('queued', 'verifying')").at(0).at(0));
+        const std::int64_t waiting =
+            sqlInteger(session.query("SELECT COUNT(*) FROM runs WHERE state IN ('queued', 'verifying')").at(0).at(0));
         if (waiting >= queueLimit) {
             result = {Enqueued::Outcome::QueueFull, 0};
             return;
@@ -206,14 +206,14 @@ void LeaderboardStore::markRefused(std::int64_t runId, const std::string& error)
 std::int64_t LeaderboardStore::queueLength() {
     std::int64_t length = 0;
     database_.transaction([&](SqlSession& session) {
-        length = sqlInteger(
-            session.query("SELECT COUNT(*) FROM runs WHERE state IN ('queued', 'verifying')").at(0).at(0));
+        length =
+            sqlInteger(session.query("SELECT COUNT(*) FROM runs WHERE state IN ('queued', 'verifying')").at(0).at(0));
     });
     return length;
 }
 
-std::int64_t LeaderboardStore::rankOf(SqlSession& session, const std::string& day,
-                                         std::int64_t playerId, std::int64_t score, std::int64_t runId) {
+std::int64_t LeaderboardStore::rankOf(SqlSession& session, const std::string& day, std::int64_t playerId,
+                                      std::int64_t score, std::int64_t runId) {
     // Two ranges of the (day, score, run) index rather than one OR, which no index serves.
     const SqlRows rows = session.query(
         "SELECT (SELECT COUNT(*) FROM daily_best WHERE day = $1 AND score > $3 AND player_id <> $2)"
@@ -230,7 +230,7 @@ std::optional<RunRecord> LeaderboardStore::run(std::int64_t runId) {
         if (rows.empty()) return;
         const SqlRow& row = rows.front();
         RunRecord r{sqlInteger(row[0]), sqlInteger(row[1]), text(row[2]), text(row[3]), std::nullopt, row[5],
-                    std::nullopt, sqlInteger(row[6])};
+                    std::nullopt,       sqlInteger(row[6])};
         if (row[4]) r.score = sqlInteger(row[4]);
         if (r.state == "verified" && r.score) r.rank = rankOf(session, r.day, r.playerId, *r.score, r.id);
         record = std::move(r);

@@ -85,8 +85,8 @@ public:
 
 private:
     void migrate();
-    std::int64_t rankOf(SqlSession& session, const std::string& day, std::int64_t playerId,
-                                       std::int64_t score, std::int64_t runId);
+    std::int64_t rankOf(SqlSession& session, const std::string& day, std::int64_t playerId, std::int64_t score,
+                        std::int64_t runId);
 
     SqlDatabase& database_;
 };

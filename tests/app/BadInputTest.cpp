@@ -57,7 +57,8 @@ TEST_F(BadInput, IsRefusedWithOneLineAndExitCode2) {
         {"--seconds 1e9", "--seconds needs a number of seconds from 0 to 86400, got '1e9'"},
         {"--seconds 1 --every 1e18", "--every needs a number of seconds above 0, at most 86400, got '1e18'"},
         {"--seconds 1 --at 1e300", "--at needs a number of seconds from 0 to 86400, got '1e300'"},
-        {"--seconds 1 --bench-frames 99999999999", "--bench-frames needs a whole number from 1 to 5184000, got '99999999999'"},
+        {"--seconds 1 --bench-frames 99999999999",
+         "--bench-frames needs a whole number from 1 to 5184000, got '99999999999'"},
         {"--seconds 1 --script " + folder, "script " + folder + ": it is a folder, not a file"},
         {"--seconds 1 --script " + folder + "/missing.txt",
          "script " + folder + "/missing.txt: cannot be read (No such file or directory)"},
@@ -68,7 +69,8 @@ TEST_F(BadInput, IsRefusedWithOneLineAndExitCode2) {
         {"--seconds 1 --script " + file("tilt.txt", "1 tilt 1e39\n"),
          "script " + (dir / "tilt.txt").string() + ": line 1: tilt needs a number from -8 to 8, got '1e39'"},
         {"--seconds 1 --script " + file("nitro.txt", "1 press throttle\n2 press nitro\n"),
-         "script " + (dir / "nitro.txt").string() + ": line 2: press needs throttle, brake, horn, steerleft or steerright, got 'nitro'"},
+         "script " + (dir / "nitro.txt").string() +
+             ": line 2: press needs throttle, brake, horn, steerleft or steerright, got 'nitro'"},
         {"--seconds 1 --script " + file("drag.txt", "1 drag 1e30 0\n"),
          "script " + (dir / "drag.txt").string() + ": line 1: drag needs dx and dy from -10000 to 10000 pixels"},
         {"--seconds 1 --script " + file("late.txt", "1e300 release horn\n"),
@@ -79,11 +81,16 @@ TEST_F(BadInput, IsRefusedWithOneLineAndExitCode2) {
         {"--seconds 1 --script " + file("big.txt", std::string(1024 * 1024 + 1, '\n')),
          "script " + (dir / "big.txt").string() + ": is larger than 1 MB, which no script is"},
         {"--seconds 1 --script " + file("long.txt", "1 press " + std::string(500000, 'x') + "\n"),
-         "script " + (dir / "long.txt").string() + ": line 1: press needs throttle, brake, horn, steerleft or "
-                                                  "steerright, got '" + std::string(80, 'x') + "...'"},
-        {"--seconds 1 --script " + file("escape.txt", "1 press \x1b[31mred\x07" "x\n"),
-         "script " + (dir / "escape.txt").string() + ": line 1: press needs throttle, brake, horn, steerleft or "
-                                                    "steerright, got '\\x1b[31mred\\x07x'"},
+         "script " + (dir / "long.txt").string() +
+             ": line 1: press needs throttle, brake, horn, steerleft or "
+             "steerright, got '" +
+             std::string(80, 'x') + "...'"},
+        {"--seconds 1 --script " + file("escape.txt",
+                                        "1 press \x1b[31mred\x07"
+                                        "x\n"),
+         "script " + (dir / "escape.txt").string() +
+             ": line 1: press needs throttle, brake, horn, steerleft or "
+             "steerright, got '\\x1b[31mred\\x07x'"},
         {"--seconds 1 --mode " + std::string(200, 'a'),
          "--mode needs one of oneway|twoway|timetrial|freeride|police, got '" + std::string(80, 'a') + "...'"},
     };

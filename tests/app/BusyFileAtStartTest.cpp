@@ -134,7 +134,8 @@ TEST(BusyFileAtStart, ThePlayerPlaysAtOnceAndWhatTheyDidIsAddedToTheirProgressOn
             Runtime& runtime = session.runtime();
             runtime.loadSceneNow(SceneList::mainmenu);
             frames(runtime, 3);
-            EXPECT_NE(textOf(runtime, "storage notice text").find("progress is kept in memory for now"), std::string::npos)
+            EXPECT_NE(textOf(runtime, "storage notice text").find("progress is kept in memory for now"),
+                      std::string::npos)
                 << textOf(runtime, "storage notice text");
             EXPECT_EQ(textOf(runtime, "totalscore"), "0");
 
@@ -169,7 +170,8 @@ TEST(BusyFileAtStart, ThePlayerPlaysAtOnceAndWhatTheyDidIsAddedToTheirProgressOn
         EXPECT_EQ(after.getInt(PreferenceKeys::lastscore), 20867);
         EXPECT_EQ(after.getInt(PreferenceKeys::bike(3)), 1);
         EXPECT_EQ(after.getInt(SettingKeys::tiltLevel), 420);
-        EXPECT_EQ(after.getString(PreferenceKeys::music), "off") << "a default filled in memory does not overwrite the player's";
+        EXPECT_EQ(after.getString(PreferenceKeys::music), "off")
+            << "a default filled in memory does not overwrite the player's";
         SqliteRecordStore records(path, &after, Log());
         const std::vector<RideRecord> best = records.best("oneway", "city");
         ASSERT_EQ(best.size(), 2u);
@@ -193,12 +195,14 @@ TEST(BusyFileAtStart, APurchaseMadeWhileBusyIsTheFilesOwnCheckOnceItReads) {
     SqlitePreferenceStore prefs(path, Log());
     ASSERT_TRUE(prefs.waitingForFile());
     Currency::add(prefs, 9000);
-    EXPECT_EQ(Currency::buy(prefs, PreferenceKeys::bike(2), 4000), Purchase::Bought) << "memory does not know it is owned";
+    EXPECT_EQ(Currency::buy(prefs, PreferenceKeys::bike(2), 4000), Purchase::Bought)
+        << "memory does not know it is owned";
     EXPECT_EQ(prefs.getInt(PreferenceKeys::lastscore), 5000);
     ASSERT_TRUE(holder.letGo());
     for (int i = 0; i < 800 && !prefs.live(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(prefs.persistent());
-    EXPECT_EQ(prefs.getInt(PreferenceKeys::lastscore), 10000) << "the 9000 earned, and no price for a bike already bought";
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::lastscore), 10000)
+        << "the 9000 earned, and no price for a bike already bought";
     EXPECT_EQ(prefs.getInt(PreferenceKeys::bike(2)), 1);
 }
 

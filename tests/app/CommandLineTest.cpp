@@ -111,17 +111,18 @@ TEST(CommandLine, TakesFlagsOnEitherSideOfTheCommandAndTheLastOfARepeat) {
 }
 
 TEST(CommandLine, AsksForHelpAnywhereAndDescribesEveryFlag) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"help"}, {"--help"}, {"-h"}, {"sim", "--seconds", "1", "--help"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"help"}, {"--help"}, {"-h"}, {"sim", "--seconds", "1", "--help"}}) {
         auto parsed = CommandLine::parse(args);
         ASSERT_TRUE(std::holds_alternative<RunOptions>(parsed)) << args.front();
         EXPECT_EQ(std::get<RunOptions>(parsed).command, RunOptions::Command::Help);
     }
     const std::string usage = CommandLine::usage();
-    for (const char* flag : {"--seconds S", "--fps N", "--seed N", "--prefs PATH", "--log FILE", "--json", "--every S",
-                             "--mode M", "--location L", "--bike N", "--density D", "--screenshot F", "--at S",
-                             "--bench-frames N", "--width W", "--height H", "--samples N", "--script FILE", "sim",
-                             "play"}) {
+    for (const char* flag : {"--seconds S",  "--fps N",          "--seed N",    "--prefs PATH",
+                             "--log FILE",   "--json",           "--every S",   "--mode M",
+                             "--location L", "--bike N",         "--density D", "--screenshot F",
+                             "--at S",       "--bench-frames N", "--width W",   "--height H",
+                             "--samples N",  "--script FILE",    "sim",         "play"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

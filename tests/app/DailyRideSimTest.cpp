@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/RulesVersion.h"
 #include "game/records/DailyDate.h"
 #include "game/records/DailyRide.h"
-#include "game/RulesVersion.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/ScratchDirectory.h"
 
@@ -26,7 +26,8 @@ protected:
         return path;
     }
     std::string run(const std::string& arguments, const std::string& prefs = "prefs.sqlite") {
-        const auto outcome = test_support::runMotolane("sim --json " + arguments + " --prefs " + dir.file(prefs), " 2>/dev/null");
+        const auto outcome =
+            test_support::runMotolane("sim --json " + arguments + " --prefs " + dir.file(prefs), " 2>/dev/null");
         EXPECT_EQ(outcome.exitCode, 0) << arguments;
         return outcome.output;
     }
@@ -46,7 +47,8 @@ TEST_F(DailyRideSim, DailyOnTheHomeScreenRidesTheDaysRideOnItsLentBike) {
     for (const char* date : {"2027-01-04", "2027-01-05"}) {
         SCOPED_TRACE(date);
         const DailyRide ride = DailyRide::of(*DailyDate::parse(date), RulesVersion::current);
-        const nlohmann::json s = summary(std::string("--scene mainmenu --seconds 5 --date ") + date + " --script " + tap);
+        const nlohmann::json s =
+            summary(std::string("--scene mainmenu --seconds 5 --date ") + date + " --script " + tap);
         ASSERT_TRUE(s.contains("daily")) << s.dump();
         EXPECT_EQ(s["sceneName"], "race");
         EXPECT_EQ(s["daily"]["date"], date);
@@ -74,8 +76,8 @@ TEST_F(DailyRideSim, TwoProcessesGivenOneDateRideTheIdenticalSeededRide) {
     const nlohmann::json s = nlohmann::json::parse(first);
     EXPECT_EQ(s["daily"]["mode"], "twoway");
     // The same ride as its flags would give: --daily is no ride of its own.
-    const nlohmann::json flags = summary("--mode twoway --location snow --bike 7 --density 74 --seed 1779114138990282154 --seconds 30",
-                                         "c.sqlite");
+    const nlohmann::json flags = summary(
+        "--mode twoway --location snow --bike 7 --density 74 --seed 1779114138990282154 --seconds 30", "c.sqlite");
     EXPECT_EQ(flags["race"], s["race"]);
     EXPECT_EQ(flags["bike"], s["bike"]);
     EXPECT_EQ(flags["traffic"], s["traffic"]);
@@ -95,13 +97,18 @@ TEST_F(DailyRideSim, TheHomeScreenAndTheRecordsShowTheDaysBestAndTheStreak) {
     EXPECT_EQ(home["menu"]["records"]["daily"],
               "TWO WAY \u00B7 SNOW \u00B7 BEST " + std::to_string(best) + " \u00B7 STREAK 2 DAYS");
     // A day later the streak still stands until that day is ridden; two days later it is gone.
-    EXPECT_NE(summary("--scene mainmenu --date 2027-01-05 --seconds 1")["menu"]["records"]["daily"].get<std::string>().find("STREAK 2 DAYS"),
-              std::string::npos);
-    EXPECT_NE(summary("--scene mainmenu --date 2027-01-06 --seconds 1")["menu"]["records"]["daily"].get<std::string>().find("STREAK 0 DAYS"),
-              std::string::npos);
+    EXPECT_NE(
+        summary("--scene mainmenu --date 2027-01-05 --seconds 1")["menu"]["records"]["daily"].get<std::string>().find(
+            "STREAK 2 DAYS"),
+        std::string::npos);
+    EXPECT_NE(
+        summary("--scene mainmenu --date 2027-01-06 --seconds 1")["menu"]["records"]["daily"].get<std::string>().find(
+            "STREAK 0 DAYS"),
+        std::string::npos);
 
     const nlohmann::json list = summary("--scene mainmenu --date 2027-01-04 --seconds 1 --script " +
-                                        script("0.2 tap records\n0.3 tap recordsmode\n0.4 tap recmode_twoway\n0.5 tap recordsplace\n0.6 tap recloc_snow\n"));
+                                        script("0.2 tap records\n0.3 tap recordsmode\n0.4 tap recmode_twoway\n0.5 tap "
+                                               "recordsplace\n0.6 tap recloc_snow\n"));
     const nlohmann::json& records = list["menu"]["records"];
     EXPECT_EQ(records["shown"], true);
     EXPECT_EQ(records["title"], "TEN BEST: TWO WAY \u00B7 SNOW");
@@ -109,8 +116,8 @@ TEST_F(DailyRideSim, TheHomeScreenAndTheRecordsShowTheDaysBestAndTheStreak) {
     EXPECT_EQ(records["rows"][0]["cells"][5], "2027-01-04 DAILY");
     EXPECT_EQ(records["rows"][1]["cells"][1], "-");
 
-    const nlohmann::json days =
-        summary("--scene mainmenu --date 2027-01-04 --seconds 1 --script " + script("0.2 tap records\n0.4 tap recordsdays\n"));
+    const nlohmann::json days = summary("--scene mainmenu --date 2027-01-04 --seconds 1 --script " +
+                                        script("0.2 tap records\n0.4 tap recordsdays\n"));
     const nlohmann::json& rows = days["menu"]["records"]["rows"];
     EXPECT_EQ(rows[0]["cells"], (nlohmann::json{"2027-01-04", "TWO WAY", "SNOW", "1", std::to_string(best), ""}));
     EXPECT_EQ(rows[1]["cells"][0], "2027-01-03");

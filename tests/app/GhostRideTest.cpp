@@ -15,9 +15,9 @@
 #include "app/RideRecording.h"
 #include "app/RunSummary.h"
 #include "app/SimRide.h"
+#include "engine/core/GameObject.h"
 #include "engine/replay/ReplayFile.h"
 #include "game/RulesVersion.h"
-#include "engine/core/GameObject.h"
 #include "game/records/GhostRider.h"
 #include "game/state/SceneNames.h"
 #include "tests/support/RunBinary.h"
@@ -143,7 +143,8 @@ TEST_F(GhostRide, TheGhostSettingHidesItAndTheSummaryDiffersOnlyByTheSetting) {
         if (std::filesystem::exists(prefs + side)) std::filesystem::copy_file(prefs + side, copy + side);
     }
     auto shown = nlohmann::json::parse(test_support::runMotolane(daily + prefs, " 2>/dev/null").output);
-    auto hidden = nlohmann::json::parse(test_support::runMotolane(daily + copy + " --pref ghost=off", " 2>/dev/null").output);
+    auto hidden =
+        nlohmann::json::parse(test_support::runMotolane(daily + copy + " --pref ghost=off", " 2>/dev/null").output);
     EXPECT_EQ(hidden["prefs"]["ghost"], "off");
     hidden["prefs"].erase("ghost");
     EXPECT_EQ(shown, hidden);
@@ -179,8 +180,8 @@ TEST_F(GhostRide, AReplayOfAnotherRulesVersionGivesNoGhostAndSaysSoOnce) {
 
     const std::string log = dir.file("ride.log");
     // Two rides in one run: the day's ride and its RETRY.
-    const WatchedRide again = ride("--daily --date 2027-01-04 --seconds 70 --json --log " + log + " --prefs " + prefs,
-                                   "66 click restart\n");
+    const WatchedRide again =
+        ride("--daily --date 2027-01-04 --seconds 70 --json --log " + log + " --prefs " + prefs, "66 click restart\n");
     EXPECT_FALSE(again.hadGhost);
     std::ifstream lines(log);
     int said = 0;

@@ -13,15 +13,15 @@
 
 #include "app/GameSession.h"
 #include "app/RideSetup.h"
-#include "platform/native/prefs/SqlitePreferenceStore.h"
-#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "game/RulesVersion.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/records/DailyRide.h"
 #include "game/state/GameState.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "scenes/SceneList.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/ScratchDirectory.h"
 
 // A game killed with SIGKILL at any moment of a series of crashing rides must
@@ -85,7 +85,8 @@ std::string integrityOf(const std::string& path) {
         sqlite3_stmt* check = nullptr;
         sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &check, nullptr);
         result.clear();
-        while (sqlite3_step(check) == SQLITE_ROW) result += reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        while (sqlite3_step(check) == SQLITE_ROW)
+            result += reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         sqlite3_finalize(check);
     }
     sqlite3_close(database);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -21,9 +21,9 @@ struct Outcome {
 class MenuSim : public ::testing::Test {
 protected:
     // One folder per process and test: ctest runs the tests side by side.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("motolane-menu-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("motolane-menu-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -74,8 +74,7 @@ TEST_F(MenuSim, TheSplashEndsInTheMenuOnItsHomePanel) {
 }
 
 TEST_F(MenuSim, UnlockingTheDesertPaysItsPriceOnce) {
-    const std::string taps = script(
-        "0.2 tap garage\n1.5 tap mode\n2.8 tap single\n4.1 tap des\n");
+    const std::string taps = script("0.2 tap garage\n1.5 tap mode\n2.8 tap single\n4.1 tap des\n");
     auto s = summary("--scene mainmenu --pref lastscore=8000 --seconds 5 --script " + taps);
     EXPECT_EQ(s["prefs"]["lastscore"], 500);
     EXPECT_EQ(s["prefs"]["loc1"], 1);
@@ -112,8 +111,8 @@ TEST_F(MenuSim, ABoughtBikeTwoWayInTheSnowIsTheRideThatStarts) {
 }
 
 TEST_F(MenuSim, AScriptLineThatNamesNoControlStopsTheRunWithItsLineNumber) {
-    const Outcome run = motolane("sim --scene mainmenu --seconds 3 --script " +
-                                 script("0.2 tap garage\n# a comment\n1.5 tap garaj\n"));
+    const Outcome run =
+        motolane("sim --scene mainmenu --seconds 3 --script " + script("0.2 tap garage\n# a comment\n1.5 tap garaj\n"));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 3: no control named 'garaj'"), std::string::npos) << run.err;
 }
@@ -132,7 +131,8 @@ TEST_F(MenuSim, SoundAndMusicSwitchedOffStayOffInTheNextLaunch) {
 }
 
 TEST_F(MenuSim, SeededPreferencesAreWholeNumbersOrText) {
-    const auto s = summary("--scene mainmenu --seconds 0.1 --pref Car2=1 --pref mode=snow --pref lastscore=-4 --pref note=");
+    const auto s =
+        summary("--scene mainmenu --seconds 0.1 --pref Car2=1 --pref mode=snow --pref lastscore=-4 --pref note=");
     EXPECT_EQ(s["prefs"]["Car2"], 1);
     EXPECT_EQ(s["prefs"]["mode"], "snow");
     EXPECT_EQ(s["prefs"]["lastscore"], -4);
@@ -145,7 +145,8 @@ TEST_F(MenuSim, AControlThatIsThereButHiddenIsUsedWhenItShows) {
     // The throttle shows after the ride's first frame: a press at 0 is the
     // press just after it.
     const auto atZero = summary("--seconds 5 --seed 3 --script " + script("0 press throttle\n"));
-    for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) std::filesystem::remove(dir / file);
+    for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"})
+        std::filesystem::remove(dir / file);
     const auto afterFirst = summary("--seconds 5 --seed 3 --script " + script("0.0166 press throttle\n"));
     EXPECT_EQ(atZero.dump(), afterFirst.dump());
     EXPECT_GT(atZero["race"]["speed"], 40.0);
@@ -154,7 +155,8 @@ TEST_F(MenuSim, AControlThatIsThereButHiddenIsUsedWhenItShows) {
     EXPECT_EQ(resumed["timeScale"], 1.0);
     const Outcome never = motolane("sim --seconds 3 --script " + script("1 click resume\n"));
     EXPECT_EQ(never.exitCode, 2);
-    EXPECT_NE(never.err.find("line 1: the control 'resume' is there but stayed hidden"), std::string::npos) << never.err;
+    EXPECT_NE(never.err.find("line 1: the control 'resume' is there but stayed hidden"), std::string::npos)
+        << never.err;
 }
 
 TEST_F(MenuSim, ATapTakesTheRestOfItsLineAsAClickDoes) {

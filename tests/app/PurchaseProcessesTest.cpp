@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/native/prefs/SqlitePreferenceStore.h"
-#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "game/frontend/mainmenu.h"
 #include "game/race/Currency.h"
 #include "game/race/PreferenceKeys.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/ScratchDirectory.h"
 
 // Copies of the game buying on one file at the same moment, with and without
@@ -222,8 +222,8 @@ void expectEveryUnlockPaid(const std::string& path, int items, int coins, int tr
         paid += 1 + item % 5;
         ++unlocked;
     }
-    EXPECT_EQ(store.getInt(PreferenceKeys::lastscore), coins - paid) << "trial " << trial << ": " << unlocked
-                                                                      << " items unlocked";
+    EXPECT_EQ(store.getInt(PreferenceKeys::lastscore), coins - paid)
+        << "trial " << trial << ": " << unlocked << " items unlocked";
 }
 
 // SIGKILL at any moment of a stream of purchases, the file sometimes held by

@@ -6,11 +6,11 @@
 
 #include "app/PlatformStorage.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "platform/native/prefs/SqlitePreferenceStore.h"
-#include "tests/support/CapturingLogSink.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/records/MemoryRecordStore.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "platform/native/records/SqliteRecordStore.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/ScratchDirectory.h"
 
 namespace motolane::testing {
@@ -26,7 +26,8 @@ std::string query(const std::string& path, const std::string& sql) {
         db, sql.c_str(),
         [](void* text, int columns, char** values, char**) {
             auto& s = *static_cast<std::string*>(text);
-            for (int i = 0; i < columns; ++i) s += std::string(values[i] != nullptr ? values[i] : "NULL") + (i + 1 < columns ? "|" : "\n");
+            for (int i = 0; i < columns; ++i)
+                s += std::string(values[i] != nullptr ? values[i] : "NULL") + (i + 1 < columns ? "|" : "\n");
             return 0;
         },
         &out, nullptr);
@@ -140,7 +141,8 @@ TEST_F(RecordStorage, AFileAtTheFirstSchemaIsMigratedWithItsRides) {
     EXPECT_EQ(query(path, "SELECT value FROM records_meta WHERE name = 'schema'"), "3\n");
     EXPECT_EQ(query(path, "SELECT name FROM sqlite_schema WHERE name = 'records_rides_rank'"), "records_rides_rank\n");
     ASSERT_EQ(file.best("oneway", "city").size(), 1u);
-    EXPECT_EQ(file.best("oneway", "city")[0].replayFrom, 0) << "a ride kept before the column began at its replay's start";
+    EXPECT_EQ(file.best("oneway", "city")[0].replayFrom, 0)
+        << "a ride kept before the column began at its replay's start";
     EXPECT_EQ(file.keep(ride(60), 60).rank, 1);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::lastscore), 130);
 }
@@ -154,8 +156,9 @@ TEST_F(RecordStorage, ADamagedTableIsSetAsideWithAMessageAndThePreferencesStay) 
         file.keep(ride(10), 10);
     }
     // A hand edit (or another program) left the rides without the columns we read.
-    query(path, "DROP TABLE records_rides; CREATE TABLE records_rides (id INTEGER PRIMARY KEY, what TEXT);"
-                "INSERT INTO records_rides VALUES (1, 'keep me');");
+    query(path,
+          "DROP TABLE records_rides; CREATE TABLE records_rides (id INTEGER PRIMARY KEY, what TEXT);"
+          "INSERT INTO records_rides VALUES (1, 'keep me');");
     SqlitePreferenceStore prefs(path, log);
     SqliteRecordStore file(path, &prefs, log);
     EXPECT_TRUE(file.persistent());
@@ -177,8 +180,9 @@ TEST_F(RecordStorage, RecordsOfANewerVersionAreLeftAloneAndTheCoinsAreStillPaid)
         SqlitePreferenceStore prefs(path, log);
         prefs.setInt(PreferenceKeys::lastscore, 5);
     }
-    query(path, "CREATE TABLE records_meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-                "INSERT INTO records_meta VALUES ('schema', 99);");
+    query(path,
+          "CREATE TABLE records_meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+          "INSERT INTO records_meta VALUES ('schema', 99);");
     SqlitePreferenceStore prefs(path, log);
     SqliteRecordStore file(path, &prefs, log);
     EXPECT_FALSE(file.persistent());

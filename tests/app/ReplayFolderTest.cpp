@@ -8,10 +8,10 @@
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "app/RecordsWiring.h"
 #include "app/ReplayFolder.h"
 #include "app/ReplayRide.h"
 #include "app/RideRecording.h"
-#include "app/RecordsWiring.h"
 #include "app/RunSummary.h"
 #include "app/SimRide.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -33,7 +33,8 @@ Replay replayOf(std::uint64_t frames) {
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 

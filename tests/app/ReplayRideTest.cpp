@@ -80,13 +80,15 @@ TEST(ReplayRide, TwoHundredRandomRidesRideAgainToTheirOwnSummaries) {
         ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << text;
         std::optional<std::string> problem;
         Replay recorded;
-        const nlohmann::json summary = SimCommand::ride(options, std::get<InputScript>(std::move(parsed)), nullptr,
-                                                        std::make_unique<MemoryPreferenceStore>(), &problem, nullptr, &recorded);
+        const nlohmann::json summary =
+            SimCommand::ride(options, std::get<InputScript>(std::move(parsed)), nullptr,
+                             std::make_unique<MemoryPreferenceStore>(), &problem, nullptr, &recorded);
         ASSERT_FALSE(problem) << *problem << "\n" << text;
         // Through the bytes of a file, as a replay travels.
         auto decoded = ReplayFile::decode(ReplayFile::encode(recorded), RulesVersion::current);
         ASSERT_TRUE(std::holds_alternative<Replay>(decoded));
-        EXPECT_EQ(ReplayRide::rideToEnd(std::get<Replay>(decoded)).dump(), summary.dump()) << "seed " << seed << "\n" << text;
+        EXPECT_EQ(ReplayRide::rideToEnd(std::get<Replay>(decoded)).dump(), summary.dump()) << "seed " << seed << "\n"
+                                                                                           << text;
     }
 }
 
@@ -98,8 +100,8 @@ TEST(ReplayRide, StepsFrameByFrameWithTheBikeWhereTheRideHadIt) {
     options.seed = 11;
     Replay recorded;
     auto script = std::get<InputScript>(InputScript::parse("0.2 press throttle\n1 tilt 0.8\n"));
-    const nlohmann::json summary =
-        SimCommand::ride(options, std::move(script), nullptr, std::make_unique<MemoryPreferenceStore>(), nullptr, nullptr, &recorded);
+    const nlohmann::json summary = SimCommand::ride(
+        options, std::move(script), nullptr, std::make_unique<MemoryPreferenceStore>(), nullptr, nullptr, &recorded);
     ReplayRide ride(recorded);
     EXPECT_EQ(ride.frames(), 180u);
     ASSERT_TRUE(ride.step());
@@ -147,9 +149,11 @@ TEST_F(ReplayCommandLine, ASimRideRecordedRidesAgainToTheSameSummary) {
     const std::string script = scratch.file("ride.txt");
     std::ofstream(script) << "0.5 press throttle\n2 tap view\n3 tilt -0.7\n5 tap pause\n6 tap resume\n7 key Q\n";
     const std::string replay = scratch.file("ride.mlrp");
-    const auto ride = test_support::runMotolane("sim --seconds 9 --json --seed 5 --mode twoway --location desert --bike 2"
-                                                " --pref coins=900 --script " + script + " --record " + replay + prefs("a.sqlite"),
-                                                " 2>/dev/null");
+    const auto ride = test_support::runMotolane(
+        "sim --seconds 9 --json --seed 5 --mode twoway --location desert --bike 2"
+        " --pref coins=900 --script " +
+            script + " --record " + replay + prefs("a.sqlite"),
+        " 2>/dev/null");
     ASSERT_EQ(ride.exitCode, 0);
     const auto again = test_support::runMotolane("replay " + replay + " --json", " 2>/dev/null");
     ASSERT_EQ(again.exitCode, 0);
@@ -169,8 +173,9 @@ TEST_F(ReplayCommandLine, ADailyRideRidesAgainOnItsOwnDay) {
 TEST_F(ReplayCommandLine, AFileThatIsNoReplayIsNamedAndExitsWithTwo) {
     const std::string notReplay = scratch.file("notes.txt");
     std::ofstream(notReplay) << "hello";
-    for (const std::string& arguments : {"replay " + notReplay + " --json", "replay " + scratch.file("none.mlrp") + " --json",
-                                         std::string("replay --json")}) {
+    for (const std::string& arguments :
+         {"replay " + notReplay + " --json", "replay " + scratch.file("none.mlrp") + " --json",
+          std::string("replay --json")}) {
         const auto run = test_support::runMotolane(arguments, " 2>&1 >/dev/null");
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("motolane: "), std::string::npos) << run.output;

@@ -73,7 +73,8 @@ TEST_F(SimCommand, TheHornSendsTheVehicleAheadIntoAnotherLaneAndTheSummaryShowsI
     ASSERT_NE(file, nullptr);
     std::fputs("1 press throttle\n6.2 press horn\n6.3 release horn\n", file);
     std::fclose(file);
-    const Outcome run = motolane("sim --seconds 10.2 --seed 0 --json --every 0.1 --script " + script.string() + " " + prefs());
+    const Outcome run =
+        motolane("sim --seconds 10.2 --seed 0 --json --every 0.1 --script " + script.string() + " " + prefs());
     ASSERT_EQ(run.exitCode, 0);
     std::vector<nlohmann::json> frames;
     std::size_t from = 0;
@@ -87,7 +88,8 @@ TEST_F(SimCommand, TheHornSendsTheVehicleAheadIntoAnotherLaneAndTheSummaryShowsI
         nlohmann::json nearest;
         for (const auto& v : frame["traffic"]["vehicles"]) {
             const double dz = v["z"].get<double>() - frame["bike"]["z"].get<double>();
-            if (v["x"] == frame["bike"]["x"] && dz > 0 && dz < 200 && (nearest.is_null() || v["z"] < nearest["z"])) nearest = v;
+            if (v["x"] == frame["bike"]["x"] && dz > 0 && dz < 200 && (nearest.is_null() || v["z"] < nearest["z"]))
+                nearest = v;
         }
         return nearest;
     };
@@ -121,10 +123,13 @@ TEST_F(SimCommand, TouchSteeringHoldsThePadToEitherEdgeWithGasHeld) {
     {
         std::FILE* f = std::fopen(script.string().c_str(), "w");
         ASSERT_NE(f, nullptr);
-        std::fputs("0.5 press throttle\n1 press steerleft\n4 release steerleft\n4 press steerright\n9 release steerright\n", f);
+        std::fputs(
+            "0.5 press throttle\n1 press steerleft\n4 release steerleft\n4 press steerright\n9 release steerright\n",
+            f);
         std::fclose(f);
     }
-    const std::string ride = "sim --json --mode oneway --seed 3 --steering touch --script " + script.string() + " " + prefs();
+    const std::string ride =
+        "sim --json --mode oneway --seed 3 --steering touch --script " + script.string() + " " + prefs();
     const Outcome left = motolane(ride + " --seconds 4");
     std::filesystem::remove(dir / "prefs.sqlite");
     const Outcome right = motolane(ride + " --seconds 9");
@@ -137,7 +142,8 @@ TEST_F(SimCommand, TouchSteeringHoldsThePadToEitherEdgeWithGasHeld) {
     EXPECT_GT(atRight["race"]["distanceTravelled"].get<double>(), 0.0);
     EXPECT_EQ(atRight["prefs"]["steering"], "touch");
     // The setting is kept: the next ride on these preferences steers by touch too.
-    const Outcome kept = motolane("sim --json --mode oneway --seconds 4 --seed 3 --script " + script.string() + " " + prefs());
+    const Outcome kept =
+        motolane("sim --json --mode oneway --seconds 4 --seed 3 --script " + script.string() + " " + prefs());
     ASSERT_EQ(kept.exitCode, 0);
     EXPECT_LT(nlohmann::json::parse(kept.out)["bike"]["x"].get<double>(), -4.0);
     // Without the touch setting the pad is not there, and the script says so.
@@ -151,12 +157,14 @@ TEST_F(SimCommand, TheControlsSettingsAreSavedAndSurviveARelaunch) {
     {
         std::FILE* f = std::fopen(script.string().c_str(), "w");
         ASSERT_NE(f, nullptr);
-        std::fputs("0.5 tap setting\n1 tap controls\n1.2 tap steertouch\n1.4 tap lefthandedon\n1.6 tap hapticsoff\n"
-                   "1.8 tap graphicslow\n2.2 tap controlsdone\n",
-                   f);
+        std::fputs(
+            "0.5 tap setting\n1 tap controls\n1.2 tap steertouch\n1.4 tap lefthandedon\n1.6 tap hapticsoff\n"
+            "1.8 tap graphicslow\n2.2 tap controlsdone\n",
+            f);
         std::fclose(f);
     }
-    const Outcome chosen = motolane("sim --json --scene mainmenu --seconds 3 --script " + script.string() + " " + prefs());
+    const Outcome chosen =
+        motolane("sim --json --scene mainmenu --seconds 3 --script " + script.string() + " " + prefs());
     ASSERT_EQ(chosen.exitCode, 0) << chosen.out;
     // A new process on the same file: every choice is there, and the ride is built for it.
     const Outcome next = motolane("sim --json --seconds 1 " + prefs());

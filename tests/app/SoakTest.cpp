@@ -75,8 +75,8 @@ Census censusOf(Runtime& runtime) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Census& c) {
-    return out << c.objects << " objects, " << c.routines << " routines, " << c.timers << " timers, "
-               << c.heapKb << " kB heap, " << c.residentKb / 1024 << " MB resident";
+    return out << c.objects << " objects, " << c.routines << " routines, " << c.timers << " timers, " << c.heapKb
+               << " kB heap, " << c.residentKb / 1024 << " MB resident";
 }
 
 class Soak : public ::testing::Test {
@@ -133,8 +133,9 @@ protected:
             }
         }
         const Census end = censusOf(runtime);
-        std::cout << mode << ": " << rides << " rides; start: " << start << "; after 5 min: " << settled << "; at 60 min: " << end
-                  << "; peak: " << peak << "; heap kB every 10 min:" << heapByTenMinutes << '\n';
+        std::cout << mode << ": " << rides << " rides; start: " << start << "; after 5 min: " << settled
+                  << "; at 60 min: " << end << "; peak: " << peak << "; heap kB every 10 min:" << heapByTenMinutes
+                  << '\n';
     }
 };
 

@@ -10,8 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Text.h"
-#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "game/state/GameState.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "scenes/SceneList.h"
 #include "tests/support/ScratchDirectory.h"
 
@@ -100,7 +100,8 @@ TEST(StorageNotice, AFileLockedEvenForReadsIsSaidToBeKeptInMemory) {
     SqlitePreferenceStore(path, Log()).setInt("lastscore", 5000);
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     GameSession session(optionsOn(path));
     run(session.runtime(), SceneList::mainmenu, 3);
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
@@ -128,8 +129,9 @@ TEST(StorageNotice, TheRecordsOwnNoticesShowOnTheStrip) {
         const char* expected;
     };
     const Case cases[] = {
-        {"newer", "CREATE TABLE IF NOT EXISTS records_meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-                  "INSERT OR REPLACE INTO records_meta VALUES ('schema', 99);",
+        {"newer",
+         "CREATE TABLE IF NOT EXISTS records_meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+         "INSERT OR REPLACE INTO records_meta VALUES ('schema', 99);",
          "records are not saved: they were saved by a newer version of the game, and are left as they are"},
         {"damaged", "DROP TABLE records_rides; CREATE TABLE records_rides (id INTEGER PRIMARY KEY, what TEXT);",
          "the records were damaged: they are kept aside as records_rides_damaged_"},

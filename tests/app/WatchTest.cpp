@@ -17,10 +17,10 @@
 #include "engine/device/ProcessLauncher.h"
 #include "engine/input/Input.h"
 #include "engine/replay/ReplayFile.h"
-#include "tests/support/CapturingLogSink.h"
 #include "game/RulesVersion.h"
 #include "game/records/RecordStore.h"
 #include "game/state/GameState.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/ScratchDirectory.h"
 
 // WATCH on a records row: the row's own kept replay goes to the film, and
@@ -68,7 +68,8 @@ TEST(Watch, ARowsWatchShowsItsOwnKeptRideAgain) {
     rideOn(prefs, {"--daily", "--date", "2027-01-04", "--seconds", "60"}, "0.5 press throttle\n");
     std::vector<RideRecord> watched;
     rideOn(prefs, {"--scene", "mainmenu", "--date", "2027-01-04", "--seconds", "2"},
-           "0.2 tap records\n0.3 tap recordsmode\n0.4 tap recmode_twoway\n0.5 tap recordsplace\n0.6 tap recloc_snow\n1.0 tap watch1\n1.2 tap watch0\n",
+           "0.2 tap records\n0.3 tap recordsmode\n0.4 tap recmode_twoway\n0.5 tap recordsplace\n0.6 tap "
+           "recloc_snow\n1.0 tap watch1\n1.2 tap watch0\n",
            [&watched](GameSession& session) {
                session.state().records.watch = [&watched](const RideRecord& ride) { watched.push_back(ride); };
            });

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include "app/ControlTable.h"
+#include "app/InputScript.h"
+#include "app/ScriptPlayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "app/InputScript.h"
-#include "app/ScriptPlayer.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/BIKECamera.h"
 #include "platform/desktop/DesktopApp.h"

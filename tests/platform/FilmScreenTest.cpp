@@ -39,8 +39,8 @@ TEST(FilmScreen, TheHudFitsTheCanvasWhileTheRideKeepsItsOwnScreen) {
     options.seed = 9;
     Replay recorded;
     auto script = std::get<InputScript>(InputScript::parse("0.2 press throttle\n1.5 tap view\n2.5 tap view\n"));
-    const nlohmann::json ridden = SimCommand::ride(options, std::move(script), nullptr,
-                                                   std::make_unique<MemoryPreferenceStore>(), nullptr, nullptr, &recorded);
+    const nlohmann::json ridden = SimCommand::ride(
+        options, std::move(script), nullptr, std::make_unique<MemoryPreferenceStore>(), nullptr, nullptr, &recorded);
     ASSERT_EQ(recorded.start.screenWidth, 1280.0f);
     ReplayRide ride(recorded);
     Input& input = *ride.session().runtime().services().input();

@@ -5,10 +5,10 @@
 #include <thread>
 
 #include "engine/audio/NullAudioService.h"
-#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "platform/common/DesktopAudio.h"
 #include "platform/common/OpenAlAudioService.h"
+#include "tests/support/CapturingLogSink.h"
 
 using namespace motolane;
 

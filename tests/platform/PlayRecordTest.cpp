@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/DesktopApp.h"
@@ -31,13 +31,15 @@ TEST(PlayRecord, AWindowRideRidesAgainHeadlessToTheSameSummary) {
     if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
     test_support::ScratchDirectory scratch("motolane-play-record-");
     const std::string script = scratch.file("ride.txt");
-    std::ofstream(script) << "0.5 press throttle\n2 tap view\n3 tilt -0.7\n4 key Q\n5 tilt 0.4\n6 tap pause\n7 tap resume\n";
+    std::ofstream(script)
+        << "0.5 press throttle\n2 tap view\n3 tilt -0.7\n4 key Q\n5 tilt 0.4\n6 tap pause\n7 tap resume\n";
     const std::string replay = scratch.file("ride.mlrp");
     std::optional<WindowProcess> window;
     window.emplace();
     const auto played = test_support::runMotolane(
         "play --seconds 9 --json --seed 3 --mode twoway --width 480 --height 270 --samples 0 --prefs " +
-            scratch.file("prefs.sqlite") + " --log " + scratch.file("play.log") + " --script " + script + " --record " + replay,
+            scratch.file("prefs.sqlite") + " --log " + scratch.file("play.log") + " --script " + script + " --record " +
+            replay,
         " 2>/dev/null");
     window.reset();
     ASSERT_EQ(played.exitCode, 0);
@@ -84,16 +86,16 @@ TEST(ReplayFilm, ShowsTheRideWithItsTimeBar) {
     if (auto problem = DesktopApp::displayProblem()) GTEST_SKIP() << *problem;
     test_support::ScratchDirectory scratch("motolane-film-");
     const std::string replay = scratch.file("ride.mlrp");
-    ASSERT_EQ(test_support::runMotolane("sim --seconds 12 --json --seed 3 --prefs " + scratch.file("p.sqlite") +
-                                            " --record " + replay,
-                                        " >/dev/null 2>&1")
+    ASSERT_EQ(test_support::runMotolane(
+                  "sim --seconds 12 --json --seed 3 --prefs " + scratch.file("p.sqlite") + " --record " + replay,
+                  " >/dev/null 2>&1")
                   .exitCode,
               0);
     const std::string picture = scratch.file("film.png");
     std::optional<WindowProcess> window;
     window.emplace();
-    const auto film = test_support::runMotolane("replay " + replay + " --screenshot " + picture + " --at 8 --samples 0",
-                                                " 2>&1");
+    const auto film =
+        test_support::runMotolane("replay " + replay + " --screenshot " + picture + " --at 8 --samples 0", " 2>&1");
     window.reset();
     ASSERT_EQ(film.exitCode, 0) << film.output;
     const PngFile::Image image = PngFile::read(picture);

@@ -33,11 +33,10 @@ TEST(QuietAudio, TheTerminalGetsOneLineAboutSoundAtMost) {
     // Without the tests' own choice of OpenAL's silent output. Under the
     // sanitizers the drivers the window loads and unloads again (Mesa, ALSA)
     // leave allocations behind at exit that are not the game's.
-    const std::string command = "env -u ALSOFT_DRIVERS -u ALSOFT_LOGLEVEL ASAN_OPTIONS=detect_leaks=0 " +
-                                std::string(MOTOLANE_BINARY) +
-                                " play --samples 0 --width 320 --height 180 --at 0.1 --prefs " +
-                                (dir / "prefs.sqlite").string() + " --screenshot " + (dir / "shot.png").string() +
-                                " >/dev/null 2>" + errors;
+    const std::string command =
+        "env -u ALSOFT_DRIVERS -u ALSOFT_LOGLEVEL ASAN_OPTIONS=detect_leaks=0 " + std::string(MOTOLANE_BINARY) +
+        " play --samples 0 --width 320 --height 180 --at 0.1 --prefs " + (dir / "prefs.sqlite").string() +
+        " --screenshot " + (dir / "shot.png").string() + " >/dev/null 2>" + errors;
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string said;
     if (FILE* file = std::fopen(errors.c_str(), "r")) {

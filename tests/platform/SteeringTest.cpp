@@ -9,8 +9,8 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/frontend/SettingKeys.h"
 #include "game/frontend/SteeringSettings.h"
-#include "platform/common/TiltFilter.h"
 #include "platform/common/KeyboardControls.h"
+#include "platform/common/TiltFilter.h"
 
 using namespace motolane;
 
@@ -31,15 +31,15 @@ TEST(TiltFilter, CalibrationDeadZoneAndSensitivityShapeTheReading) {
         float expected;
     } cases[] = {
         {0.0f, 0.0f, 50, 0.0f},
-        {0.02f, 0.0f, 50, 0.0f},                    // inside the dead zone: straight
+        {0.02f, 0.0f, 50, 0.0f},  // inside the dead zone: straight
         {-0.029f, 0.0f, 50, 0.0f},
-        {0.5f, 0.0f, 50, 0.47f},                    // the middle of the slider: today's response past the dead zone
-        {0.5f, 0.0f, 100, 0.94f},                   // the top doubles it
-        {0.5f, 0.0f, 0, 0.235f},                    // the bottom halves it
-        {holdAt(20), holdAt(20), 50, 0.0f},         // a calibrated 20-degree hold rides straight
-        {holdAt(20) + 0.2f, holdAt(20), 50, 0.17f}, // and steers from there
+        {0.5f, 0.0f, 50, 0.47f},                     // the middle of the slider: today's response past the dead zone
+        {0.5f, 0.0f, 100, 0.94f},                    // the top doubles it
+        {0.5f, 0.0f, 0, 0.235f},                     // the bottom halves it
+        {holdAt(20), holdAt(20), 50, 0.0f},          // a calibrated 20-degree hold rides straight
+        {holdAt(20) + 0.2f, holdAt(20), 50, 0.17f},  // and steers from there
         {holdAt(20) - 0.2f, holdAt(20), 50, -0.17f},
-        {0.9f, -0.5f, 100, 1.0f},                   // never past full
+        {0.9f, -0.5f, 100, 1.0f},  // never past full
     };
     for (const auto& c : cases) {
         SteeringSettings settings;
@@ -72,10 +72,10 @@ TEST(SteeringSettings, TheDefaultFollowsTheDeviceUntilThePlayerChooses) {
         const char* chosen;
         bool touch;
     } cases[] = {
-        {false, false, "", false},      // a desktop: keys and stick, as tilt
-        {true, true, "", false},        // a phone whose sensor answers
-        {false, true, "", true},        // a phone without one, or permission refused
-        {true, true, "touch", true},    // the player's choice holds either way
+        {false, false, "", false},    // a desktop: keys and stick, as tilt
+        {true, true, "", false},      // a phone whose sensor answers
+        {false, true, "", true},      // a phone without one, or permission refused
+        {true, true, "touch", true},  // the player's choice holds either way
         {false, true, "tilt", false},
     };
     for (const auto& c : cases) {

@@ -41,7 +41,8 @@ TEST(WindowUnsavedNotice, TheWindowSaysWhatCouldNotBeSavedBeforeItCloses) {
     unsetenv("ASAN_OPTIONS");
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
-    const std::string said = "changes to the saved progress could not be saved: preferences file " + path + " stayed busy";
+    const std::string said =
+        "changes to the saved progress could not be saved: preferences file " + path + " stayed busy";
     EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
     EXPECT_NE(contents(log).find("window: stays open to say: "), std::string::npos) << contents(log);
     EXPECT_EQ(SqlitePreferenceStore(path, Log()).getInt("lastscore"), 5000);

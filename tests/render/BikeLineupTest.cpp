@@ -84,8 +84,8 @@ TEST_F(BikeLineupTest, EveryGarageBikeHasItsOwnSilhouetteFromBehind) {
     }
     for (int a = 0; a < garageBikes; ++a) {
         for (int b = a + 1; b < garageBikes; ++b) {
-            EXPECT_GT(motolane::testing::changedPixels(bikes[static_cast<std::size_t>(a)], bikes[static_cast<std::size_t>(b)],
-                                                       0.35, 0.3, 0.65, 0.9),
+            EXPECT_GT(motolane::testing::changedPixels(bikes[static_cast<std::size_t>(a)],
+                                                       bikes[static_cast<std::size_t>(b)], 0.35, 0.3, 0.65, 0.9),
                       1500u)
                 << "bike " << a << " and bike " << b << " look alike";
         }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/ControlTable.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/BIKECamera.h"
@@ -82,14 +82,15 @@ void take(const Scene& scene, const std::filesystem::path& directory) {
 // Rides on from 0.3 s with the throttle held, steered to one side from 1 s on,
 // in the given view.
 std::function<void(Runtime&, ScriptedInput&, double)> steered(int view, float tilt) {
-    return [view, tilt, pressed = false, viewed = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
-        if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
-        if (!viewed && played >= 0.2) {
-            for (int i = 0; i < view; ++i) raceOf(runtime)->bikeScript->ChangeCamera();
-            viewed = true;
-        }
-        if (played >= 1.0) input.setAccelerationX(tilt);
-    };
+    return
+        [view, tilt, pressed = false, viewed = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
+            if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
+            if (!viewed && played >= 0.2) {
+                for (int i = 0; i < view; ++i) raceOf(runtime)->bikeScript->ChangeCamera();
+                viewed = true;
+            }
+            if (played >= 1.0) input.setAccelerationX(tilt);
+        };
 }
 
 // Places a copy of a scene template ahead of the bike once, at 1 s; `copy`
@@ -136,7 +137,8 @@ TEST(DocsPictures, TheRideAsTheReadmeShowsIt) {
     }
     for (const auto& [file, after] : {std::pair{"crash-0.3s.png", 0.3}, std::pair{"crash-1.5s.png", 1.5}}) {
         Scene crash(file, "single");
-        crash.direct = placed([](GamePlayController& r) -> const Template& { return r.trafficCars[3]; }, {0.0f, 0.0f, 40.0f}, 0.0f);
+        crash.direct = placed([](GamePlayController& r) -> const Template& { return r.trafficCars[3]; },
+                              {0.0f, 0.0f, 40.0f}, 0.0f);
         crash.happened = crashed;
         crash.after = after;
         scenes.push_back(crash);
@@ -156,12 +158,16 @@ TEST(DocsPictures, TheRideAsTheReadmeShowsIt) {
     coin.after = 0.1;
     scenes.push_back(coin);
     Scene boost("boost.png");
-    boost.direct = placed([](GamePlayController& r) -> const Template& { return r.powerPickups[1]; }, {0.0f, 5.0f, 30.0f});
-    boost.happened = [](Runtime& runtime) { return raceOf(runtime)->playerObj->getComponent<playerBIKEControl>()->usingNitrous(); };
+    boost.direct =
+        placed([](GamePlayController& r) -> const Template& { return r.powerPickups[1]; }, {0.0f, 5.0f, 30.0f});
+    boost.happened = [](Runtime& runtime) {
+        return raceOf(runtime)->playerObj->getComponent<playerBIKEControl>()->usingNitrous();
+    };
     boost.after = 0.8;
     scenes.push_back(boost);
     Scene closeCall("closecall.png", "single");
-    closeCall.direct = placed([](GamePlayController& r) -> const Template& { return r.trafficCars[2]; }, {-5.5f, 0.0f, 40.0f}, 15.0f);
+    closeCall.direct =
+        placed([](GamePlayController& r) -> const Template& { return r.trafficCars[2]; }, {-5.5f, 0.0f, 40.0f}, 15.0f);
     closeCall.happened = [](Runtime& runtime) { return raceOf(runtime)->closeCalltext->activeSelf(); };
     closeCall.after = 0.15;
     scenes.push_back(closeCall);

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "render/FontSet.h"
+#include "tests/support/CapturingLogSink.h"
 
 using namespace motolane;
 

@@ -54,7 +54,8 @@ TEST(FontSubset, EveryCharacterOfTheGamesTextsIsInTheBakedSet) {
     const std::vector<char32_t> set = FontSet::characterSet();
     int literals = 0;
     for (const char* layer : {"engine", "render", "game", "scenes", "app", "platform"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(MOTOLANE_SOURCE_DIR) + "/" + layer)) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::string(MOTOLANE_SOURCE_DIR) + "/" + layer)) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".h") continue;
             for (char32_t c : literalCharacters(entry.path())) {

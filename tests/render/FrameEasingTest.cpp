@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/camera/Camera.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
 #include "render/FrameEasing.h"
 #include "render/SceneCollector.h"
 
@@ -52,23 +52,43 @@ struct Case {
 TEST(FrameEasing, EasesSmallMovesAndNeverAPlacementACutOrAnotherRuntime) {
     const Case cases[] = {
         {"nothing moves", [](Drawing&) {}, {0, 0, 20}, {0, 0, 0}},
-        {"a metre on", [](Drawing& d) { d.box.transform().setPosition({0, 0, 21}); }, {0, 0, 20.5f}, {0, 0, 0}},
-        {"the camera a metre on", [](Drawing& d) { d.camera.transform().setPosition({0, 0, 1}); }, {0, 0, 20},
+        {"a metre on",
+         [](Drawing& d) {
+             d.box.transform().setPosition({0, 0, 21});
+         },
+         {0, 0, 20.5f},
+         {0, 0, 0}},
+        {"the camera a metre on",
+         [](Drawing& d) {
+             d.camera.transform().setPosition({0, 0, 1});
+         },
+         {0, 0, 20},
          {0, 0, 0.5f}},
-        {"sent 50 m ahead", [](Drawing& d) { d.box.transform().setPosition({0, 0, 70}); }, {0, 0, 70}, {0, 0, 0}},
-        {"the camera cut 50 m on", [](Drawing& d) { d.camera.transform().setPosition({0, 0, 50}); }, {0, 0, 20},
+        {"sent 50 m ahead",
+         [](Drawing& d) {
+             d.box.transform().setPosition({0, 0, 70});
+         },
+         {0, 0, 70},
+         {0, 0, 0}},
+        {"the camera cut 50 m on",
+         [](Drawing& d) {
+             d.camera.transform().setPosition({0, 0, 50});
+         },
+         {0, 0, 20},
          {0, 0, 50}},
         {"the camera turned round",
          [](Drawing& d) {
              d.camera.transform().setPosition({0, 0, 1});
              d.camera.transform().setRotation(Quat::fromEuler(0, 90, 0));
          },
-         {0, 0, 20}, {0, 0, 1}},
+         {0, 0, 20},
+         {0, 0, 1}},
         {"a chase shot begins",
          [](Drawing& d) {
              d.camera.getComponent<Camera>()->shot = Camera::Shot{{0, 0, 1}, {}, 60.0f};
          },
-         {0, 0, 20}, {0, 0, 1}},
+         {0, 0, 20},
+         {0, 0, 1}},
     };
     for (const Case& c : cases) {
         Drawing d;

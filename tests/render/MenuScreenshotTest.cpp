@@ -76,7 +76,8 @@ TEST_F(MenuScreenshotTest, TheHomeScreenShowsTheTitlePlayAndTheCoins) {
     const auto play = statsOf(home, 0.4, 0.5, 0.6, 0.6);
     EXPECT_GT(play.green, play.red + 0.2) << "a green play button";
     EXPECT_TRUE(gold(statsOf(home, 0.8, 0.05, 0.815, 0.085))) << "the coin of the total, top right";
-    EXPECT_GT(statsOf(home, 0.84, 0.05, 0.9, 0.085).red, statsOf(home, 0.84, 0.12, 0.9, 0.16).red + 0.1) << "its figures";
+    EXPECT_GT(statsOf(home, 0.84, 0.05, 0.9, 0.085).red, statsOf(home, 0.84, 0.12, 0.9, 0.16).red + 0.1)
+        << "its figures";
 }
 
 TEST_F(MenuScreenshotTest, TheGarageShowsALockedBikeUnderItsPadlockWithItsPrice) {

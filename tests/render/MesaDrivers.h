@@ -10,7 +10,8 @@ namespace motolane::testing {
 // keeps the sanitizer runs of the window tests honest about our own leaks.
 inline void keepMesaDriversLoaded() {
     static const bool loaded = [] {
-        for (const char* library : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0"}) {
+        for (const char* library :
+             {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0"}) {
             dlopen(library, RTLD_NOW | RTLD_NODELETE);
         }
         return true;

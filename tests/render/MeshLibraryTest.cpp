@@ -77,10 +77,11 @@ TEST_P(EveryMeshKind, TrianglesWindAroundTheirNormals) {
 INSTANTIATE_TEST_SUITE_P(MeshLibrary, EveryMeshKind, ::testing::ValuesIn(MeshLibrary::kinds()), parameterName);
 
 TEST(MeshLibrary, KnowsEveryKindTheScenesName) {
-    for (const char* kind : {"box", "road", "wall", "building", "dune", "snowbank", "pine", "tree", "rock", "streetlight",
-                             "bike0", "bike1", "bike2", "bike3", "bike4", "bike5", "bike6", "bike7", "bike_police", "wheel",
-                             "car_sedan", "car_hatch", "car_suv", "car_van", "truck_box", "truck_tanker", "bus", "coin",
-                             "magnet", "nitrous", "lamp"}) {
+    for (const char* kind :
+         {"box",       "road",         "wall",        "building", "dune",      "snowbank",  "pine",    "tree",
+          "rock",      "streetlight",  "bike0",       "bike1",    "bike2",     "bike3",     "bike4",   "bike5",
+          "bike6",     "bike7",        "bike_police", "wheel",    "car_sedan", "car_hatch", "car_suv", "car_van",
+          "truck_box", "truck_tanker", "bus",         "coin",     "magnet",    "nitrous",   "lamp"}) {
         EXPECT_TRUE(MeshLibrary::knows(kind)) << kind;
     }
     EXPECT_FALSE(MeshLibrary::knows("sprite"));
@@ -116,7 +117,8 @@ TEST(MeshLibrary, EveryBikeHasAShapeOfItsOwn) {
     for (const char* kind : {"bike0", "bike1", "bike2", "bike3", "bike4", "bike5", "bike6", "bike7", "bike_police"}) {
         const MeshData mesh = MeshLibrary::build(kind);
         float sum = 0.0f;
-        for (const MeshVertex& v : mesh.vertices) sum += v.position[0] * 3.0f + v.position[1] * 5.0f + v.position[2] * 7.0f;
+        for (const MeshVertex& v : mesh.vertices)
+            sum += v.position[0] * 3.0f + v.position[1] * 5.0f + v.position[2] * 7.0f;
         shapes.insert({mesh.vertices.size(), std::round(sum * 100.0f)});
     }
     EXPECT_EQ(shapes.size(), 9u);
@@ -125,7 +127,8 @@ TEST(MeshLibrary, EveryBikeHasAShapeOfItsOwn) {
 // Vehicles take the renderer's colour on the body but keep black tyres, dark
 // glass and shining lamps.
 TEST(MeshLibrary, VehiclesMixTintedBodyWithFixedPartsAndLamps) {
-    for (const char* kind : {"car_sedan", "car_hatch", "car_suv", "car_van", "truck_box", "truck_tanker", "bus", "bike0"}) {
+    for (const char* kind :
+         {"car_sedan", "car_hatch", "car_suv", "car_van", "truck_box", "truck_tanker", "bus", "bike0"}) {
         const MeshData mesh = MeshLibrary::build(kind);
         EXPECT_TRUE(anyVertex(mesh, [](const MeshVertex& v) { return v.colour[3] == 1.0f; })) << kind;
         EXPECT_TRUE(anyVertex(mesh, [](const MeshVertex& v) { return v.colour[3] == 0.0f; })) << kind;
@@ -143,8 +146,10 @@ TEST(MeshLibrary, PoliceBikeIsWhiteAndBlueWhateverItsColour) {
         return v.colour[3] == 0.0f && v.colour[0] > 0.9f && v.colour[1] > 0.9f && v.colour[2] > 0.9f;
     }));
     // The light bar: a red and a blue beacon.
-    EXPECT_TRUE(anyVertex(mesh, [](const MeshVertex& v) { return v.emissive > 0.0f && v.colour[0] > 0.9f && v.colour[2] < 0.2f; }));
-    EXPECT_TRUE(anyVertex(mesh, [](const MeshVertex& v) { return v.emissive > 0.0f && v.colour[2] > 0.9f && v.colour[0] < 0.2f; }));
+    EXPECT_TRUE(anyVertex(
+        mesh, [](const MeshVertex& v) { return v.emissive > 0.0f && v.colour[0] > 0.9f && v.colour[2] < 0.2f; }));
+    EXPECT_TRUE(anyVertex(
+        mesh, [](const MeshVertex& v) { return v.emissive > 0.0f && v.colour[2] > 0.9f && v.colour[0] < 0.2f; }));
 }
 
 TEST(MeshLibrary, TheWheelIsCentredOnItsAxleAndRoundAboutX) {

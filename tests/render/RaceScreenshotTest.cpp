@@ -8,14 +8,14 @@
 
 #include "app/ControlTable.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/AnimationPlayer.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Text.h"
+#include "game/traffic/trafficCar.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
 #include "scenes/VehicleFactory.h"
-#include "game/traffic/trafficCar.h"
 #include "tests/render/MesaDrivers.h"
 #include "tests/render/ScreenshotFixture.h"
 #include "tests/render/ScreenshotProbe.h"
@@ -212,7 +212,9 @@ std::function<void(Runtime&)> oncomingHonked(float blockedLane, bool swapped) {
             // Both stand still, so neither meets the bike before the picture.
             GameObject& honked = runtime.instantiate((*templates)[1], {at.x, 0.0f, at.z}, facing);
             honked.getComponent<trafficCar>()->StopCar();
-            runtime.instantiate((*templates)[2], {blockedLane, 0.0f, at.z}, facing).getComponent<trafficCar>()->StopCar();
+            runtime.instantiate((*templates)[2], {blockedLane, 0.0f, at.z}, facing)
+                .getComponent<trafficCar>()
+                ->StopCar();
             if (swapped) {
                 GameObject* left = honked.findChild("yellowl");
                 honked.findChild("yellowr")->setName("yellowl");

@@ -11,9 +11,9 @@
 #include "app/ControlTable.h"
 #include "engine/ads/HouseAdScreen.h"
 #include "engine/ads/HouseAds.h"
-#include "engine/graphics/Renderer.h"
-#include "engine/device/HeadlessDeviceServices.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/HeadlessDeviceServices.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dial.h"
@@ -24,10 +24,10 @@
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
 #include "game/traffic/raycasttrest.h"
-#include "scenes/HouseAdCards.h"
 #include "game/traffic/trafficCar.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
+#include "scenes/HouseAdCards.h"
 #include "tests/render/ScreenshotFixture.h"
 #include "tests/render/ScreenshotProbe.h"
 #include "tests/support/HeadlessRace.h"
@@ -122,7 +122,7 @@ PngFile::Image shoot(const Moment& moment, const std::filesystem::path& director
 // of the bike, at the given offset and speed (negative: its own).
 Direction vehicleAhead(int which, Vec3 offset, float speed) {
     return [which, offset, speed, pressed = false, done = false](Runtime& runtime, ScriptedInput& input,
-                                                                double played) mutable {
+                                                                 double played) mutable {
         if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
         if (done || played < 1.0) return;
         done = true;
@@ -182,8 +182,8 @@ Moment hornResting() {
     Moment m;
     m.file = "horn-resting.png";
     m.mode = "timetrail";
-    m.direct = [ahead = vehicleAhead(1, {0.0f, 0.0f, 70.0f}, -1.0f), honked = false](Runtime& runtime, ScriptedInput& input,
-                                                                                     double played) mutable {
+    m.direct = [ahead = vehicleAhead(1, {0.0f, 0.0f, 70.0f}, -1.0f), honked = false](
+                   Runtime& runtime, ScriptedInput& input, double played) mutable {
         ahead(runtime, input, played);
         if (!honked && played >= 1.1) honked = input.pressControl("horn");
         if (honked && played >= 1.4) input.releaseControl("horn");
@@ -214,7 +214,9 @@ Moment pickup(const char* file, int which, std::function<bool(const PickupEffect
         runtime.instantiate(race.powerPickups[static_cast<std::size_t>(which)],
                             race.playerObj->transform().position() + Vec3{0.0f, 5.0f, 30.0f}, Quat::identity());
     };
-    m.happened = [running](Runtime& runtime) { return running(*raceOf(runtime)->playerObj->getComponent<PickupEffects>()); };
+    m.happened = [running](Runtime& runtime) {
+        return running(*raceOf(runtime)->playerObj->getComponent<PickupEffects>());
+    };
     m.after = 0.8;
     return m;
 }
@@ -242,7 +244,8 @@ Moment resultAfterDoubleReward() {
     m.withAds = true;
     m.direct = [crashInto = m.direct, clicked = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
         crashInto(runtime, input, played);
-        if (!clicked && raceOf(runtime)->menues[1]->activeSelf() && played > 1.0) clicked = input.clickControl("double reward");
+        if (!clicked && raceOf(runtime)->menues[1]->activeSelf() && played > 1.0)
+            clicked = input.clickControl("double reward");
     };
     m.after = 3.5 + HouseAdScreen::rewardedSeconds + 2.5;
     return m;
@@ -281,7 +284,9 @@ std::function<void(Runtime&)> hiding(const char* name) {
 struct Box {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
     std::size_t pixels = 0;
-    bool overlaps(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+    bool overlaps(const Box& o) const {
+        return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+    }
 };
 
 Box differing(const PngFile::Image& a, const PngFile::Image& b) {
@@ -344,7 +349,8 @@ Needle needleIn(const PngFile::Image& image, double pivotX, double pivotY, doubl
         for (int x = 0; x < static_cast<int>(image.width); ++x) {
             const double d = std::hypot(x - pivotX, y - pivotY);
             if (d < 14.0 || d > radius) continue;
-            const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 4];
+            const std::uint8_t* p =
+                &image.rgba[(static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 4];
             if (p[0] < 200 || p[1] < 100 || p[1] > 190 || p[2] > 90) continue;
             ++n.pixels;
             n.x += x;

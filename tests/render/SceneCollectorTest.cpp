@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "render/SceneCollector.h"
 

@@ -58,8 +58,8 @@ inline RegionStats statsOf(const PngFile::Image& image, double x0, double y0, do
 inline std::size_t distinctColours(const PngFile::Image& image) {
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        colours.insert(static_cast<std::uint32_t>(image.rgba[i]) << 16 | static_cast<std::uint32_t>(image.rgba[i + 1]) << 8 |
-                       image.rgba[i + 2]);
+        colours.insert(static_cast<std::uint32_t>(image.rgba[i]) << 16 |
+                       static_cast<std::uint32_t>(image.rgba[i + 1]) << 8 | image.rgba[i + 2]);
     }
     return colours.size();
 }

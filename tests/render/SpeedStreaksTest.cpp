@@ -93,8 +93,9 @@ TEST(SpeedStreaksTest, NoneAtTheStartingPaceAndAllOfThemNearTheTop) {
         float speed;
         std::size_t streaks;
     };
-    for (const Case c : {Case{SpeedStreaks::fullSpeed, SpeedStreaks::maxStreaks}, Case{400.0f, SpeedStreaks::maxStreaks},
-                         Case{(SpeedStreaks::calmSpeed + SpeedStreaks::fullSpeed) / 2, SpeedStreaks::maxStreaks / 2}}) {
+    for (const Case c :
+         {Case{SpeedStreaks::fullSpeed, SpeedStreaks::maxStreaks}, Case{400.0f, SpeedStreaks::maxStreaks},
+          Case{(SpeedStreaks::calmSpeed + SpeedStreaks::fullSpeed) / 2, SpeedStreaks::maxStreaks / 2}}) {
         SpeedStreaks::build(view, SpeedStreaks::paceOf(c.speed), 3.0f, points);
         EXPECT_EQ(points.size(), c.streaks * SpeedStreaks::floatsPerStreak) << c.speed;
     }

@@ -42,17 +42,16 @@ TEST_P(TextAlignments, PlaceTheBlockInsideTheBox) {
     EXPECT_FLOAT_EQ(block.height, 20.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryAlignment, TextAlignments,
-    ::testing::Values(AlignmentCase{TextAlignment::UpperLeft, 100.0f, 184.0f},
-                      AlignmentCase{TextAlignment::UpperCentre, 180.0f, 184.0f},
-                      AlignmentCase{TextAlignment::UpperRight, 260.0f, 184.0f},
-                      AlignmentCase{TextAlignment::MiddleLeft, 100.0f, 144.0f},
-                      AlignmentCase{TextAlignment::MiddleCentre, 180.0f, 144.0f},
-                      AlignmentCase{TextAlignment::MiddleRight, 260.0f, 144.0f},
-                      AlignmentCase{TextAlignment::LowerLeft, 100.0f, 104.0f},
-                      AlignmentCase{TextAlignment::LowerCentre, 180.0f, 104.0f},
-                      AlignmentCase{TextAlignment::LowerRight, 260.0f, 104.0f}));
+INSTANTIATE_TEST_SUITE_P(EveryAlignment, TextAlignments,
+                         ::testing::Values(AlignmentCase{TextAlignment::UpperLeft, 100.0f, 184.0f},
+                                           AlignmentCase{TextAlignment::UpperCentre, 180.0f, 184.0f},
+                                           AlignmentCase{TextAlignment::UpperRight, 260.0f, 184.0f},
+                                           AlignmentCase{TextAlignment::MiddleLeft, 100.0f, 144.0f},
+                                           AlignmentCase{TextAlignment::MiddleCentre, 180.0f, 144.0f},
+                                           AlignmentCase{TextAlignment::MiddleRight, 260.0f, 144.0f},
+                                           AlignmentCase{TextAlignment::LowerLeft, 100.0f, 104.0f},
+                                           AlignmentCase{TextAlignment::LowerCentre, 180.0f, 104.0f},
+                                           AlignmentCase{TextAlignment::LowerRight, 260.0f, 104.0f}));
 
 TEST(TextLayout, ScalesFromTheFontsBaseSize) {
     const TextBlock block = TextLayout::inBox("ab", mono, 40.0f, box, TextAlignment::UpperLeft);
@@ -66,9 +65,9 @@ TEST(TextLayout, WrapsAtSpacesToFitTheWidthAndKeepsLongWordsWhole) {
     const Rect narrow{{0.0f, 0.0f}, {75.0f, 100.0f}};
     const TextBlock block = TextLayout::inBox("aaa bbb ccccccccc d", mono, 20.0f, narrow, TextAlignment::UpperLeft);
     ASSERT_EQ(block.lineWidths.size(), 3u);
-    EXPECT_FLOAT_EQ(block.lineWidths[0], 70.0f);   // "aaa bbb"
-    EXPECT_FLOAT_EQ(block.lineWidths[1], 90.0f);   // "ccccccccc" runs over rather than breaking inside
-    EXPECT_FLOAT_EQ(block.lineWidths[2], 10.0f);   // "d"
+    EXPECT_FLOAT_EQ(block.lineWidths[0], 70.0f);  // "aaa bbb"
+    EXPECT_FLOAT_EQ(block.lineWidths[1], 90.0f);  // "ccccccccc" runs over rather than breaking inside
+    EXPECT_FLOAT_EQ(block.lineWidths[2], 10.0f);  // "d"
     EXPECT_FLOAT_EQ(block.glyphs.back().y, 84.0f - 40.0f);
 }
 

@@ -74,7 +74,8 @@ TEST(HudLayout, EveryControlIsAThumbsWidthAndEveryTextLegibleOnEveryScreen) {
                 ++buttons;
             }
             if (const Text* text = o->getComponent<Text>()) {
-                const float points = static_cast<float>(text->fontSize) * text->canvas()->scaleFactor() / screen.pixelsPerPoint;
+                const float points =
+                    static_cast<float>(text->fontSize) * text->canvas()->scaleFactor() / screen.pixelsPerPoint;
                 EXPECT_GE(points, 12.0f) << o->name() << " on " << screen.pixels.x;
                 ++texts;
             }
@@ -85,8 +86,10 @@ TEST(HudLayout, EveryControlIsAThumbsWidthAndEveryTextLegibleOnEveryScreen) {
 }
 
 TEST(HudLayout, ADesktopWindowKeepsItsLookAndScalesWithItsHeight) {
-    for (const auto& [screen, scale] : {std::pair{Screen{{1280, 720}, 1}, 1.0f}, {Screen{{1920, 1080}, 1}, 1.5f},
-                                        {Screen{{844, 390}, 1}, 0.62f}, {Screen{{2532, 1170}, 3}, 1.86f}}) {
+    for (const auto& [screen, scale] : {std::pair{Screen{{1280, 720}, 1}, 1.0f},
+                                        {Screen{{1920, 1080}, 1}, 1.5f},
+                                        {Screen{{844, 390}, 1}, 0.62f},
+                                        {Screen{{2532, 1170}, 3}, 1.86f}}) {
         RideOnScreen ride(screen);
         EXPECT_FLOAT_EQ(ride.element("throttle").canvas()->scaleFactor(), scale) << screen.pixels.x;
     }
@@ -116,17 +119,19 @@ TEST(HudLayout, TheRoadAheadOfTheBikeStaysClearOfPanelsAtHeavyTraffic) {
         RideOnScreen ride(screen);
         for (int i = 0; i < 30; ++i) ride.race.runtime.tick(1.0 / 60.0);
         // The middle third of the screen, from the speed text up to the top bar.
-        const Rect road{{screen.pixels.x / 3, screen.pixels.y * 0.15f}, {screen.pixels.x * 2 / 3, screen.pixels.y * 0.8f}};
+        const Rect road{{screen.pixels.x / 3, screen.pixels.y * 0.15f},
+                        {screen.pixels.x * 2 / 3, screen.pixels.y * 0.8f}};
         int shown = 0;
-        for (RacePanel panel : {RacePanel::brakeHint, RacePanel::hornHint, RacePanel::heavyTrafficNotice,
-                                RacePanel::heavyTrafficInfo}) {
+        for (RacePanel panel :
+             {RacePanel::brakeHint, RacePanel::hornHint, RacePanel::heavyTrafficNotice, RacePanel::heavyTrafficInfo}) {
             GameObject* hint = ride.controller->menues[indexOf(panel)];
             hint->setActive(true);
             const Rect r = hint->getComponent<UIElement>()->screenRect();
             EXPECT_FALSE(overlap(r, road)) << hint->name() << " on " << screen.pixels.x;
             ++shown;
         }
-        EXPECT_TRUE(ride.controller->menues[indexOf(RacePanel::heavyTrafficNotice)]->activeSelf()) << "the notice shows at this density";
+        EXPECT_TRUE(ride.controller->menues[indexOf(RacePanel::heavyTrafficNotice)]->activeSelf())
+            << "the notice shows at this density";
         EXPECT_EQ(shown, 4);
     }
 }
@@ -137,7 +142,8 @@ TEST(HudLayout, EveryBikeHasTheSameLayoutAndLeftHandedMirrorsTheThumbs) {
     for (int bike : {1, 3, 7}) {
         RideOnScreen other(phone, bike);
         for (const char* name : {"throttle", "brake", "horn", "view", "pause"}) {
-            EXPECT_EQ(other.element(name).screenRect(), first.element(name).screenRect()) << name << " on bike " << bike;
+            EXPECT_EQ(other.element(name).screenRect(), first.element(name).screenRect())
+                << name << " on bike " << bike;
         }
     }
     RideOnScreen left(phone, 0, true);
@@ -156,5 +162,6 @@ TEST(HudLayout, MirroringTwiceGivesTheSameRectangle) {
     EXPECT_EQ(back.anchorMin.x, gas.anchorMin.x);
     EXPECT_EQ(back.pivot.x, gas.pivot.x);
     EXPECT_EQ(back.anchoredPosition.x, gas.anchoredPosition.x);
-    EXPECT_EQ(HudLayout(true).rect(HudSlot::topBar).anchoredPosition.x, HudLayout().rect(HudSlot::topBar).anchoredPosition.x);
+    EXPECT_EQ(HudLayout(true).rect(HudSlot::topBar).anchoredPosition.x,
+              HudLayout().rect(HudSlot::topBar).anchoredPosition.x);
 }

@@ -17,8 +17,7 @@ bool onMeasuredScreen(const GameObject& o, int scene) {
     if (scene == SceneList::race) return true;
     for (const GameObject* up = &o; up != nullptr; up = up->parent()) {
         const std::string& name = up->name();
-        if (name == "garage panel" || name == "settings panel" || name == "controls panel" ||
-            name == "records panel") {
+        if (name == "garage panel" || name == "settings panel" || name == "controls panel" || name == "records panel") {
             return true;
         }
     }
@@ -38,7 +37,8 @@ TEST(LegibleText, TheRideTheGarageAndTheSettingsShowNoTextUnderTwelvePointsOnAPh
         int measured = 0;
         for (GameObject* o : game.runtime.objects()) {
             const Text* text = o->getComponent<Text>();
-            if (text == nullptr || text->canvas() == nullptr || text->text.empty() || !onMeasuredScreen(*o, scene)) continue;
+            if (text == nullptr || text->canvas() == nullptr || text->text.empty() || !onMeasuredScreen(*o, scene))
+                continue;
             const float points = static_cast<float>(text->fontSize) * text->canvas()->scaleFactor();
             EXPECT_GE(points, 12.0f) << o->name() << " (" << text->text << ") in scene " << scene;
             ++measured;

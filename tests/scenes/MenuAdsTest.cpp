@@ -65,7 +65,8 @@ TEST_F(MenuAdsTest, TheControlsDialogIsDrawnOverTheBannersInTheTopCorners) {
         if (o.name() == "house banner") {
             lastBanner = i;
             const Rect& r = drawn[i].screenRect;
-            if (r.min.x < dialog.max.x && dialog.min.x < r.max.x && r.min.y < dialog.max.y && dialog.min.y < r.max.y) ++reached;
+            if (r.min.x < dialog.max.x && dialog.min.x < r.max.x && r.min.y < dialog.max.y && dialog.min.y < r.max.y)
+                ++reached;
         }
         if (firstDialog == 0 && o.name() == "controls panel") firstDialog = i;
     }

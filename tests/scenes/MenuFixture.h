@@ -1,24 +1,24 @@
 #pragma once
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "game/frontend/MenuLists.h"
-#include "tests/support/TestDisplayAdService.h"
 #include "engine/audio/NullAudioService.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/HeadlessDeviceServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/frontend/MenuLists.h"
 #include "game/frontend/mainmenu.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/state/GameState.h"
 #include "scenes/SceneList.h"
 #include "tests/support/SessionServices.h"
+#include "tests/support/TestDisplayAdService.h"
 
 namespace motolane::testing {
 
@@ -94,8 +94,8 @@ protected:
     }
     // The home panel with the settings' on marks, as the menu opens.
     static std::vector<int> homeWithMarks(std::vector<int> more = {}) {
-        more.insert(more.end(), {MenuPanel::home, MenuPanel::soundOnMark, MenuPanel::musicOnMark,
-                                 MenuPanel::musicOnMark2});
+        more.insert(more.end(),
+                    {MenuPanel::home, MenuPanel::soundOnMark, MenuPanel::musicOnMark, MenuPanel::musicOnMark2});
         return more;
     }
 

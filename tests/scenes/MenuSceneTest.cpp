@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/EnvironmentRoot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
-#include "engine/scene/EnvironmentRoot.h"
 #include "tests/scenes/MenuFixture.h"
 
 namespace motolane::testing {
@@ -180,8 +180,12 @@ TEST_F(MenuSceneTest, ABikeUnlocksForMoreCoinsThanItsPriceWithTheClickAndNoticeO
         bool click;
         bool noticeAlways;
     };
-    for (const Case& c : std::vector<Case>{{2, 5000, true, false},   {6, 50000, true, false},  {7, 75000, false, false},
-                                           {8, 100000, false, false}, {9, 38000, false, false}, {10, 42000, false, true},
+    for (const Case& c : std::vector<Case>{{2, 5000, true, false},
+                                           {6, 50000, true, false},
+                                           {7, 75000, false, false},
+                                           {8, 100000, false, false},
+                                           {9, 38000, false, false},
+                                           {10, 42000, false, true},
                                            {14, 150000, false, true}}) {
         const std::string key = "Car" + std::to_string(c.n);
         for (int offset : {-1, 0, 1}) {
@@ -346,7 +350,8 @@ TEST_F(MenuSceneTest, NoButtonOffersTheUnlocksWithoutABikeOrTheFreeLocations) {
     tap("garage");
     for (const char* name : {"Car9", "Car10", "Car14", "unlocklocation"}) {
         bool found = false;
-        for (GameObject* o : runtime->objects()) found = found || (o->name() == name && o->getComponent<Button>() != nullptr);
+        for (GameObject* o : runtime->objects())
+            found = found || (o->name() == name && o->getComponent<Button>() != nullptr);
         EXPECT_FALSE(found) << name;
     }
     for (int n = 2; n <= 8; ++n) {

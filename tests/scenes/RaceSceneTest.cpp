@@ -6,20 +6,20 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioService.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RaceLists.h"
 #include "game/race/RideChoice.h"
 #include "game/rider/carcontroller.h"
-#include "game/rider/speeddown.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/rider/speeddown.h"
 #include "game/world/RoadGenerator.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIElement.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneList.h"
 #include "tests/scenes/RideFixture.h"
@@ -52,8 +52,8 @@ TEST_F(RaceSceneTest, HoldsEveryObjectTheGameLooksUp) {
     EXPECT_EQ(runtime->findAllWithTag("Player").size(), 1u);
     EXPECT_EQ(runtime->find("small_truck"), runtime->findWithTag("Player"));
     // The lamps are looked up at creation too, and hidden then.
-    for (const char* name : {"enginesound", "speedb", "horn", "brake", "Camera", "resetcar",
-                             "throttle", "view", "pause"}) {
+    for (const char* name :
+         {"enginesound", "speedb", "horn", "brake", "Camera", "resetcar", "throttle", "view", "pause"}) {
         EXPECT_NE(runtime->find(name), nullptr) << name;
     }
     for (const char* tag : {"soc", "dis", "spe", "body", "roadsidewalls", "destroy"}) {
@@ -212,9 +212,11 @@ TEST_F(RaceSceneTest, HintsMakeWayForTheCrashBannerAndTheResult) {
     runtime->findWithTag("Player")->getComponent<playerBIKEControl>()->gameover = true;
     for (int frame = 0; frame < static_cast<int>(7 * fps); ++frame) {
         runtime->tick(1.0 / fps);
-        if (!g.menues[indexOf(RacePanel::crashBanner)]->activeSelf() && !g.menues[indexOf(RacePanel::result)]->activeSelf()) continue;
-        for (RacePanel hint : {RacePanel::brakeHint, RacePanel::hornHint, RacePanel::heavyTrafficNotice,
-                               RacePanel::heavyTrafficInfo}) {
+        if (!g.menues[indexOf(RacePanel::crashBanner)]->activeSelf() &&
+            !g.menues[indexOf(RacePanel::result)]->activeSelf())
+            continue;
+        for (RacePanel hint :
+             {RacePanel::brakeHint, RacePanel::hornHint, RacePanel::heavyTrafficNotice, RacePanel::heavyTrafficInfo}) {
             ASSERT_FALSE(g.menues[indexOf(hint)]->activeSelf()) << indexOf(hint);
         }
     }
@@ -279,9 +281,8 @@ TEST_F(RaceSceneTest, TheButtonsThatLeaveOrPauseTheRideClickWhileTheSoundIsOn) {
         const char* button;
         int clicks;
     };
-    const std::vector<Case> cases = {{"pause", 1},    {"resume", 1},    {"restart", 1}, {"menu", 1},
-                                     {"garage", 1},   {"brakehint", 0}, {"smash", 0},   {"over", 0},
-                                     {"closecall", 0}};
+    const std::vector<Case> cases = {{"pause", 1},     {"resume", 1}, {"restart", 1}, {"menu", 1},     {"garage", 1},
+                                     {"brakehint", 0}, {"smash", 0},  {"over", 0},    {"closecall", 0}};
     for (const char* sound : {"on", "off"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.button << ", sound " << sound);

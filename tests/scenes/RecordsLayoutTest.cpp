@@ -55,8 +55,8 @@ bool overlap(const Rect& a, const Rect& b) {
 
 bool inside(const Rect& inner, const Rect& outer) {
     constexpr float slack = 0.5f;
-    return inner.min.x >= outer.min.x - slack && inner.max.x <= outer.max.x + slack && inner.min.y >= outer.min.y - slack &&
-           inner.max.y <= outer.max.y + slack;
+    return inner.min.x >= outer.min.x - slack && inner.max.x <= outer.max.x + slack &&
+           inner.min.y >= outer.min.y - slack && inner.max.y <= outer.max.y + slack;
 }
 
 std::string show(const Rect& r) {
@@ -95,8 +95,16 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         for (int i = 0; i < 7; ++i) {
-            RideRecord ride{"oneway", "city", 1000 + 37 * i, 12345 + i, 88, 144, "2027-01-0" + std::to_string(1 + i % 4),
-                            i % 3 == 0, "replay", 0};
+            RideRecord ride{"oneway",
+                            "city",
+                            1000 + 37 * i,
+                            12345 + i,
+                            88,
+                            144,
+                            "2027-01-0" + std::to_string(1 + i % 4),
+                            i % 3 == 0,
+                            "replay",
+                            0};
             store.keep(ride, 0);
         }
         state().records.store = &store;
@@ -118,8 +126,10 @@ protected:
 
     Rect ink(const Text& text, const Rect& box) const {
         const float scale = text.canvas()->scaleFactor();
-        const FontFace& face = owningButton(text.gameObject()) != nullptr || text.fontSize >= 28 ? fonts.bold() : fonts.regular();
-        const TextBlock block = TextLayout::inBox(text.text, face, static_cast<float>(text.fontSize) * scale, box, text.alignment);
+        const FontFace& face =
+            owningButton(text.gameObject()) != nullptr || text.fontSize >= 28 ? fonts.bold() : fonts.regular();
+        const TextBlock block =
+            TextLayout::inBox(text.text, face, static_cast<float>(text.fontSize) * scale, box, text.alignment);
         Rect out{{1e9f, 1e9f}, {-1e9f, -1e9f}};
         for (const PlacedGlyph& g : block.glyphs) {
             out.min.x = std::min(out.min.x, g.x);
@@ -161,12 +171,14 @@ protected:
                 const Vec2 side = p.rect.max - p.rect.min;
                 // 44 points, the common guideline for a thumb (the screen has a point per pixel here).
                 EXPECT_GE(std::min(side.x, side.y), 44.0f) << p.name << " " << show(p.rect);
-                EXPECT_GE(std::min(side.x, side.y), HudLayout::minimumControl * scale - 0.5f) << p.name << " " << show(p.rect);
+                EXPECT_GE(std::min(side.x, side.y), HudLayout::minimumControl * scale - 0.5f)
+                    << p.name << " " << show(p.rect);
             } else {
                 EXPECT_GE(static_cast<float>(p.object->getComponent<Text>()->fontSize) * scale, 12.0f) << p.name;
                 const Rect box = p.button != nullptr ? p.button->getComponent<Button>()->screenRect()
                                                      : p.object->getComponent<Text>()->screenRect();
-                EXPECT_TRUE(inside(p.rect, box)) << p.name << " " << show(p.rect) << " runs out of its box " << show(box);
+                EXPECT_TRUE(inside(p.rect, box))
+                    << p.name << " " << show(p.rect) << " runs out of its box " << show(box);
             }
         }
         EXPECT_GE(controls, 4);
@@ -175,9 +187,10 @@ protected:
                 const Piece& a = shown[i];
                 const Piece& b = shown[j];
                 // A caption lies on its own button.
-                if ((a.button != nullptr && a.button == b.object) || (b.button != nullptr && b.button == a.object)) continue;
-                EXPECT_FALSE(overlap(a.rect, b.rect)) << a.name << " " << show(a.rect) << " overlaps " << b.name << " "
-                                                      << show(b.rect);
+                if ((a.button != nullptr && a.button == b.object) || (b.button != nullptr && b.button == a.object))
+                    continue;
+                EXPECT_FALSE(overlap(a.rect, b.rect))
+                    << a.name << " " << show(a.rect) << " overlaps " << b.name << " " << show(b.rect);
             }
         }
     }

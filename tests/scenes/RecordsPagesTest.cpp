@@ -33,10 +33,11 @@ TEST_F(RecordsPages, TheRecordsPagesTurnWithinTheListAndANewListStartsOnItsFirst
         const char* firstRank;
         const char* label;
     };
-    for (const Step& step : {Step{"", 0, 2, "1", "1/2"}, Step{"recordsprev", 0, 2, "1", "1/2"},
-                             Step{"recordsnext", 1, 2, "6", "2/2"}, Step{"recordsnext", 1, 2, "6", "2/2"},
-                             Step{"recordsdays", 0, 6, "2027-01-04", "1/6"}, Step{"recordsnext", 1, 6, "2026-12-30", "2/6"},
-                             Step{"recordsback", 0, 6, "2026-12-30", "2/6"}, Step{"records", 0, 6, "2027-01-04", "1/6"}}) {
+    for (const Step& step :
+         {Step{"", 0, 2, "1", "1/2"}, Step{"recordsprev", 0, 2, "1", "1/2"}, Step{"recordsnext", 1, 2, "6", "2/2"},
+          Step{"recordsnext", 1, 2, "6", "2/2"}, Step{"recordsdays", 0, 6, "2027-01-04", "1/6"},
+          Step{"recordsnext", 1, 6, "2026-12-30", "2/6"}, Step{"recordsback", 0, 6, "2026-12-30", "2/6"},
+          Step{"records", 0, 6, "2027-01-04", "1/6"}}) {
         SCOPED_TRACE(step.tap);
         if (*step.tap != '\0') records->btn(step.tap);
         EXPECT_EQ(records->page(), step.page);

@@ -2,20 +2,20 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/input/Key.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 #include "game/race/CloseCallBanner.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/input/Key.h"
 #include "game/race/PowerTimers.h"
 #include "game/rider/BIKECamera.h"
+#include "game/rider/BikeCrashFall.h"
 #include "game/rider/EngineVoice.h"
+#include "game/rider/PickupEffects.h"
 #include "game/rider/PoliceSiren.h"
 #include "game/traffic/raycasttrest.h"
-#include "game/rider/BikeCrashFall.h"
-#include "game/rider/PickupEffects.h"
 #include "game/traffic/trafficCar.h"
 #include "scenes/RaceTuning.h"
 #include "tests/scenes/RideFixture.h"
@@ -245,7 +245,6 @@ TEST_F(RideFeelTest, ThePictureWidensWithSpeedAndShakesAtACrash) {
     EXPECT_LT(distance(shot().position, still), 0.01f) << "the shake has died away";
     EXPECT_NEAR(shot().fieldOfView, 60.0f, 0.5f);
 }
-
 
 namespace {
 

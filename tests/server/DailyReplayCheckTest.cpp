@@ -17,9 +17,8 @@ TEST(DailyReplayCheck, TheServerRidesFromAStartOfItsOwn) {
     submitted.mode = "police";
     submitted.screenWidth = 844.0f;
     submitted.screenHeight = 1e9f;
-    submitted.prefs = {{"ENV_CITY", 1},          {"MagnetCount", 1000},      {"lastscore", 999999},
-                       {"lefthanded", "on"},     {"steering", "tilt"},       {"steersensitivity", 100},
-                       {"tiltlevel", 250},       {"Car5", 1}};
+    submitted.prefs = {{"ENV_CITY", 1},      {"MagnetCount", 1000},     {"lastscore", 999999}, {"lefthanded", "on"},
+                       {"steering", "tilt"}, {"steersensitivity", 100}, {"tiltlevel", 250},    {"Car5", 1}};
     const ReplayStart start = DailyReplayCheck::serverStart(submitted, day);
     EXPECT_EQ(start.seed, ride.seed);
     EXPECT_EQ(start.mode, ride.mode);
@@ -32,11 +31,8 @@ TEST(DailyReplayCheck, TheServerRidesFromAStartOfItsOwn) {
     EXPECT_EQ(start.date, "2027-01-04");
     EXPECT_EQ(start.screenWidth, 844.0f);
     EXPECT_EQ(start.screenHeight, 8192.0f);
-    const std::vector<PreferenceEntry> kept{{"ENV_CITY", 1},
-                                            {"lefthanded", "on"},
-                                            {"steering", "tilt"},
-                                            {"steersensitivity", 100},
-                                            {"tiltlevel", 250}};
+    const std::vector<PreferenceEntry> kept{
+        {"ENV_CITY", 1}, {"lefthanded", "on"}, {"steering", "tilt"}, {"steersensitivity", 100}, {"tiltlevel", 250}};
     EXPECT_EQ(start.prefs, kept);
 
     // Values the game itself could never have stored are dropped too.

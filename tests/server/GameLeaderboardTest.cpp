@@ -87,8 +87,7 @@ TEST_F(GameLeaderboardTest, TheRecordsScreenListsTheDaysWorldRanks) {
     screen->btn("records");
     screen->btn("recordsboard");
     EXPECT_TRUE(screen->showingBoard());
-    ASSERT_TRUE(rideUntil(*game, [&] { return screen->table[1].cells[1]->text != "-"; }))
-        << screen->listTitle->text;
+    ASSERT_TRUE(rideUntil(*game, [&] { return screen->table[1].cells[1]->text != "-"; })) << screen->listTitle->text;
     EXPECT_NE(screen->listTitle->text.find("WORLD LEADERBOARD"), std::string::npos);
     EXPECT_EQ(screen->table[0].cells[0]->text, "1");
     EXPECT_EQ(screen->table[0].cells[1]->text, annFirst ? "Ann Rider" : "Bob");
@@ -115,8 +114,8 @@ TEST_F(GameLeaderboardTest, AFinishedDailyRideIsSubmittedAndItsWorldRankComes) {
     // The score the result panel showed, not what ticks on after it.
     EXPECT_EQ(summary["leaderboard"]["score"], std::stoll(summary["texts"]["totalscore"].get<std::string>()));
     // An ordinary ride is not the leaderboard's.
-    const auto ordinary = runMotolane("sim --json --seconds 25 --script " + scratch_.file("ride.script") +
-                                          " --prefs " + scratch_.file("ordinary.sqlite") + server,
+    const auto ordinary = runMotolane("sim --json --seconds 25 --script " + scratch_.file("ride.script") + " --prefs " +
+                                          scratch_.file("ordinary.sqlite") + server,
                                       " 2>/dev/null");
     ASSERT_EQ(ordinary.exitCode, 0);
     EXPECT_EQ(json::parse(ordinary.output)["leaderboard"]["submitted"], false);

@@ -25,9 +25,24 @@ constexpr double kMostSeconds = 240;
 // Flags that lift the per-player and per-address limits: the load comes from
 // one address, and its clients are few players submitting many runs.
 std::vector<std::string> loadFlags(const std::string& db) {
-    return {"--db",          db,   "--verifiers",         "2",     "--runs-per-hour",        "1000000",
-            "--runs-per-hour-per-address", "1000000", "--requests-per-minute", "10000000",
-            "--players-per-hour", "1000", "--queue-limit", "100000", "--claim-seconds", "2", "--threads", "16"};
+    return {"--db",
+            db,
+            "--verifiers",
+            "2",
+            "--runs-per-hour",
+            "1000000",
+            "--runs-per-hour-per-address",
+            "1000000",
+            "--requests-per-minute",
+            "10000000",
+            "--players-per-hour",
+            "1000",
+            "--queue-limit",
+            "100000",
+            "--claim-seconds",
+            "2",
+            "--threads",
+            "16"};
 }
 
 // Load and faults on loopback, with real server processes and, for
@@ -47,8 +62,7 @@ protected:
         for (std::size_t i = 0; i < count; ++i) all.push_back(numberedReplay(ride.bytes, static_cast<int>(i)));
         return all;
     }
-    void expectEveryAckedRunStoredOnceAndRanked(const LoadResult& load, const RunCensus& census,
-                                                std::size_t players) {
+    void expectEveryAckedRunStoredOnceAndRanked(const LoadResult& load, const RunCensus& census, std::size_t players) {
         EXPECT_EQ(load.refused, 0);
         EXPECT_EQ(load.acked.size(), load.submissions);
         EXPECT_EQ(census.runs, static_cast<std::int64_t>(load.acked.size()));
@@ -91,15 +105,16 @@ TEST_F(LoadFaultTest, AServerKilledMidLoadLosesNoAcknowledgedRun) {
     const auto all = replays(loadRuns(600, 150));
     std::atomic<bool> killed = false;
     std::thread killer;
-    const LoadResult load = submitAll(
-        [&](std::size_t) { return port.load(); }, tokens, all, 20, kMostSeconds, [&](std::size_t acked) {
-            if (acked < all.size() / 3 || killed.exchange(true)) return;
-            killer = std::thread([&] {
-                server->kill();  // SIGKILL: no goodbye, runs half-verified
-                server = std::make_unique<ServerProcess>(loadFlags(db), scratch_.file("log2"));
-                port = server->port();
-            });
-        });
+    const LoadResult load = submitAll([&](std::size_t) { return port.load(); }, tokens, all, 20, kMostSeconds,
+                                      [&](std::size_t acked) {
+                                          if (acked < all.size() / 3 || killed.exchange(true)) return;
+                                          killer = std::thread([&] {
+                                              server->kill();  // SIGKILL: no goodbye, runs half-verified
+                                              server =
+                                                  std::make_unique<ServerProcess>(loadFlags(db), scratch_.file("log2"));
+                                              port = server->port();
+                                          });
+                                      });
     killer.join();
     EXPECT_TRUE(killed);
     EXPECT_GT(load.unanswered, 0);
@@ -115,15 +130,15 @@ TEST_F(LoadFaultTest, PostgresqlRestartedMidLoadGivesServiceUnavailableThenRecov
     const auto all = replays(loadRuns(600, 150));
     std::atomic<bool> restarted = false;
     std::thread restarter;
-    const LoadResult load = submitAll(
-        [&](std::size_t) { return server.port(); }, tokens, all, 20, kMostSeconds, [&](std::size_t acked) {
-            if (acked < all.size() / 3 || restarted.exchange(true)) return;
-            restarter = std::thread([&] {
-                cluster.stop();
-                std::this_thread::sleep_for(std::chrono::seconds(1));
-                cluster.start();
-            });
-        });
+    const LoadResult load = submitAll([&](std::size_t) { return server.port(); }, tokens, all, 20, kMostSeconds,
+                                      [&](std::size_t acked) {
+                                          if (acked < all.size() / 3 || restarted.exchange(true)) return;
+                                          restarter = std::thread([&] {
+                                              cluster.stop();
+                                              std::this_thread::sleep_for(std::chrono::seconds(1));
+                                              cluster.start();
+                                          });
+                                      });
     restarter.join();
     EXPECT_GT(load.unavailable, 0);
     EXPECT_TRUE(server.running());
@@ -139,9 +154,9 @@ TEST_F(LoadFaultTest, TwoServersOnOnePostgresqlVerifyEachRunOnce) {
     ServerProcess second(loadFlags(db), scratch_.file("log2"));
     const auto tokens = players(first.port(), 20);
     const auto all = replays(loadRuns(600, 150));
-    const LoadResult load = submitAll(
-        [&](std::size_t client) { return client % 2 == 0 ? first.port() : second.port(); }, tokens, all, 20,
-        kMostSeconds);
+    const LoadResult load =
+        submitAll([&](std::size_t client) { return client % 2 == 0 ? first.port() : second.port(); }, tokens, all, 20,
+                  kMostSeconds);
     const RunCensus census = censusWhenDone(db, kMostSeconds);
     expectEveryAckedRunStoredOnceAndRanked(load, census, tokens.size());
     // Both took their share of the queue.

@@ -86,10 +86,10 @@ TEST_F(RunsTest, ARealDailyRideIsRankedWithItsOwnScore) {
 // As the window records it: the whole session from the menu, DAILY RIDE tapped there.
 TEST_F(RunsTest, ADailyRideStartedFromTheMenuIsRankedToo) {
     std::ofstream(scratch_.file("menu.script")) << "0.5 tap daily\n2.5 press throttle\n";
-    const auto outcome = runMotolane("sim --json --scene mainmenu --seconds 30 --script " + scratch_.file("menu.script") +
-                                         " --prefs " + scratch_.file("menu.sqlite") + " --record " +
-                                         scratch_.file("menu.mlrp"),
-                                     " 2>/dev/null");
+    const auto outcome =
+        runMotolane("sim --json --scene mainmenu --seconds 30 --script " + scratch_.file("menu.script") + " --prefs " +
+                        scratch_.file("menu.sqlite") + " --record " + scratch_.file("menu.mlrp"),
+                    " 2>/dev/null");
     ASSERT_EQ(outcome.exitCode, 0);
     const json summary = json::parse(outcome.output);
     ASSERT_FALSE(summary["race"]["ended"].is_null());
@@ -131,8 +131,8 @@ TEST_F(RunsTest, EditedReplaysAreRefusedOrRankedByWhatTheServerComputed) {
         replay.start.prefs.push_back({"lastscore", 999999});
     });
     // The player's own controls ride as they were set: a keen steering that swerves harder.
-    const RecordedRide keen = recordDailyRide(scratch_, today_, kRideScript, 20,
-                                              "--pref steersensitivity=100 --pref lefthanded=on");
+    const RecordedRide keen =
+        recordDailyRide(scratch_, today_, kRideScript, 20, "--pref steersensitivity=100 --pref lefthanded=on");
     // Frames added after the ride ended, while the score would tick on: they count for nothing.
     ASSERT_TRUE(ride.ended);
     const std::string padded = editedReplay(ride.bytes, [](Replay& replay) { replay.frames += 60 * 60; });

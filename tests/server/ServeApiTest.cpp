@@ -105,8 +105,8 @@ TEST_F(ServeApiTest, PlayersGetATokenAndASafeUniqueName) {
     ASSERT_TRUE(me);
     EXPECT_EQ(json::parse(me->body)["name"], "Bob_2.0");
     for (const std::string& header : {std::string("Bearer nonsense"), std::string("Basic abc"), std::string()}) {
-        auto answer = client_->Put("/api/players/me", {{"Authorization", header}}, R"({"name":"Eve"})",
-                                   "application/json");
+        auto answer =
+            client_->Put("/api/players/me", {{"Authorization", header}}, R"({"name":"Eve"})", "application/json");
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, 401) << header;
     }
@@ -191,7 +191,8 @@ TEST(ServeCommandLine, RefusesBadFlagsAndDatabases) {
              {{"--threads", "0"}, 2, "--threads"},
              {{"--bogus"}, 2, "--bogus"},
              {{"--listen", "127.0.0.1:0", "--db", scratch.file("not-a-db")}, 1, "cannot use the database"},
-             {{"--listen", "127.0.0.1:0", "--db", "postgresql://nobody@127.0.0.1:1/none"}, 1,
+             {{"--listen", "127.0.0.1:0", "--db", "postgresql://nobody@127.0.0.1:1/none"},
+              1,
               "cannot use the database"},
          }) {
         const auto outcome = test_support::runServeToEnd(c.flags, scratch.file("log"));

@@ -44,10 +44,10 @@ RecordedRide recordDailyRide(const ScratchDirectory& scratch, motolane::DailyDat
     static int count = 0;
     const std::string name = "ride" + std::to_string(++count);
     std::ofstream(scratch.file(name + ".script")) << script;
-    const std::string arguments = "sim --json --daily --date " + day.text() + " --seconds " +
-                                  std::to_string(seconds) + " --prefs " + scratch.file(name + ".prefs") +
-                                  " --script " + scratch.file(name + ".script") + " --record " +
-                                  scratch.file(name + ".mlrp") + " " + moreFlags;
+    const std::string arguments = "sim --json --daily --date " + day.text() + " --seconds " + std::to_string(seconds) +
+                                  " --prefs " + scratch.file(name + ".prefs") + " --script " +
+                                  scratch.file(name + ".script") + " --record " + scratch.file(name + ".mlrp") + " " +
+                                  moreFlags;
     const BinaryOutcome outcome = runMotolane(arguments, " 2>/dev/null");
     if (outcome.exitCode != 0) throw std::runtime_error("sim failed: " + arguments);
     const auto summary = nlohmann::json::parse(outcome.output);
@@ -68,9 +68,8 @@ std::string editedReplay(const std::string& bytes, const std::function<void(Repl
 }
 
 std::string numberedReplay(const std::string& bytes, int number) {
-    return editedReplay(bytes, [number](Replay& replay) {
-        replay.start.labels.emplace_back("copy", std::to_string(number));
-    });
+    return editedReplay(bytes,
+                        [number](Replay& replay) { replay.start.labels.emplace_back("copy", std::to_string(number)); });
 }
 
 }  // namespace test_support

@@ -35,8 +35,8 @@ void submitOne(const std::function<int(std::size_t)>& portOf, std::size_t client
             http->set_connection_timeout(1, 0);
             http->set_read_timeout(10, 0);
         }
-        auto answer = http->Post("/api/runs", {{"Authorization", "Bearer " + token}}, replay,
-                                 "application/octet-stream");
+        auto answer =
+            http->Post("/api/runs", {{"Authorization", "Bearer " + token}}, replay, "application/octet-stream");
         std::unique_lock lock(shared.mutex);
         if (!answer) {
             ++shared.result.unanswered;
@@ -110,7 +110,8 @@ RunCensus censusOf(const std::string& db) {
 }
 
 RunCensus censusWhenDone(const std::string& db, double mostSeconds) {
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mostSeconds));
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mostSeconds));
     for (;;) {
         RunCensus census = censusOf(db);
         if (census.pending == 0 || Clock::now() > end) return census;

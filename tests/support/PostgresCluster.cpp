@@ -44,8 +44,8 @@ PostgresCluster::PostgresCluster() {
             throw std::runtime_error("cannot hand the scratch folder to nobody");
         }
     }
-    if (run(kBin + "initdb -D " + data_ + " -U motolane --auth=trust -E UTF8 --no-locale >" + scratch_.file("initdb.log") +
-            " 2>&1") != 0) {
+    if (run(kBin + "initdb -D " + data_ + " -U motolane --auth=trust -E UTF8 --no-locale >" +
+            scratch_.file("initdb.log") + " 2>&1") != 0) {
         throw std::runtime_error("initdb failed; see " + scratch_.file("initdb.log"));
     }
     port_ = freePort();

@@ -37,8 +37,7 @@ int waitFor(pid_t pid) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::vector<std::string>& flags, const std::string& logPath)
-    : logPath_(logPath) {
+ServerProcess::ServerProcess(const std::vector<std::string>& flags, const std::string& logPath) : logPath_(logPath) {
     std::vector<std::string> all{"--listen", "127.0.0.1:0"};
     all.insert(all.end(), flags.begin(), flags.end());
     int fds[2];

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "engine/core/Runtime.h"
-#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "game/state/GameState.h"
+#include "tests/support/CapturingLogSink.h"
 
 namespace motolane::testing {
 

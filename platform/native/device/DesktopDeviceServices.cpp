@@ -4,8 +4,8 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
-#include "platform/native/device/PosixProcessLauncher.h"
 #include "engine/device/WebAddressPolicy.h"
+#include "platform/native/device/PosixProcessLauncher.h"
 
 namespace motolane {
 
@@ -58,7 +58,7 @@ bool DesktopDeviceServices::launchAddress(const std::string& address) {
     const std::error_code error = launcher_.launch(browserOpener, {address});
     if (!error) return true;
     log().line("Could not open web address \"" + WebAddressPolicy::printable(address) + "\": " + browserOpener +
-              " did not start (" + error.message() + ")");
+               " did not start (" + error.message() + ")");
     return false;
 }
 

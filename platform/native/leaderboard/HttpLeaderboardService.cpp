@@ -106,7 +106,7 @@ void HttpLeaderboardService::work() {
         if (stopping_) return;
         if (answered) retry = kFirstRetry;
         // Unanswered: try again later, each time a little later; work left: soon.
-        const auto pause = !answered         ? retry
+        const auto pause = !answered          ? retry
                            : exchange_.busy() ? std::chrono::steady_clock::duration(kFollowPause)
                                               : std::chrono::steady_clock::duration(std::chrono::hours(1));
         if (!answered) retry = std::min<std::chrono::steady_clock::duration>(retry * 2, kLongestRetry);

@@ -15,7 +15,9 @@ bool isSet(const PreferenceWrite& write) {
 
 void ChangesWhileBusy::add(PreferenceWrite write, bool fillsDefault) {
     if (isSet(write)) {
-        std::erase_if(changes_, [&write](const Change& earlier) { return isSet(earlier.write) && earlier.write.key == write.key; });
+        std::erase_if(changes_, [&write](const Change& earlier) {
+            return isSet(earlier.write) && earlier.write.key == write.key;
+        });
     }
     changes_.push_back({std::move(write), fillsDefault});
 }

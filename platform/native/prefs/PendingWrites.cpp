@@ -7,9 +7,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/prefs/StoredValue.h"
 #include "platform/native/prefs/PreferenceTable.h"
 #include "platform/native/prefs/SqliteHardening.h"
-#include "engine/prefs/StoredValue.h"
 
 namespace motolane {
 
@@ -59,12 +59,8 @@ std::optional<PendingWrites::Value> PendingWrites::fold(std::string_view key, st
     for (const PreferenceWrite& write : writes_) {
         if (write.key != key) continue;
         switch (write.kind) {
-            case PreferenceWrite::Kind::SetInt:
-                value = write.number;
-                break;
-            case PreferenceWrite::Kind::SetString:
-                value = write.text;
-                break;
+            case PreferenceWrite::Kind::SetInt: value = write.number; break;
+            case PreferenceWrite::Kind::SetString: value = write.text; break;
             case PreferenceWrite::Kind::AddInt: {
                 value = PreferenceWrite::saturatedAdd(value ? wholeOf(*value).value_or(0) : 0, write.number, write.low,
                                                       write.high);

@@ -104,8 +104,7 @@ int PreferenceTable::step(const PreferenceWrite& write, int* result) {
         case PreferenceWrite::Kind::SetInt:
             if (result != nullptr) *result = write.number;
             return upsertInt(write.key, write.number);
-        case PreferenceWrite::Kind::SetString:
-            return upsertString(write.key, write.text);
+        case PreferenceWrite::Kind::SetString: return upsertString(write.key, write.text);
         case PreferenceWrite::Kind::AddInt: {
             std::optional<StoredValue> stored;
             if (const int resultCode = read(write.key, stored); resultCode != SQLITE_OK) return resultCode;
@@ -114,8 +113,7 @@ int PreferenceTable::step(const PreferenceWrite& write, int* result) {
             if (result != nullptr) *result = sum;
             return upsertInt(write.key, sum);
         }
-        case PreferenceWrite::Kind::Buy:
-            return buy(write, result);
+        case PreferenceWrite::Kind::Buy: return buy(write, result);
     }
     return SQLITE_MISUSE;
 }

@@ -46,8 +46,7 @@ constexpr const char* kCreateKeepTrigger =
     "           OR (old.kind = 'string' AND typeof(old.value) = 'text')) OR old.kind IS NOT new.kind"
     " BEGIN INSERT INTO preferences_kept (key, kind, value, kept)"
     " VALUES (old.key, old.kind, old.value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now')); END";
-constexpr const char* kTableShape =
-    "SELECT name, pk FROM pragma_table_info('preferences') ORDER BY cid";
+constexpr const char* kTableShape = "SELECT name, pk FROM pragma_table_info('preferences') ORDER BY cid";
 
 // Opening at start may wait a moment for another copy of the game that is
 // creating the file; a lock held longer is waited for in the background while
@@ -286,7 +285,8 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkIntegrity() {
 // none of ours is another program's database, left exactly as it is.
 SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkSchema() {
     sqlite3_stmt* raw = nullptr;
-    int resultCode = sqlite3_prepare_v2(database_.get(), "SELECT type, name, sql FROM sqlite_schema", -1, &raw, nullptr);
+    int resultCode =
+        sqlite3_prepare_v2(database_.get(), "SELECT type, name, sql FROM sqlite_schema", -1, &raw, nullptr);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> schema(raw, &sqlite3_finalize);
     if (resultCode != SQLITE_OK) return failure(resultCode);
     bool hasPreferences = false;
@@ -301,7 +301,8 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::checkSchema() {
         if (type == "table" && name == "preferences_kept") hasKept = true;
         if (type == "trigger" && name == "preferences_keep_foreign") hasTrigger = true;
         if (type == "table" && !isOurTable(name) && foreignTable.empty()) foreignTable = name;
-        const bool ourTrigger = name == "preferences_keep_foreign" && columnText(schema.get(), 2) == storedKeepTrigger();
+        const bool ourTrigger =
+            name == "preferences_keep_foreign" && columnText(schema.get(), 2) == storedKeepTrigger();
         if ((type == "view" || (type == "trigger" && !ourTrigger)) && stranger.empty()) {
             stranger = std::string(type) + " " + std::string(name);
         }
@@ -436,7 +437,8 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::loadReadOnly(const std
         database_.reset();
         if (resultCode == SQLITE_OK) break;
     }
-    if (resultCode != SQLITE_OK) notSavedReason_ += "; its values cannot be read either (" + std::string(sqlite3_errstr(resultCode)) + ")";
+    if (resultCode != SQLITE_OK)
+        notSavedReason_ += "; its values cannot be read either (" + std::string(sqlite3_errstr(resultCode)) + ")";
     log_.line(notSavedReason_ + "; playing with its values, progress will not be saved");
     return {};
 }
@@ -491,8 +493,9 @@ bool SqlitePreferenceStore::openAfterWaiting(int busyTimeoutMs, bool waitOnWhenB
     }
     notSavedReason_.clear();
     makeChangesWhileBusyAgain();
-    savedAgain_ = "progress is saved again: preferences file " + path_ + " came free" +
-                  (changes > 0 ? " and holds the " + std::to_string(changes) + " changes made meanwhile" : std::string());
+    savedAgain_ =
+        "progress is saved again: preferences file " + path_ + " came free" +
+        (changes > 0 ? " and holds the " + std::to_string(changes) + " changes made meanwhile" : std::string());
     savedAgainAt_ = std::chrono::steady_clock::now();
     log_.line(savedAgain_);
     return true;
@@ -507,18 +510,10 @@ void SqlitePreferenceStore::makeChangesWhileBusyAgain() {
         const PreferenceWrite& write = change.write;
         if (change.fillsDefault && hasValue(write.key)) continue;
         switch (write.kind) {
-            case PreferenceWrite::Kind::SetInt:
-                setInt(write.key, write.number);
-                break;
-            case PreferenceWrite::Kind::SetString:
-                setString(write.key, write.text);
-                break;
-            case PreferenceWrite::Kind::AddInt:
-                addInt(write.key, write.number, write.low, write.high);
-                break;
-            case PreferenceWrite::Kind::Buy:
-                buy(write.key, write.text, write.number);
-                break;
+            case PreferenceWrite::Kind::SetInt: setInt(write.key, write.number); break;
+            case PreferenceWrite::Kind::SetString: setString(write.key, write.text); break;
+            case PreferenceWrite::Kind::AddInt: addInt(write.key, write.number, write.low, write.high); break;
+            case PreferenceWrite::Kind::Buy: buy(write.key, write.text, write.number); break;
         }
     }
 }
@@ -566,9 +561,10 @@ void SqlitePreferenceStore::saveWhatIsPending() {
     sqlite3_busy_timeout(database_.get(), kClosingBusyTimeoutMs);
     const int resultCode = table_->applyAll(left);
     if (resultCode != SQLITE_OK) {
-        unsavedAtClose_ = std::to_string(left.size()) + " changes to the saved progress could not be saved: " +
-                          "preferences file " + path_ + " stayed busy for " +
-                          std::to_string(kClosingBusyTimeoutMs / 1000) + " s (" + sqlite3_errstr(resultCode) + ")";
+        unsavedAtClose_ = std::to_string(left.size()) +
+                          " changes to the saved progress could not be saved: " + "preferences file " + path_ +
+                          " stayed busy for " + std::to_string(kClosingBusyTimeoutMs / 1000) + " s (" +
+                          sqlite3_errstr(resultCode) + ")";
         log_.line(unsavedAtClose_);
     }
 }
@@ -596,21 +592,24 @@ std::string SqlitePreferenceStore::saveBeforeExit() {
         probe_.reset();
         // Still locked, the changes stay unmade; other trouble already said its own.
         if (!openAfterWaiting(kClosingBusyTimeoutMs, false) && changesWhileBusy_.size() > 0) {
-            unsavedAtClose_ = std::to_string(changesWhileBusy_.take().size()) + " changes to the saved progress could not be saved: preferences file " +
-                              path_ + " stayed locked for " + std::to_string(kClosingBusyTimeoutMs / 1000) + " s (" +
+            unsavedAtClose_ = std::to_string(changesWhileBusy_.take().size()) +
+                              " changes to the saved progress could not be saved: preferences file " + path_ +
+                              " stayed locked for " + std::to_string(kClosingBusyTimeoutMs / 1000) + " s (" +
                               busyReason_ + ")";
             log_.line(unsavedAtClose_);
         }
     }
     if (!table_) return unsavedAtClose_;
     for (const PreferenceEntry& entry : entries()) {
-        std::visit([&](const auto& value) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
-                fallback_.setInt(entry.key, value);
-            } else {
-                fallback_.setString(entry.key, value);
-            }
-        }, entry.value);
+        std::visit(
+            [&](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+                    fallback_.setInt(entry.key, value);
+                } else {
+                    fallback_.setString(entry.key, value);
+                }
+            },
+            entry.value);
     }
     closeDatabase();
     return unsavedAtClose_;

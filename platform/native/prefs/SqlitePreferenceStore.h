@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Log.h"
 #include "platform/native/prefs/BusyFileProbe.h"
 #include "platform/native/prefs/ChangesWhileBusy.h"
 #include "platform/native/prefs/PendingWrites.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "platform/native/prefs/PreferenceTable.h"
 #include "platform/native/prefs/WalCheckpointer.h"
-#include "engine/services/Log.h"
 
 struct sqlite3;
 

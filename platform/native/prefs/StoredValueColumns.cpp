@@ -24,23 +24,16 @@ StoredValue storedValueFromColumns(sqlite3_stmt* statement, int kindColumn) {
     }
     const int column = kindColumn + 1;
     switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            stored.value = static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
-            break;
-        case SQLITE_FLOAT:
-            stored.value = sqlite3_column_double(statement, column);
-            break;
-        case SQLITE_TEXT:
-            stored.value = std::string(textColumn(statement, column));
-            break;
+        case SQLITE_INTEGER: stored.value = static_cast<std::int64_t>(sqlite3_column_int64(statement, column)); break;
+        case SQLITE_FLOAT: stored.value = sqlite3_column_double(statement, column); break;
+        case SQLITE_TEXT: stored.value = std::string(textColumn(statement, column)); break;
         case SQLITE_BLOB: {
             const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
             const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
             stored.value = StoredValue::Blob{data != nullptr ? std::string(data, size) : std::string()};
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return stored;
 }

@@ -13,8 +13,7 @@ WalCheckpointer::WalCheckpointer(const std::string& path) {
     // A connection learns that the file is in WAL mode only once it has read it;
     // until then a checkpoint does nothing.
     if (sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        sqlite3_exec(database_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) !=
-            SQLITE_OK) {
+        sqlite3_exec(database_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(database_);
         database_ = nullptr;
         return;

@@ -34,7 +34,8 @@ constexpr std::array<const char*, SqliteRecordStore::schemaVersion> kMigrations{
 
 constexpr const char* kCreateMeta =
     "CREATE TABLE IF NOT EXISTS records_meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
-constexpr const char* kRideColumns = "mode, location, score, distance, closecalls, over100, day, daily, replay, replay_from";
+constexpr const char* kRideColumns =
+    "mode, location, score, distance, closecalls, over100, day, daily, replay, replay_from";
 
 // One prepared statement, finalized when it goes.
 class Statement {
@@ -45,7 +46,9 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     Statement& bind(int i, std::string_view text) {
-        if (ok_) ok_ = sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        if (ok_)
+            ok_ =
+                sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
         return *this;
     }
     Statement& bind(int i, long long value) {
@@ -53,7 +56,9 @@ public:
         return *this;
     }
     Statement& blob(int i, const std::string& bytes) {
-        if (ok_) ok_ = sqlite3_bind_blob(stmt_, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        if (ok_)
+            ok_ = sqlite3_bind_blob(stmt_, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) ==
+                  SQLITE_OK;
         return *this;
     }
     // True while a row is there; a fault ends the rows and fails ok().
@@ -76,11 +81,13 @@ public:
     }
     std::string text(int column) const {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return p != nullptr ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+        return p != nullptr ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                            : std::string();
     }
     std::string bytes(int column) const {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-        return p != nullptr ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+        return p != nullptr ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                            : std::string();
     }
     bool isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
@@ -141,7 +148,9 @@ void SqliteRecordStore::useMemory(const std::string& why) {
     database_.reset();
 }
 
-bool SqliteRecordStore::exec(const char* sql) { return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool SqliteRecordStore::exec(const char* sql) {
+    return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool SqliteRecordStore::open(const std::string& path) {
     sqlite3* raw = nullptr;
@@ -211,7 +220,8 @@ bool SqliteRecordStore::tablesLookRight(int version) {
 
 // Kept under a dated name, never deleted: the rows are the player's.
 bool SqliteRecordStore::setAsideDamaged() {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const std::string suffix = "_damaged_" + std::to_string(stamp);
     for (const Shape& shape : kShapes) {
         Statement exists(database_.get(), "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
@@ -229,8 +239,9 @@ bool SqliteRecordStore::setAsideDamaged() {
 bool SqliteRecordStore::migrate(int from) {
     for (int v = from; v < schemaVersion; ++v) {
         if (!exec("SAVEPOINT records_migration")) return false;
-        Statement mark(database_.get(), "INSERT INTO records_meta (name, value) VALUES ('schema', ?1)"
-                                        " ON CONFLICT (name) DO UPDATE SET value = excluded.value");
+        Statement mark(database_.get(),
+                       "INSERT INTO records_meta (name, value) VALUES ('schema', ?1)"
+                       " ON CONFLICT (name) DO UPDATE SET value = excluded.value");
         mark.bind(1, v + 1);
         if (!exec(kMigrations[static_cast<std::size_t>(v)]) || !mark.run()) {
             exec("ROLLBACK TO records_migration");
@@ -256,7 +267,8 @@ KeptRide SqliteRecordStore::keep(const RideRecord& ride, int coins) {
 
 int SqliteRecordStore::rankOf(const RideRecord& ride) {
     // Every kept ride is earlier, so an equal score ranks above this one.
-    Statement above(database_.get(), "SELECT count(*) FROM records_rides WHERE mode = ?1 AND location = ?2 AND score >= ?3");
+    Statement above(database_.get(),
+                    "SELECT count(*) FROM records_rides WHERE mode = ?1 AND location = ?2 AND score >= ?3");
     above.bind(1, ride.mode).bind(2, ride.location).bind(3, ride.score);
     if (!above.row()) return -1;
     const long long better = above.integer(0);
@@ -269,19 +281,27 @@ bool SqliteRecordStore::keepInFile(const RideRecord& ride, int coins, KeptRide& 
     kept.rank = rankOf(ride);
     if (kept.rank < 0) return false;
     if (ride.daily) {
-        Statement attempt(db, "INSERT INTO records_days (day, attempts) VALUES (?1, 1)"
-                              " ON CONFLICT (day) DO UPDATE SET attempts = attempts + 1");
+        Statement attempt(db,
+                          "INSERT INTO records_days (day, attempts) VALUES (?1, 1)"
+                          " ON CONFLICT (day) DO UPDATE SET attempts = attempts + 1");
         if (!attempt.bind(1, ride.day).run()) return false;
-        Statement previous(db, "SELECT r.score FROM records_days d JOIN records_rides r ON r.id = d.best WHERE d.day = ?1");
+        Statement previous(db,
+                           "SELECT r.score FROM records_days d JOIN records_rides r ON r.id = d.best WHERE d.day = ?1");
         previous.bind(1, ride.day);
         kept.dailyBest = !previous.row() || ride.score > previous.whole(0);
         if (!previous.ok()) return false;
     }
     if (kept.rank > 0 || kept.dailyBest) {
-        Statement insert(db, "INSERT INTO records_rides (mode, location, score, distance, closecalls, over100, day, daily, replay,"
-                             " replay_from) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        Statement insert(
+            db,
+            "INSERT INTO records_rides (mode, location, score, distance, closecalls, over100, day, daily, replay,"
+            " replay_from) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
         insert.bind(1, ride.mode).bind(2, ride.location).bind(3, ride.score).bind(4, ride.distance);
-        insert.bind(5, ride.closeCalls).bind(6, ride.over100).bind(7, ride.day).bind(8, ride.daily ? 1 : 0).blob(9, ride.replay);
+        insert.bind(5, ride.closeCalls)
+            .bind(6, ride.over100)
+            .bind(7, ride.day)
+            .bind(8, ride.daily ? 1 : 0)
+            .blob(9, ride.replay);
         insert.bind(10, static_cast<long long>(ride.replayFrom));
         if (!insert.run()) return false;
         if (kept.dailyBest) {
@@ -290,20 +310,21 @@ bool SqliteRecordStore::keepInFile(const RideRecord& ride, int coins, KeptRide& 
         }
     }
     // Past the ten, only a day's best stays.
-    Statement prune(db, "DELETE FROM records_rides WHERE mode = ?1 AND location = ?2"
-                        " AND id NOT IN (SELECT id FROM records_rides WHERE mode = ?1 AND location = ?2"
-                        "                ORDER BY score DESC, id LIMIT ?3)"
-                        " AND id NOT IN (SELECT best FROM records_days WHERE best IS NOT NULL)");
+    Statement prune(db,
+                    "DELETE FROM records_rides WHERE mode = ?1 AND location = ?2"
+                    " AND id NOT IN (SELECT id FROM records_rides WHERE mode = ?1 AND location = ?2"
+                    "                ORDER BY score DESC, id LIMIT ?3)"
+                    " AND id NOT IN (SELECT best FROM records_days WHERE best IS NOT NULL)");
     if (!prune.bind(1, ride.mode).bind(2, ride.location).bind(3, listLength).run()) return false;
     // The coins in the same transaction, as the preference store adds them: held within int.
-    Statement pay(db, "INSERT INTO preferences (key, kind, value) VALUES (?1, 'int', max(min(?2, 2147483647), -2147483648))"
-                      " ON CONFLICT (key) DO UPDATE SET value = max(min(value + ?2, 2147483647), -2147483648)"
-                      " WHERE kind = 'int' AND typeof(value) = 'integer' RETURNING value");
+    Statement pay(db,
+                  "INSERT INTO preferences (key, kind, value) VALUES (?1, 'int', max(min(?2, 2147483647), -2147483648))"
+                  " ON CONFLICT (key) DO UPDATE SET value = max(min(value + ?2, 2147483647), -2147483648)"
+                  " WHERE kind = 'int' AND typeof(value) = 'integer' RETURNING value");
     pay.bind(1, PreferenceKeys::lastscore).bind(2, coins);
     const bool paid = pay.row();
     if (paid) kept.coins = pay.whole(0);
-    while (pay.row()) {
-    }
+    while (pay.row()) {}
     if (!pay.ok() || !exec("COMMIT")) return false;
     // A coin row that is not a plain number is the preference store's to read.
     if (!paid && prefs_ != nullptr) kept.coins = Currency::add(*prefs_, coins);
@@ -330,9 +351,10 @@ std::optional<RideRecord> SqliteRecordStore::dailyBest(std::string_view day) {
 std::vector<DailyDay> SqliteRecordStore::days(std::string_view first, std::string_view last) {
     if (!database_) return memory_.days(first, last);
     std::vector<DailyDay> out;
-    Statement s(database_.get(), "SELECT d.day, d.attempts, coalesce(r.score, 0) FROM records_days d"
-                                 " LEFT JOIN records_rides r ON r.id = d.best"
-                                 " WHERE d.day BETWEEN ?1 AND ?2 AND d.attempts > 0 ORDER BY d.day DESC");
+    Statement s(database_.get(),
+                "SELECT d.day, d.attempts, coalesce(r.score, 0) FROM records_days d"
+                " LEFT JOIN records_rides r ON r.id = d.best"
+                " WHERE d.day BETWEEN ?1 AND ?2 AND d.attempts > 0 ORDER BY d.day DESC");
     s.bind(1, first).bind(2, last);
     while (s.row()) out.push_back({s.text(0), s.whole(1), s.whole(2)});
     return out;

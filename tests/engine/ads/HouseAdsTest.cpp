@@ -59,8 +59,8 @@ protected:
 };
 
 TEST_F(HouseAdsTest, ABannerShowsItselfOnceLoadedStaticAndClearOfPresses) {
-    const BannerId banner = ads.display().createBanner("unit", AdSize::standardBanner(), AdPosition::TopLeft,
-                                                       journaling("banner"));
+    const BannerId banner =
+        ads.display().createBanner("unit", AdSize::standardBanner(), AdPosition::TopLeft, journaling("banner"));
     ads.display().loadBanner(banner);
     EXPECT_TRUE(ads.screen().banners().empty()) << "not before its load settles";
     runFor(HouseAdScreen::loadSeconds + 0.1);
@@ -168,11 +168,12 @@ TEST_F(HouseAdsTest, TheRewardedPanelCountsDownAndCardsComeInTurn) {
 
 TEST_F(HouseAdsTest, NothingLoadsBeforeTheServiceIsInitialised) {
     HouseAds fresh{{}, bannerSlots};
-    const BannerId banner = fresh.display().createBanner("unit", AdSize::standardBanner(), AdPosition::Top,
-                                                         journaling("banner"));
+    const BannerId banner =
+        fresh.display().createBanner("unit", AdSize::standardBanner(), AdPosition::Top, journaling("banner"));
     fresh.display().loadBanner(banner);
     fresh.screen().tick(1.0f);
-    EXPECT_EQ(journal, std::vector<std::string>{std::string("banner failed: ") + HouseDisplayAdService::notInitialized});
+    EXPECT_EQ(journal,
+              std::vector<std::string>{std::string("banner failed: ") + HouseDisplayAdService::notInitialized});
     EXPECT_FALSE(fresh.video().isReady());
 }
 
@@ -189,5 +190,6 @@ TEST_F(HouseAdsTest, AScenesBannersKeepClearOfItsHudUntilTheNextScene) {
     EXPECT_EQ(panel->rect.anchoredPosition.x, -HouseAdOverlay::margin);
     runtime->scenes().load(1);
     runFor(0.1);
-    EXPECT_EQ(panel->rect.anchoredPosition.y, -HouseAdOverlay::margin) << "banners outlive the scene, its offsets do not";
+    EXPECT_EQ(panel->rect.anchoredPosition.y, -HouseAdOverlay::margin)
+        << "banners outlive the scene, its offsets do not";
 }

@@ -13,7 +13,8 @@ namespace {
 AdEventHandlers journaling(std::vector<std::string>& journal, const std::string& label) {
     return AdEventHandlers{
         .loaded = [&journal, label] { journal.push_back(label + " loaded"); },
-        .failedToLoad = [&journal, label](const std::string& message) { journal.push_back(label + " failed: " + message); },
+        .failedToLoad = [&journal,
+                         label](const std::string& message) { journal.push_back(label + " failed: " + message); },
         .opened = [&journal, label] { journal.push_back(label + " opened"); },
         .closed = [&journal, label] { journal.push_back(label + " closed"); },
         .leftApplication = [&journal, label] { journal.push_back(label + " left"); },
@@ -25,10 +26,10 @@ AdEventHandlers journaling(std::vector<std::string>& journal, const std::string&
 TEST(TestDisplayAdService, EventsReachTheHandlersOfTheirAd) {
     TestDisplayAdService ads;
     std::vector<std::string> journal;
-    const BannerId topLeft = ads.createBanner("unit-tl", AdSize::standardBanner(), AdPosition::TopLeft,
-                                              journaling(journal, "top-left"));
-    const BannerId large = ads.createBanner("unit-bl", AdSize::custom(280, 250), AdPosition::BottomLeft,
-                                            journaling(journal, "large"));
+    const BannerId topLeft =
+        ads.createBanner("unit-tl", AdSize::standardBanner(), AdPosition::TopLeft, journaling(journal, "top-left"));
+    const BannerId large =
+        ads.createBanner("unit-bl", AdSize::custom(280, 250), AdPosition::BottomLeft, journaling(journal, "large"));
     ads.loadBanner(topLeft);
     ads.loadBanner(large);
     EXPECT_TRUE(journal.empty()) << "loads wait for the test by default";

@@ -21,10 +21,13 @@ TEST(AudioClip, ARateThatIsNotPositiveIsReportedAndLeavesAnEmptyClip) {
     EXPECT_EQ(given.sampleCount(), 0u);
     EXPECT_DOUBLE_EQ(given.length(), 0.0);
     int makes = 0;
-    const AudioClip made("late", AudioClip::MadeOnFirstUse{}, [&] {
-        ++makes;
-        return std::vector<float>(10, 0.5f);
-    }, -1, 10);
+    const AudioClip made(
+        "late", AudioClip::MadeOnFirstUse{},
+        [&] {
+            ++makes;
+            return std::vector<float>(10, 0.5f);
+        },
+        -1, 10);
     EXPECT_EQ(made.problem(), "AudioClip \"late\": sample rate must be positive");
     EXPECT_TRUE(made.samples().empty());
     EXPECT_DOUBLE_EQ(made.length(), 0.0);
@@ -33,10 +36,13 @@ TEST(AudioClip, ARateThatIsNotPositiveIsReportedAndLeavesAnEmptyClip) {
 
 TEST(AudioClip, MadeOnFirstUseOnceFromWhicheverThreadAsksFirst) {
     std::atomic<int> makes{0};
-    const AudioClip clip("engine", AudioClip::MadeOnFirstUse{}, [&] {
-        ++makes;
-        return std::vector<float>(4410, 0.25f);
-    }, 44100);
+    const AudioClip clip(
+        "engine", AudioClip::MadeOnFirstUse{},
+        [&] {
+            ++makes;
+            return std::vector<float>(4410, 0.25f);
+        },
+        44100);
     EXPECT_FALSE(clip.made());
     EXPECT_EQ(makes.load(), 0);
     std::vector<std::thread> askers;
@@ -49,10 +55,13 @@ TEST(AudioClip, MadeOnFirstUseOnceFromWhicheverThreadAsksFirst) {
 
 TEST(AudioClip, AGivenLengthIsKnownWithoutMakingAndMustBeWhatIsMade) {
     int makes = 0;
-    const AudioClip clip("horn", AudioClip::MadeOnFirstUse{}, [&] {
-        ++makes;
-        return std::vector<float>(2205, 0.5f);
-    }, 22050, 2205);
+    const AudioClip clip(
+        "horn", AudioClip::MadeOnFirstUse{},
+        [&] {
+            ++makes;
+            return std::vector<float>(2205, 0.5f);
+        },
+        22050, 2205);
     EXPECT_DOUBLE_EQ(clip.length(), 0.1);
     EXPECT_EQ(clip.sampleCount(), 2205u);
     EXPECT_FALSE(clip.made());
@@ -60,7 +69,8 @@ TEST(AudioClip, AGivenLengthIsKnownWithoutMakingAndMustBeWhatIsMade) {
     EXPECT_EQ(clip.samples().size(), 2205u);
     EXPECT_EQ(makes, 1);
 
-    const AudioClip wrong("short", AudioClip::MadeOnFirstUse{}, [] { return std::vector<float>(10, 0.5f); }, 22050, 11);
+    const AudioClip wrong(
+        "short", AudioClip::MadeOnFirstUse{}, [] { return std::vector<float>(10, 0.5f); }, 22050, 11);
     EXPECT_DOUBLE_EQ(wrong.length(), 11.0 / 22050.0);
     EXPECT_EQ(wrong.samples().size(), 11u);
     EXPECT_EQ(wrong.samples().back(), 0.0f);

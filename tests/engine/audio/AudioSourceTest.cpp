@@ -33,8 +33,8 @@ protected:
 }  // namespace
 
 TEST_F(AudioSourceTest, PlayStopAndSettingsReachTheVoice) {
-    AudioSource& source = sourceOn(runtime.createObject("enginesound"),
-                                   {.clip = engine, .volume = 0.25f, .pitch = 1.0f, .loop = true});
+    AudioSource& source =
+        sourceOn(runtime.createObject("enginesound"), {.clip = engine, .volume = 0.25f, .pitch = 1.0f, .loop = true});
     source.play();
     ASSERT_TRUE(source.isPlaying());
     const NullAudioService::Event started = audio.events().back();

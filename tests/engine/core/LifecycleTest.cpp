@@ -15,9 +15,8 @@ constexpr double frame = 1.0 / 60;
 // The frame hooks of one recorder, leaving out physics steps, whose count depends on the frame time.
 std::vector<std::string> only(const std::vector<std::string>& journal, const std::string& prefix) {
     std::vector<std::string> out;
-    std::copy_if(journal.begin(), journal.end(), std::back_inserter(out), [&](const std::string& s) {
-        return s.starts_with(prefix) && !s.ends_with(".fixedUpdate");
-    });
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(out),
+                 [&](const std::string& s) { return s.starts_with(prefix) && !s.ends_with(".fixedUpdate"); });
     return out;
 }
 
@@ -82,9 +81,9 @@ TEST(Lifecycle, InactiveObjectGetsNoHooksUntilActivatedAndStartsOnce) {
     runtime.tick(frame);
     object.setActive(true);
     runtime.tick(frame);
-    EXPECT_EQ(only(journal, "late."), (std::vector<std::string>{"late.awake", "late.onEnable", "late.start", "late.update",
-                                                 "late.lateUpdate", "late.onDisable", "late.onEnable", "late.update",
-                                                 "late.lateUpdate"}));
+    EXPECT_EQ(only(journal, "late."),
+              (std::vector<std::string>{"late.awake", "late.onEnable", "late.start", "late.update", "late.lateUpdate",
+                                        "late.onDisable", "late.onEnable", "late.update", "late.lateUpdate"}));
 }
 
 TEST(Lifecycle, DeactivatingParentSilencesChildren) {
@@ -122,7 +121,9 @@ TEST(Lifecycle, SceneBuildLetsAwakeFindObjectsBuiltLater) {
 TEST(Messages, ReachAnsweringBehavioursAndAreIgnoredOtherwise) {
     struct Stopper : Behaviour {
         int stops = 0;
-        Stopper() { answer("StopCar", [this] { ++stops; }); }
+        Stopper() {
+            answer("StopCar", [this] { ++stops; });
+        }
     };
     Runtime runtime;
     GameObject& car = runtime.createObject("car");

@@ -69,14 +69,15 @@ TEST(Lookup, ALongListRemovedOldestFirstAnswersInCreationOrderThroughout) {
         runtime.destroyNow(*cars[static_cast<std::size_t>(i)]);
         std::vector<GameObject*> expected;
         for (int j = i + 1; j < 100; ++j) {
-            if (cars[static_cast<std::size_t>(j)]->name() == "car") expected.push_back(cars[static_cast<std::size_t>(j)]);
+            if (cars[static_cast<std::size_t>(j)]->name() == "car")
+                expected.push_back(cars[static_cast<std::size_t>(j)]);
         }
         ASSERT_EQ(runtime.find("car"), expected.empty() ? nullptr : expected.front()) << i;
         runtime.findAllWithTag("Untagged", expected);
         ASSERT_EQ(expected.size(), static_cast<std::size_t>(99 - i)) << i;
-        ASSERT_TRUE(std::is_sorted(expected.begin(), expected.end(),
-                                   [](const GameObject* x, const GameObject* y) { return x->id() < y->id(); }))
-            << i;
+        ASSERT_TRUE(std::is_sorted(expected.begin(), expected.end(), [](const GameObject* x, const GameObject* y) {
+            return x->id() < y->id();
+        })) << i;
         if (i == 50) {
             // An old object renamed back lands before the newer ones of the name.
             ASSERT_EQ(cars[58]->name(), "parked");

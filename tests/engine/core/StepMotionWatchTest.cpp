@@ -135,11 +135,13 @@ public:
             case 0: runtime().destroy(*one); break;
             case 1: runtime().destroyNow(*one); break;
             case 2:
-                if (GameObject* other = someone(); other != nullptr && !within(*other, *one)) one->setParent(other, pick(2) == 0);
+                if (GameObject* other = someone(); other != nullptr && !within(*other, *one))
+                    one->setParent(other, pick(2) == 0);
                 break;
             case 3: one->setParent(nullptr, pick(2) == 0); break;
             case 4:
-                if (auto* wanderer = one->getComponent<Wanderer>()) wanderer->seed = static_cast<std::uint32_t>(random());
+                if (auto* wanderer = one->getComponent<Wanderer>())
+                    wanderer->seed = static_cast<std::uint32_t>(random());
                 break;
             default: break;
         }

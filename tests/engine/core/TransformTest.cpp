@@ -86,6 +86,7 @@ TEST(Transform, KeptWorldPoseFollowsEveryChangeUpTheHierarchy) {
     leaf.transform().setLocalPosition({0, 1, 2});
     const std::vector<GameObject*> all{&root, &middle, &leaf, &other};
     // Each change is made after the poses were read, so a stale cache shows.
+    // clang-format off
     const std::vector<std::function<void()>> changes{
         [&] { root.transform().setPosition({10, 0, 5}); },
         [&] { root.transform().setEulerAngles({0, 90, 0}); },
@@ -108,6 +109,7 @@ TEST(Transform, KeptWorldPoseFollowsEveryChangeUpTheHierarchy) {
         [&] { middle.setParent(&root, false); },
         [&] { runtime.destroyNow(root); },
     };
+    // clang-format on
     for (const auto& change : changes) {
         for (GameObject* o : all) (void)o->transform().worldPose();
         change();

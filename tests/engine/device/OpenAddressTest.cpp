@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/native/device/DesktopDeviceServices.h"
 #include "engine/device/HeadlessDeviceServices.h"
 #include "engine/device/WebAddressPolicy.h"
-#include "tests/support/CapturingLogSink.h"
 #include "engine/services/Log.h"
+#include "platform/native/device/DesktopDeviceServices.h"
+#include "tests/support/CapturingLogSink.h"
 
 using namespace motolane;
 
@@ -111,7 +111,8 @@ TEST_F(OpenAddressTest, FailedLaunchIsLoggedAndReported) {
     launcher.failure = std::make_error_code(std::errc::no_such_file_or_directory);
     EXPECT_FALSE(device.openAddress("https://example.com/more"));
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.lines()[0].starts_with("Could not open web address \"https://example.com/more\": xdg-open did not start ("))
+    EXPECT_TRUE(
+        log.lines()[0].starts_with("Could not open web address \"https://example.com/more\": xdg-open did not start ("))
         << log.lines()[0];
 }
 

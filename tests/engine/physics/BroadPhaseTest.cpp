@@ -62,9 +62,12 @@ public:
                 case 3: flipTrigger(); break;
                 case 4: moveToAnotherRig(); break;
                 case 5: toggleBodyOnAProp(); break;
-                case 6: colliderObject().setActive(!colliderObject().activeSelf()); forgetInactive(); break;
+                case 6:
+                    colliderObject().setActive(!colliderObject().activeSelf());
+                    forgetInactive();
+                    break;
                 case 7: colliderObject().getComponent<BoxCollider>()->size = boxSize(); break;  // reshaped in place
-                case 8: colliderObject().transform().rotate({0, 0, -1}); break;               // turned in place
+                case 8: colliderObject().transform().rotate({0, 0, -1}); break;                 // turned in place
                 default: break;
             }
         }
@@ -160,7 +163,9 @@ private:
         }
     }
 
-    GameObject& colliderObject() { return *colliderObjects_[static_cast<std::size_t>(pick(static_cast<int>(colliderObjects_.size())))]; }
+    GameObject& colliderObject() {
+        return *colliderObjects_[static_cast<std::size_t>(pick(static_cast<int>(colliderObjects_.size())))];
+    }
     // A collider that leaves ends its contacts with no report: forget them here too.
     void forget(const Collider* gone) {
         std::erase_if(standing, [gone](const Heard& h) { return std::get<0>(h) == gone || std::get<1>(h) == gone; });
@@ -182,7 +187,8 @@ private:
     void moveToAnotherRig() {
         GameObject& part = colliderObject();
         if (part.getComponent<Rigidbody>() != nullptr) return;
-        GameObject* rig = pick(4) == 0 ? nullptr : rigs_[static_cast<std::size_t>(pick(static_cast<int>(rigs_.size())))];
+        GameObject* rig =
+            pick(4) == 0 ? nullptr : rigs_[static_cast<std::size_t>(pick(static_cast<int>(rigs_.size())))];
         part.setParent(rig);
     }
     void toggleBodyOnAProp() {

@@ -69,7 +69,8 @@ TEST_F(Contacts, CollisionReachesColliderObjectAndBodyObjectOfAChildColliderAndN
     EXPECT_EQ(wallCollider.attachedRigidbody(), nullptr);
 
     EXPECT_EQ(steps(3), Journal{});
-    EXPECT_EQ(steps(1), (Journal{"shell.collisionEnter(wall)", "car.collisionEnter(wall)", "wall.collisionEnter(shell)"}));
+    EXPECT_EQ(steps(1),
+              (Journal{"shell.collisionEnter(wall)", "car.collisionEnter(wall)", "wall.collisionEnter(shell)"}));
     EXPECT_EQ(steps(2), Journal{});  // collisions have no stay report
     EXPECT_EQ(steps(1), (Journal{"shell.collisionExit(wall)", "car.collisionExit(wall)", "wall.collisionExit(shell)"}));
     EXPECT_EQ(car.transform().position(), (Vec3{0, 0, 7}));  // straight through: no contact response
@@ -87,8 +88,8 @@ TEST_F(Contacts, CollisionReachesColliderObjectAndBodyObjectOfAChildColliderAndN
 
 TEST_F(Contacts, AColliderBelongsToTheNearestBodyAboveItHoweverDeep) {
     struct Case {
-        int depth;        // levels between the root's body and the collider
-        int innerBody;    // level of a second body on the way down, 0 for none
+        int depth;      // levels between the root's body and the collider
+        int innerBody;  // level of a second body on the way down, 0 for none
     };
     for (const Case& c : {Case{1, 0}, Case{9, 0}, Case{20, 0}, Case{20, 12}, Case{20, 3}}) {
         SCOPED_TRACE(::testing::Message() << "depth " << c.depth << ", inner body at " << c.innerBody);
@@ -327,6 +328,6 @@ TEST_F(Contacts, SpinningCoinsReportInOrderOfWhereTheirBoxesBeginNotWhereTheySta
     // Spinning on, each step: still in place, a now begins first.
     a.transform().setEulerAngles({0, 45, 0});
     b.transform().setEulerAngles({0, 1, 0});
-    EXPECT_EQ(steps(1), (Journal{"a.triggerStay(bike)", "bike.triggerStay(a)", "b.triggerStay(bike)",
-                                 "bike.triggerStay(b)"}));
+    EXPECT_EQ(steps(1),
+              (Journal{"a.triggerStay(bike)", "bike.triggerStay(a)", "b.triggerStay(bike)", "bike.triggerStay(b)"}));
 }

@@ -55,7 +55,7 @@ TEST_F(Raycast, ReportsTheNearestBoxWhicheverWayTheRayRuns) {
         {{0, 0, 0}, {0, 0, 1}, 9.4f, "none", 0},
         {{0, 0, 0}, {0, 0, 1}, 9.5f, "near", 9.5f},
         {{-10, 0, 15}, {1, 0, 0}, 20, "aside", 14.5f},  // a sideways look, as the lane sensors cast
-        {{0, 3, 10}, {0, 0, 1}, 100, "none", 0},       // passes above them all
+        {{0, 3, 10}, {0, 0, 1}, 100, "none", 0},        // passes above them all
         {{0, 0, 0}, {0, 0, 0}, 100, "none", 0},
     };
     for (const Case& c : cases) {

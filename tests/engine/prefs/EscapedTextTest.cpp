@@ -19,7 +19,10 @@ TEST(EscapedText, EveryCodeUnitMakesTheRoundTripAsPlainAscii) {
                           Case{"line\nnext", "line%000Anext"}, Case{"\x1b[31m", "%001B[31m"},
                           Case{"caf\xC3\xA9", "caf%00E9"}, Case{"\xF0\x9F\x8F\x8D", "%D83C%DFCD"},
                           // Lone surrogates, as WTF-8 holds them.
-                          Case{"a\xED\xA0\xBD" "b", "a%D83Db"}, Case{"\xED\xBF\x8D", "%DFCD"}}) {
+                          Case{"a\xED\xA0\xBD"
+                               "b",
+                               "a%D83Db"},
+                          Case{"\xED\xBF\x8D", "%DFCD"}}) {
         EXPECT_EQ(EscapedText::escape(c.wtf8), c.escaped) << c.escaped;
         EXPECT_EQ(EscapedText::unescape(c.escaped), c.wtf8) << c.escaped;
     }
@@ -27,7 +30,9 @@ TEST(EscapedText, EveryCodeUnitMakesTheRoundTripAsPlainAscii) {
 }
 
 TEST(EscapedText, BytesThatStartNoCodePointBecomeTheReplacementCharacter) {
-    EXPECT_EQ(EscapedText::escape("a\xFF" "b\xC3"), "a%FFFDb%FFFD");
+    EXPECT_EQ(EscapedText::escape("a\xFF"
+                                  "b\xC3"),
+              "a%FFFDb%FFFD");
     EXPECT_EQ(EscapedText::escape("\xC0\xAF"), "%FFFD") << "an over-long form is no code point";
     EXPECT_EQ(EscapedText::unescape("50%zz%12"), "50%zz%12");
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "engine/services/Log.h"
+#include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "tests/support/ScratchDirectory.h"
 
 namespace motolane {
@@ -79,7 +79,9 @@ TYPED_TEST(PreferenceStoreContract, StringsAndKeysComeBackByteForByte) {
         {"", "empty key"},
         {"music", ""},
         {"k'); DROP TABLE preferences; --", "v' OR '1'='1"},
-        {"snow\xE2\x9D\x84", "\xC3\xBC" "ber"},
+        {"snow\xE2\x9D\x84",
+         "\xC3\xBC"
+         "ber"},
         {std::string("nul\0key", 7), std::string("nul\0value", 9)},
     };
     PreferenceStore& store = *this->store;
@@ -96,8 +98,7 @@ TYPED_TEST(PreferenceStoreContract, EntriesListEachKeyOnceSortedWithItsLatestVal
     store.setInt("lastscore", 25);
     store.setString("music", "on");
 
-    const std::vector<PreferenceEntry> expected = {
-        {"Car2", 1}, {"lastscore", 25}, {"music", std::string("on")}};
+    const std::vector<PreferenceEntry> expected = {{"Car2", 1}, {"lastscore", 25}, {"music", std::string("on")}};
     EXPECT_EQ(store.entries(), expected);
 }
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Log.h"
 #include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "tests/support/CapturingLogSink.h"
-#include "engine/services/Log.h"
 #include "tests/support/ScratchDirectory.h"
 
 namespace motolane {
@@ -34,9 +34,7 @@ std::string readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 void runSql(const std::string& path, const char* sql) {
     sqlite3* database = nullptr;
@@ -176,8 +174,7 @@ struct DamageCase {
     friend void PrintTo(const DamageCase& item, std::ostream* out) { *out << item.name; }
 };
 
-class DamagedPreferencesFile : public SqlitePreferenceStoreFile,
-                               public ::testing::WithParamInterface<DamageCase> {};
+class DamagedPreferencesFile : public SqlitePreferenceStoreFile, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedPreferencesFile, IsMovedAsideAndTheStoreStartsEmpty) {
     GetParam().damage(path);
@@ -193,59 +190,59 @@ TEST_P(DamagedPreferencesFile, IsMovedAsideAndTheStoreStartsEmpty) {
 
     const std::vector<std::string> aside = namesContaining(".damaged-");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(prefs\.sqlite\.damaged-\d{8}-\d{6})")))
-        << aside[0];
+    EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(prefs\.sqlite\.damaged-\d{8}-\d{6})"))) << aside[0];
     const std::string asidePath = directory.file(aside[0]);
     EXPECT_EQ(readBytes(asidePath), damagedBytes);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0], "preferences file " + path + " was damaged; moved aside to " + asidePath +
-                                  "; starting with defaults");
+    EXPECT_EQ(log.lines()[0],
+              "preferences file " + path + " was damaged; moved aside to " + asidePath + "; starting with defaults");
 
     SqlitePreferenceStore reopened(path, Log(&log));
     EXPECT_EQ(reopened.getString("sound"), "on");
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedPreferencesFile,
-    ::testing::Values(
-        DamageCase{"RandomBytes",
-                   [](const std::string& path) {
-                       std::mt19937 random(20240611);
-                       std::string bytes(8192, '\0');
-                       for (char& byte : bytes) byte = static_cast<char>(random() & 0xff);
-                       writeBytes(path, bytes);
-                   }},
-        DamageCase{"TruncatedDatabase",
-                   [](const std::string& path) {
-                       {
-                           SqlitePreferenceStore store(path, Log{});
-                           for (int car = 0; car < 2000; ++car) {
-                               store.setString("Car" + std::to_string(car), std::string(60, 'x'));
-                           }
-                       }
-                       fs::resize_file(path, 8192);
-                   }},
-        DamageCase{"ForeignTableShape",
-                   [](const std::string& path) {
-                       runSql(path, "CREATE TABLE preferences (name TEXT, number INTEGER)");
-                   }},
-        // Found by fuzzing: keys out of order pass SQLite's quick check, and a
-        // write then lands beside a row of the same key that reads win.
-        DamageCase{"KeysOutOfOrder",
-                   [](const std::string& path) {
-                       {
-                           SqlitePreferenceStore store(path, Log{});
-                           store.setInt("loc1", 1);
-                           store.setString("mode", "desert");
-                       }
-                       std::string bytes = readBytes(path);
-                       const std::size_t key = bytes.find("loc1");
-                       ASSERT_NE(key, std::string::npos);
-                       bytes.replace(key, 4, "mode");
-                       writeBytes(path, bytes);
-                   }}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedPreferencesFile,
+                         ::testing::Values(DamageCase{"RandomBytes",
+                                                      [](const std::string& path) {
+                                                          std::mt19937 random(20240611);
+                                                          std::string bytes(8192, '\0');
+                                                          for (char& byte : bytes)
+                                                              byte = static_cast<char>(random() & 0xff);
+                                                          writeBytes(path, bytes);
+                                                      }},
+                                           DamageCase{"TruncatedDatabase",
+                                                      [](const std::string& path) {
+                                                          {
+                                                              SqlitePreferenceStore store(path, Log{});
+                                                              for (int car = 0; car < 2000; ++car) {
+                                                                  store.setString("Car" + std::to_string(car),
+                                                                                  std::string(60, 'x'));
+                                                              }
+                                                          }
+                                                          fs::resize_file(path, 8192);
+                                                      }},
+                                           DamageCase{
+                                               "ForeignTableShape",
+                                               [](const std::string& path) {
+                                                   runSql(path, "CREATE TABLE preferences (name TEXT, number INTEGER)");
+                                               }},
+                                           // Found by fuzzing: keys out of order pass SQLite's quick check, and a
+                                           // write then lands beside a row of the same key that reads win.
+                                           DamageCase{"KeysOutOfOrder",
+                                                      [](const std::string& path) {
+                                                          {
+                                                              SqlitePreferenceStore store(path, Log{});
+                                                              store.setInt("loc1", 1);
+                                                              store.setString("mode", "desert");
+                                                          }
+                                                          std::string bytes = readBytes(path);
+                                                          const std::size_t key = bytes.find("loc1");
+                                                          ASSERT_NE(key, std::string::npos);
+                                                          bytes.replace(key, 4, "mode");
+                                                          writeBytes(path, bytes);
+                                                      }}),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 struct BlockedPathCase {
     const char* name;
@@ -280,19 +277,17 @@ TEST_P(BlockedPreferencesPath, FallsBackToMemoryAndLeavesTheObstacleAlone) {
     EXPECT_EQ(readBytes(directory.file("blocker")), "not a directory");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocked, BlockedPreferencesPath,
-    ::testing::Values(
-        BlockedPathCase{"ParentIsAFile", "blocker/prefs.sqlite",
-                        [](const ScratchDirectory& directory) {
-                            writeBytes(directory.file("blocker"), "not a directory");
-                        }},
-        BlockedPathCase{"PathIsADirectory", "prefs.sqlite",
-                        [](const ScratchDirectory& directory) {
-                            writeBytes(directory.file("blocker"), "not a directory");
-                            fs::create_directory(directory.file("prefs.sqlite"));
-                        }}),
-    [](const ::testing::TestParamInfo<BlockedPathCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Blocked, BlockedPreferencesPath,
+                         ::testing::Values(BlockedPathCase{"ParentIsAFile", "blocker/prefs.sqlite",
+                                                           [](const ScratchDirectory& directory) {
+                                                               writeBytes(directory.file("blocker"), "not a directory");
+                                                           }},
+                                           BlockedPathCase{"PathIsADirectory", "prefs.sqlite",
+                                                           [](const ScratchDirectory& directory) {
+                                                               writeBytes(directory.file("blocker"), "not a directory");
+                                                               fs::create_directory(directory.file("prefs.sqlite"));
+                                                           }}),
+                         [](const ::testing::TestParamInfo<BlockedPathCase>& info) { return info.param.name; });
 
 struct DefaultPathCase {
     const char* name;
@@ -341,12 +336,9 @@ INSTANTIATE_TEST_SUITE_P(
     Environment, PreferencesDefaultPath,
     ::testing::Values(
         DefaultPathCase{"DataHome", "/data", "/home/rider", "/data/motolane/prefs.sqlite"},
-        DefaultPathCase{"EmptyDataHome", "", "/home/rider",
-                        "/home/rider/.local/share/motolane/prefs.sqlite"},
-        DefaultPathCase{"RelativeDataHome", "data", "/home/rider",
-                        "/home/rider/.local/share/motolane/prefs.sqlite"},
-        DefaultPathCase{"NoDataHome", std::nullopt, "/home/rider",
-                        "/home/rider/.local/share/motolane/prefs.sqlite"},
+        DefaultPathCase{"EmptyDataHome", "", "/home/rider", "/home/rider/.local/share/motolane/prefs.sqlite"},
+        DefaultPathCase{"RelativeDataHome", "data", "/home/rider", "/home/rider/.local/share/motolane/prefs.sqlite"},
+        DefaultPathCase{"NoDataHome", std::nullopt, "/home/rider", "/home/rider/.local/share/motolane/prefs.sqlite"},
         DefaultPathCase{"NoHomeEither", std::nullopt, std::nullopt, "./motolane-prefs.sqlite"}),
     [](const ::testing::TestParamInfo<DefaultPathCase>& info) { return info.param.name; });
 

@@ -8,15 +8,15 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/services/Log.h"
 #include "platform/native/prefs/SqlitePreferenceStore.h"
 #include "tests/support/CapturingLogSink.h"
-#include "engine/services/Log.h"
 #include "tests/support/ScratchDirectory.h"
 
 // The file shared with things outside this store: hand edits, tools holding
@@ -83,9 +83,9 @@ TEST_F(SharedPreferencesFile, ForeignValuesReadExactlyOrAreKeptAsideLoggedOnceAn
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
     sqlite3_stmt* kept = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(database, "SELECT key, quote(value) FROM preferences_kept ORDER BY key", -1, &kept,
-                                 nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(database, "SELECT key, quote(value) FROM preferences_kept ORDER BY key", -1, &kept, nullptr),
+        SQLITE_OK);
     std::vector<std::string> rows;
     while (sqlite3_step(kept) == SQLITE_ROW) {
         rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(kept, 0))) + "=" +
@@ -124,10 +124,9 @@ TEST_F(SharedPreferencesFile, WritesMeetingABusyFileAreKeptReadBackAndLandOnceIt
     EXPECT_EQ(store.getInt("finalscore"), 20);
     EXPECT_EQ(store.getInt("lastscore"), 120);
     EXPECT_EQ(store.getString("mode"), "snow");
-    EXPECT_EQ(store.entries(), (std::vector<PreferenceEntry>{{"finalscore", 20},
-                                                             {"lastscore", 120},
-                                                             {"loc2", 1},
-                                                             {"mode", std::string("snow")}}));
+    EXPECT_EQ(store.entries(),
+              (std::vector<PreferenceEntry>{
+                  {"finalscore", 20}, {"lastscore", 120}, {"loc2", 1}, {"mode", std::string("snow")}}));
     EXPECT_GT(store.pendingWrites(), 0u);
     // The other writer changes the currency meanwhile: the add lands on top of it.
     sqlite3_exec(other, "UPDATE preferences SET value = 1000 WHERE key = 'lastscore'; COMMIT", nullptr, nullptr,

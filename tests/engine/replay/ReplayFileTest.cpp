@@ -87,7 +87,8 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayOfTheseRules) {
         {"newer format", changed([](auto& b) { b[4] = 9; }), "format version 9 is newer than this build reads (1)"},
         {"format zero", changed([](auto& b) { b[4] = 0; }), "a format version of 0"},
     };
-    for (const auto& c : cases) EXPECT_NE(errorOf(c.bytes).find(c.says), std::string::npos) << c.what << ": " << errorOf(c.bytes);
+    for (const auto& c : cases)
+        EXPECT_NE(errorOf(c.bytes).find(c.says), std::string::npos) << c.what << ": " << errorOf(c.bytes);
     EXPECT_EQ(errorOf(good, 8), "this replay was made by rules version 7 and this build rides version 8");
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/replay/FloatBits.h"
 #include <cmath>
 #include <vector>
+#include "engine/replay/FloatBits.h"
 
 #include "engine/replay/ReplayEvents.h"
 #include "engine/replay/ReplayRecorder.h"
@@ -26,8 +26,12 @@ TEST(ReplayRecorder, EveryTiltReadsBackExactlyAtItsFrame) {
     const struct {
         std::uint64_t frame;
         float tilt;
-    } tilts[] = {{1, 0.5f},    {2, 0.5f + 3.0f / 1024}, {3, -0.0f},   {3, 0.1f},  {4, 0.0f},   {5, 63.0f / 1024},
-                 {6, 0.0f},    {7, -8.0f},              {8, 8.0f},    {8, 7.0f},  {200, 1.0f}, {201, 1.0f - 1.0f / 1024},
+    } tilts[] = {{1, 0.5f},     {2, 0.5f + 3.0f / 1024},
+                 {3, -0.0f},    {3, 0.1f},
+                 {4, 0.0f},     {5, 63.0f / 1024},
+                 {6, 0.0f},     {7, -8.0f},
+                 {8, 8.0f},     {8, 7.0f},
+                 {200, 1.0f},   {201, 1.0f - 1.0f / 1024},
                  {90000, 0.3f}, {90001, 0.25f}};
     ReplayRecorder recorder({});
     for (const auto& t : tilts) recorder.tilt(t.frame, t.tilt);
@@ -56,9 +60,10 @@ TEST(ReplayRecorder, KeysPointersAndControlsKeepTheirOrder) {
     recorder.motionSensor(9);
     recorder.touchScreen(10);
     const std::vector<ReplayEvent> events = eventsOf(recorder.finish(8));
-    const std::vector<Kind> kinds{Kind::KeyDown,     Kind::PressControl, Kind::Tilt,           Kind::PointerDown, Kind::PointerMove,
-                                  Kind::PointerUp, Kind::ReleasePressed, Kind::KeyUp, Kind::ScreenSize, Kind::PixelsPerPoint,
-                                  Kind::DeviceTilt, Kind::MotionSensor, Kind::TouchScreen};
+    const std::vector<Kind> kinds{Kind::KeyDown,     Kind::PressControl,   Kind::Tilt,           Kind::PointerDown,
+                                  Kind::PointerMove, Kind::PointerUp,      Kind::ReleasePressed, Kind::KeyUp,
+                                  Kind::ScreenSize,  Kind::PixelsPerPoint, Kind::DeviceTilt,     Kind::MotionSensor,
+                                  Kind::TouchScreen};
     ASSERT_EQ(events.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(events[i].kind, kinds[i]) << i;
     EXPECT_EQ(events[0].key, Key::T);

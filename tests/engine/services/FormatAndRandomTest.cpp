@@ -16,8 +16,13 @@ struct FormatCase {
 };
 
 void expectFormats() {
-    for (FormatCase c : {FormatCase{40.0f, "40"}, {-9.34f, "-9.34"}, {0.1f, "0.1"}, {100.5f, "100.5"},
-                         {1234567.0f, "1234567"}, {12345678.0f, "1.234568e+07"}, {0.0f, "0"}}) {
+    for (FormatCase c : {FormatCase{40.0f, "40"},
+                         {-9.34f, "-9.34"},
+                         {0.1f, "0.1"},
+                         {100.5f, "100.5"},
+                         {1234567.0f, "1234567"},
+                         {12345678.0f, "1.234568e+07"},
+                         {0.0f, "0"}}) {
         EXPECT_EQ(NumberFormat::general(c.value), c.text) << c.value;
     }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/ui/AnimationPlayer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/ui/AnimationPlayer.h"
 
 using namespace motolane;
 

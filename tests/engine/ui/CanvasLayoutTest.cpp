@@ -36,11 +36,11 @@ TEST(CanvasScale, ASmallScreenKeepsTheSmallestUnitItAllows) {
         float minimumPixels;
         float expected;
     } cases[] = {
-        {{1280, 720}, 0.62f, 1},       // a desktop window keeps its look
-        {{1920, 1080}, 0.62f, 1.5f},   // and grows with a larger one
-        {{844, 390}, 0.62f, 0.62f},    // a phone at one pixel a point stops at the floor
-        {{1688, 780}, 1.24f, 1.24f},   // and at two pixels a point, the same size in points
-        {{844, 390}, 0, 390.0f / 720}, // no floor: the height alone
+        {{1280, 720}, 0.62f, 1},        // a desktop window keeps its look
+        {{1920, 1080}, 0.62f, 1.5f},    // and grows with a larger one
+        {{844, 390}, 0.62f, 0.62f},     // a phone at one pixel a point stops at the floor
+        {{1688, 780}, 1.24f, 1.24f},    // and at two pixels a point, the same size in points
+        {{844, 390}, 0, 390.0f / 720},  // no floor: the height alone
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(Canvas::scaleFactorFor(c.screen, {1280, 720}, 1, c.minimumPixels), c.expected)

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/TestDisplayAdService.h"
-#include "tests/support/TestVideoAdService.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/HeadlessDeviceServices.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -15,6 +13,8 @@
 #include "game/state/GameState.h"
 #include "scenes/AdsFactory.h"
 #include "tests/support/SessionServices.h"
+#include "tests/support/TestDisplayAdService.h"
+#include "tests/support/TestVideoAdService.h"
 
 namespace motolane::testing {
 

@@ -194,10 +194,11 @@ TEST(AdPacing, OnlyEveryThirdChanceNinetySecondsApartAndNeverMidRide) {
         bool allowed;
     };
     const std::vector<Chance> chances = {
-        {0.0, false, false}, {1.0, true, false},   {2.0, false, false}, {3.0, false, true},  // the third counted chance
-        {10.0, false, false}, {20.0, false, false}, {30.0, false, false},                       // within 90 s of the last
-        {93.0, false, true},                                                                      // 90 s on, three chances on
-        {200.0, true, false}, {201.0, true, false}, {202.0, true, false},                        // riding: not even counted
+        {0.0, false, false},   {1.0, true, false},   {2.0, false, false},
+        {3.0, false, true},                                                 // the third counted chance
+        {10.0, false, false},  {20.0, false, false}, {30.0, false, false},  // within 90 s of the last
+        {93.0, false, true},                                                // 90 s on, three chances on
+        {200.0, true, false},  {201.0, true, false}, {202.0, true, false},  // riding: not even counted
         {203.0, false, false},
     };
     AdPacing pacing;

@@ -176,7 +176,8 @@ TEST_F(WidgetFactoryTest, ArrowsLightInTurnAndAllGoDarkWhenTheirObjectIsDisabled
         int lit;
     };
     double t = 0.0;
-    for (const Step& s : std::vector<Step>{{0.2, 0}, {0.5, 1}, {0.85, 2}, {1.2, 3}, {1.56, 4}, {1.9, 5}, {2.3, 0}, {2.6, 1}}) {
+    for (const Step& s :
+         std::vector<Step>{{0.2, 0}, {0.5, 1}, {0.85, 2}, {1.2, 3}, {1.56, 4}, {1.9, 5}, {2.3, 0}, {2.6, 1}}) {
         runFor(s.at - t);
         t = s.at;
         EXPECT_EQ(lit(), s.lit) << s.at;

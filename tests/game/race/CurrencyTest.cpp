@@ -17,8 +17,8 @@ TEST(Currency, AddingSaturatesAtTheLargestValueAndAPriceStopsAtZero) {
         int after;
     };
     for (const Case& c : {Case{100, 25, false, 125}, Case{INT_MAX - 5, 100, false, INT_MAX},
-                          Case{INT_MAX, INT_MAX, false, INT_MAX}, Case{-50, 20, false, -30},
-                          Case{7501, 7500, true, 1}, Case{100, 7500, true, 0}, Case{5, INT_MIN, true, INT_MAX}}) {
+                          Case{INT_MAX, INT_MAX, false, INT_MAX}, Case{-50, 20, false, -30}, Case{7501, 7500, true, 1},
+                          Case{100, 7500, true, 0}, Case{5, INT_MIN, true, INT_MAX}}) {
         MemoryPreferenceStore prefs;
         prefs.setInt(PreferenceKeys::lastscore, c.before);
         const int returned = c.paying ? Currency::pay(prefs, c.amount) : Currency::add(prefs, c.amount);

@@ -150,14 +150,38 @@ TEST_F(EndOfRun, InRaceButtonsByName) {
     record().timetrail = true;
     record().single = true;
     const std::vector<Case> cases{
-        {"smashinfo", [&] { EXPECT_TRUE(panelShown(RacePanel::heavyTrafficInfo)); EXPECT_FALSE(panelShown(RacePanel::heavyTrafficNotice)); }},
-        {"smash", [&] { EXPECT_FALSE(panelShown(RacePanel::heavyTrafficInfo)); EXPECT_EQ(prefs.getInt(PreferenceKeys::smash), 1); }},
-        {"brakehint", [&] { EXPECT_FALSE(panelShown(RacePanel::brakeHint)); EXPECT_TRUE(panelShown(RacePanel::hornHint)); }},
-        {"hornhint", [&] { EXPECT_FALSE(panelShown(RacePanel::hornHint)); EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1); }},
+        {"smashinfo",
+         [&] {
+             EXPECT_TRUE(panelShown(RacePanel::heavyTrafficInfo));
+             EXPECT_FALSE(panelShown(RacePanel::heavyTrafficNotice));
+         }},
+        {"smash",
+         [&] {
+             EXPECT_FALSE(panelShown(RacePanel::heavyTrafficInfo));
+             EXPECT_EQ(prefs.getInt(PreferenceKeys::smash), 1);
+         }},
+        {"brakehint",
+         [&] {
+             EXPECT_FALSE(panelShown(RacePanel::brakeHint));
+             EXPECT_TRUE(panelShown(RacePanel::hornHint));
+         }},
+        {"hornhint",
+         [&] {
+             EXPECT_FALSE(panelShown(RacePanel::hornHint));
+             EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1);
+         }},
         {"over", [&] { EXPECT_TRUE(panelShown(RacePanel::result)); }},
         {"closecall", [&] { EXPECT_TRUE(record().closeCll); }},
-        {"pause", [&] { EXPECT_TRUE(panelShown(RacePanel::pause)); EXPECT_EQ(runtime->timeScale(), 0.0f); }},
-        {"resume", [&] { EXPECT_FALSE(panelShown(RacePanel::pause)); EXPECT_EQ(runtime->timeScale(), 1.0f); }},
+        {"pause",
+         [&] {
+             EXPECT_TRUE(panelShown(RacePanel::pause));
+             EXPECT_EQ(runtime->timeScale(), 0.0f);
+         }},
+        {"resume",
+         [&] {
+             EXPECT_FALSE(panelShown(RacePanel::pause));
+             EXPECT_EQ(runtime->timeScale(), 1.0f);
+         }},
         {"Pause", [&] { EXPECT_FALSE(panelShown(RacePanel::pause)); }},
         {"garage",
          [&] {

@@ -34,9 +34,7 @@ protected:
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     GamePlayController* race = nullptr;
 
-    void SetUp() override {
-        session->handTo(*runtime, {.prefs = &prefs, .audio = &audio});
-    }
+    void SetUp() override { session->handTo(*runtime, {.prefs = &prefs, .audio = &audio}); }
 
     void TearDown() override { runtime.reset(); }
 

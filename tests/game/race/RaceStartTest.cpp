@@ -37,10 +37,10 @@ TEST_F(RaceStart, BikeAndLayoutFollowTheChosenBikeNumber) {
     };
     // The countdown shows in every time trial and in no other ride. Every bike
     // is bought here; a choice that names no bike rides bike 0.
-    for (Case c : {Case{0, false, 0, 0, false}, Case{0, true, 0, 0, true}, Case{8, true, 0, 0, true},
-                   Case{3, true, 1, 3, true}, Case{3, false, 1, 3, false}, Case{-1, false, 1, 7, false},
-                   Case{7, true, 1, 7, true}, Case{9, true, 1, 8, true}, Case{9, false, 1, 8, false},
-                   Case{10, false, 0, 0, false}}) {
+    for (Case c :
+         {Case{0, false, 0, 0, false}, Case{0, true, 0, 0, true}, Case{8, true, 0, 0, true}, Case{3, true, 1, 3, true},
+          Case{3, false, 1, 3, false}, Case{-1, false, 1, 7, false}, Case{7, true, 1, 7, true},
+          Case{9, true, 1, 8, true}, Case{9, false, 1, 8, false}, Case{10, false, 0, 0, false}}) {
         relaunch();
         for (int n = 2; n <= 8; ++n) prefs.setInt(PreferenceKeys::bike(n), 1);
         prefs.setInt(PreferenceKeys::carno, c.carno);

@@ -63,8 +63,8 @@ TEST(Dial, TheNeedlesAngleForAValueHeldToTheFace) {
     struct Case {
         float value, angle;
     };
-    for (const Case& c : {Case{-10, 180}, Case{0, 180}, Case{40, 151.2f}, Case{125, 90}, Case{150, 72}, Case{250, 0},
-                          Case{400, 0}}) {
+    for (const Case& c :
+         {Case{-10, 180}, Case{0, 180}, Case{40, 151.2f}, Case{125, 90}, Case{150, 72}, Case{250, 0}, Case{400, 0}}) {
         EXPECT_NEAR(dial.angleOf(c.value), c.angle, 1e-3f) << c.value;
     }
     const Rect screen{{100.0f, 0.0f}, {400.0f, 170.0f}};

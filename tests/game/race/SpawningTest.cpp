@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-
 namespace motolane::testing {
 
 namespace {
@@ -17,8 +16,10 @@ std::vector<Template> markers(const std::string& prefix, int count) {
     std::vector<Template> list;
     for (int i = 0; i < count; ++i) {
         const std::string name = prefix + std::to_string(i);
-        list.push_back(Template{name, [name](Runtime& rt) -> GameObject& { return rt.createObject(name); },
-                                {0.0f, 0.0f, templateZ}, Quat::identity()});
+        list.push_back(Template{name,
+                                [name](Runtime& rt) -> GameObject& { return rt.createObject(name); },
+                                {0.0f, 0.0f, templateZ},
+                                Quat::identity()});
     }
     return list;
 }
@@ -56,7 +57,8 @@ protected:
         for (int i = 0; i < calls; ++i) spawn(*race);
         std::map<std::string, std::vector<Vec3>> copies;
         const auto all = runtime->objects();
-        for (std::size_t i = before; i < all.size(); ++i) copies[all[i]->name()].push_back(all[i]->transform().position());
+        for (std::size_t i = before; i < all.size(); ++i)
+            copies[all[i]->name()].push_back(all[i]->transform().position());
         return copies;
     }
 
@@ -77,8 +79,7 @@ TEST_F(Spawning, SameDirectionTrafficDrawsTemplatesAndLanesAsTheTableSays) {
         Spawner spawn;
         std::set<int> lanes;
     };
-    for (Case c : {Case{oneWay, {0, 1, 2}},
-                   Case{sameDirection, {2}}}) {
+    for (Case c : {Case{oneWay, {0, 1, 2}}, Case{sameDirection, {2}}}) {
         std::set<int> templatesSeen;
         std::set<int> lanesSeen;
         for (auto& [name, places] : copiesAfter(600, c.spawn)) {
@@ -157,9 +158,7 @@ TEST_F(Spawning, ModeConditionsGateTheSpawners) {
         Spawner spawn;
         const char* line;
     };
-    for (Case c : {Case{oneWay, "singleeeeeeeeeee"},
-                   Case{freeRide, "fre trail mode"},
-                   Case{sameDirection, "multiple"},
+    for (Case c : {Case{oneWay, "singleeeeeeeeeee"}, Case{freeRide, "fre trail mode"}, Case{sameDirection, "multiple"},
                    Case{oncoming, "multiple"}}) {
         log().clear();
         EXPECT_TRUE(copiesAfter(5, c.spawn).empty());

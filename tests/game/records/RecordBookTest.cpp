@@ -31,9 +31,9 @@ TEST(RecordBook, TheTenBestStayAndATieRanksBelowTheEarlierRide) {
         int rank;
     };
     // Scores 100..1000 fill the ten; then a tie with the tenth, a new best and a ride too low.
-    for (const Step& s : {Step{500, 1}, Step{100, 2}, Step{900, 1}, Step{300, 3}, Step{700, 2}, Step{200, 5},
-                          Step{800, 2}, Step{400, 5}, Step{600, 4}, Step{1000, 1}, Step{100, 0}, Step{1100, 1},
-                          Step{250, 10}, Step{50, 0}}) {
+    for (const Step& s :
+         {Step{500, 1}, Step{100, 2}, Step{900, 1}, Step{300, 3}, Step{700, 2}, Step{200, 5}, Step{800, 2},
+          Step{400, 5}, Step{600, 4}, Step{1000, 1}, Step{100, 0}, Step{1100, 1}, Step{250, 10}, Step{50, 0}}) {
         EXPECT_EQ(book.keep(ride(s.score)).rank, s.rank) << s.score;
     }
     std::vector<int> scores;
@@ -41,7 +41,8 @@ TEST(RecordBook, TheTenBestStayAndATieRanksBelowTheEarlierRide) {
     EXPECT_EQ(scores, (std::vector<int>{1100, 1000, 900, 800, 700, 600, 500, 400, 300, 250}));
     EXPECT_EQ(book.entries().size(), 10u) << "what fell out of the ten is not kept";
     EXPECT_TRUE(book.best("twoway", "city").empty());
-    EXPECT_EQ(book.keep(ride(5, "2027-01-04", false, "twoway", "snow")).rank, 1) << "each mode and location has its own ten";
+    EXPECT_EQ(book.keep(ride(5, "2027-01-04", false, "twoway", "snow")).rank, 1)
+        << "each mode and location has its own ten";
 }
 
 TEST(RecordBook, TheDaysBestAttemptIsKeptOutsideTheTenAndAttemptsAreCounted) {

@@ -40,11 +40,8 @@ TEST_F(BIKECameraTest, ChangeCameraCyclesThroughTheViews) {
         std::vector<int> indexesAfterEachChange;
     };
     const std::vector<Case> cases = {
-        {3, 0, {1, 2, 0, 1, 2, 0}},
-        {1, 0, {0, 0, 0}},
-        {3, 7, {0, 1}},   // beyond the table: wraps on the next change
-        {3, -2, {-1, 0, 1}},
-        {0, 0, {0, 0}},   // no views at all
+        {3, 0, {1, 2, 0, 1, 2, 0}}, {1, 0, {0, 0, 0}}, {3, 7, {0, 1}},  // beyond the table: wraps on the next change
+        {3, -2, {-1, 0, 1}},        {0, 0, {0, 0}},                     // no views at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.views << " views from " << c.startIndex);

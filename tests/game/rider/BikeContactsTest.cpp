@@ -52,7 +52,9 @@ protected:
         o.transform().setPosition({100.0f, 0.0f, 0.0f});
         scene.frames(1, step);
     }
-    int sounds(const std::string& clip) const { return scene.audio.count(NullAudioService::Event::Kind::OneShot, clip); }
+    int sounds(const std::string& clip) const {
+        return scene.audio.count(NullAudioService::Event::Kind::OneShot, clip);
+    }
     int closeCallSounds() const { return sounds("cc0") + sounds("cc1") + sounds("cc2"); }
 };
 

@@ -73,8 +73,8 @@ TEST(CarLightControlTest, QOrTTogglesTheLampDependingOnTheInteriorFlag) {
         {true, Key::T, 1, true},  {true, Key::T, 3, true},   {true, Key::Q, 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "interior " << c.interior << ", key " << keyName(c.key) << " x"
-                                          << c.presses);
+        SCOPED_TRACE(::testing::Message()
+                     << "interior " << c.interior << ", key " << keyName(c.key) << " x" << c.presses);
         LampScene scene;
         scene.lamp.setEnabled(true);
         scene.control.interior_light_bool = c.interior;

@@ -13,8 +13,8 @@ TEST(CrashClock, SlowForItsFirstMomentsThenFullSpeed) {
         float since;
         float seconds;
     };
-    for (const Case& c : {Case{-1.0f, 0.0f}, Case{0.0f, 0.0f}, Case{0.3f, 0.09f}, Case{0.6f, 0.18f},
-                          Case{1.0f, 0.58f}, Case{2.0f, 1.58f}}) {
+    for (const Case& c : {Case{-1.0f, 0.0f}, Case{0.0f, 0.0f}, Case{0.3f, 0.09f}, Case{0.6f, 0.18f}, Case{1.0f, 0.58f},
+                          Case{2.0f, 1.58f}}) {
         EXPECT_NEAR(CrashClock::seconds(c.since), c.seconds, 1e-5f) << c.since;
     }
 }

@@ -21,10 +21,10 @@ TEST(playerBIKEControlTest, StrongTiltsArePushedTowardsFullDeflection) {
         {-0.5f, 0.06, -0.5f},
         {0.3f, 0.06, 0.3f},
         {0.0f, 0.06, 0.0f},
-        {0.9f, 0.06, 0.901f},   // 0.9 + 0.1 x 0.06 / 6
+        {0.9f, 0.06, 0.901f},  // 0.9 + 0.1 x 0.06 / 6
         {-0.9f, 0.06, -0.901f},
         {0.9f, 0.02, 0.9f + 0.1f * 0.02f / 6.0f},
-        {1.5f, 0.06, 1.495f},   // beyond full deflection it is pulled back
+        {1.5f, 0.06, 1.495f},              // beyond full deflection it is pulled back
         {0.9f, 0.5, 0.9f + 0.1f / 18.0f},  // a long frame counts as 1/3 s
     };
     for (const Case& c : cases) {

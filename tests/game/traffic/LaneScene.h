@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/AnimationPlayer.h"
-#include "engine/graphics/Sprite.h"
 #include "game/race/RaceGeometry.h"
 #include "game/state/GameState.h"
 #include "game/traffic/raycasttrest.h"
@@ -91,7 +91,9 @@ protected:
         const auto* player = v.findChild(side)->getComponent<AnimationPlayer>();
         return player->isPlaying();
     }
-    static bool lit(const GameObject& v, const char* side) { return v.findChild(side)->getComponent<Sprite>()->shown(); }
+    static bool lit(const GameObject& v, const char* side) {
+        return v.findChild(side)->getComponent<Sprite>()->shown();
+    }
     int logged(const std::string& line) const {
         int n = 0;
         for (const std::string& l : session->log.lines()) n += l == line ? 1 : 0;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/camera/Camera.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/rider/playerBIKEControl.h"

@@ -134,8 +134,8 @@ TEST_F(RoadGeneratorTest, OnlyTagsHoldingPlayerMoveTheBlock) {
         bool moves;
     };
     const std::vector<Case> cases = {
-        {"Player", true},  {"PlayerBody", true}, {"MyPlayer", true},  {"trafficCar", false},
-        {"coin", false},   {"player", false},    {"Untagged", false}, {"Playe", false},
+        {"Player", true}, {"PlayerBody", true}, {"MyPlayer", true},  {"trafficCar", false},
+        {"coin", false},  {"player", false},    {"Untagged", false}, {"Playe", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
