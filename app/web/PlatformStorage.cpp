@@ -13,10 +13,14 @@ namespace motolane {
 std::optional<std::filesystem::path> PlatformStorage::replaysFolder(const RunOptions&) { return std::nullopt; }
 
 namespace {
-EM_JS(int, onPage, (), { return typeof window != = "undefined" && typeof document != = "undefined" ? 1 : 0; });
+// clang-format off
+EM_JS(int, onPage, (), { return typeof window !== "undefined" && typeof document !== "undefined" ? 1 : 0; });
+// clang-format on
 // Set by the page when its own origin's API answered (or answered on an
 // earlier visit, so a ride finished offline still waits to go).
-EM_JS(int, pageServedByLeaderboard, (), { return Module["leaderboard"] == = true ? 1 : 0; });
+// clang-format off
+EM_JS(int, pageServedByLeaderboard, (), { return Module["leaderboard"] === true ? 1 : 0; });
+// clang-format on
 }  // namespace
 
 // The page's localStorage (memory, said once, where the page has none). The

@@ -46,14 +46,16 @@ namespace {
 
 using namespace motolane;
 
+// clang-format off
 EM_JS(void, pageFatal, (const char* messageText), {
     const message = UTF8ToString(messageText);
-    if (typeof Module["onFatal"] == = "function") {
+    if (typeof Module["onFatal"] === "function") {
         Module["onFatal"](message);
     } else {
         console.error(message);
     }
 });
+// clang-format on
 
 // The one game of the page, alive as long as the page.
 std::unique_ptr<GameSession>& theGame() {

@@ -29,16 +29,19 @@ namespace motolane {
 
 namespace {
 
+// clang-format off
 EM_JS(void, browserPauseSound, (int paused), {
     try {
-        if (typeof AL == = "undefined" || !AL.currentCtx || !AL.currentCtx.audioCtx) return;
+        if (typeof AL === "undefined" || !AL.currentCtx || !AL.currentCtx.audioCtx) return;
         if (paused) {
             AL.currentCtx.audioCtx.suspend();
         } else {
             AL.currentCtx.audioCtx.resume();
         }
-    } catch (e) {}
+    } catch (e) {
+    }
 });
+// clang-format on
 
 class WebLoop {
 public:

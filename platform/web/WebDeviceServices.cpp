@@ -6,22 +6,31 @@ namespace motolane {
 
 namespace {
 
-EM_JS(int, browserOnline, (), { return (typeof navigator == = "undefined" || navigator.onLine != = false) ? 1 : 0; });
+// clang-format off
+EM_JS(int, browserOnline, (), { return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0; });
+// clang-format on
 
 // With noopener the browser hands back no window, so there is nothing to check.
-EM_JS(void, browserOpen, (const char* addressText),
-      { window.open(UTF8ToString(addressText), "_blank", "noopener,noreferrer"); });
+// clang-format off
+EM_JS(void, browserOpen, (const char* addressText), {
+    window.open(UTF8ToString(addressText), "_blank", "noopener,noreferrer");
+});
+// clang-format on
 
 // The lock is let go by the browser when the tab is hidden; the page takes it
 // again when the tab comes back (see the page's script).
+// clang-format off
 EM_JS(void, browserKeepScreenOn, (int on), {
-    Module["keepScreenOn"] = on != = 0;
-    if (typeof Module["applyWakeLock"] == = "function") Module["applyWakeLock"]();
+    Module["keepScreenOn"] = on !== 0;
+    if (typeof Module["applyWakeLock"] === "function") Module["applyWakeLock"]();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, browserGameEnded, (), {
-    if (typeof Module["onGameEnded"] == = "function") Module["onGameEnded"]();
+    if (typeof Module["onGameEnded"] === "function") Module["onGameEnded"]();
 });
+// clang-format on
 
 }  // namespace
 
@@ -45,11 +54,14 @@ bool WebDeviceServices::launchAddress(const std::string& address) {
 
 namespace {
 
+// clang-format off
 EM_JS(void, browserVibrate, (int milliseconds), {
     try {
         if (navigator.vibrate) navigator.vibrate(milliseconds);
-    } catch (e) {}
+    } catch (e) {
+    }
 });
+// clang-format on
 
 }  // namespace
 

@@ -18,37 +18,44 @@ namespace {
 // What a page may do only inside the player's first gesture: sound, the motion
 // sensor's permission on iOS, full screen and landscape where allowed. None of
 // it is required: each step that the browser refuses is skipped.
+// clang-format off
 EM_JS(void, browserFirstGesture, (), {
     try {
-        if (typeof AL != = "undefined" && AL.currentCtx && AL.currentCtx.audioCtx) AL.currentCtx.audioCtx.resume();
-    } catch (e) {}
+        if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx) AL.currentCtx.audioCtx.resume();
+    } catch (e) {
+    }
     try {
-        if (typeof DeviceMotionEvent != = "undefined" && typeof DeviceMotionEvent.requestPermission == = "function") {
-            DeviceMotionEvent.requestPermission().catch(function(){});
+        if (typeof DeviceMotionEvent !== "undefined" && typeof DeviceMotionEvent.requestPermission === "function") {
+            DeviceMotionEvent.requestPermission().catch(function() {});
         }
-    } catch (e) {}
+    } catch (e) {
+    }
     try {
         const root = document.documentElement;
         const full = root.requestFullscreen || root.webkitRequestFullscreen;
         const lock = function() {
-            if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(function(){});
+            if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(function() {});
         };
         if (full && !document.fullscreenElement) {
             const asked = full.call(root);
-            if (asked && asked.then) asked.then(lock, function(){});
+            if (asked && asked.then) asked.then(lock, function() {});
         } else {
             lock();
         }
-    } catch (e) {}
-    if (typeof Module["onStarted"] == = "function") Module["onStarted"]();
+    } catch (e) {
+    }
+    if (typeof Module["onStarted"] === "function") Module["onStarted"]();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, browserScreenAngle, (), {
-    if (typeof screen != = "undefined" && screen.orientation&& typeof screen.orientation.angle == = "number") {
+    if (typeof screen !== "undefined" && screen.orientation && typeof screen.orientation.angle === "number") {
         return screen.orientation.angle;
     }
-    return typeof window.orientation == = "number" ? window.orientation : 0;
+    return typeof window.orientation === "number" ? window.orientation : 0;
 });
+// clang-format on
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
     return static_cast<WebInput*>(self)->key(type, e->code, e->repeat != 0, e->ctrlKey || e->altKey || e->metaKey);

@@ -24,60 +24,63 @@ int lastRequestId = 0;
 // Relative to the page (no leading slash), so a site behind a proxy's
 // sub-path finds the API beside it; the answer comes to
 // motolane_leaderboard_answer. No cookies, no redirects, no caches.
-EM_JS(void, pageFetch,
-      (int id, const char* methodText, const char* pathText, const char* tokenText, const char* typeText,
-       const std::uint8_t* body, int length),
-      {
-          const headers = {};
-          const token = UTF8ToString(tokenText);
-          if (token) headers["Authorization"] = "Bearer " + token;
-          const type = UTF8ToString(typeText);
-          if (type) headers["Content-Type"] = type;
-          const init = {
-              method : UTF8ToString(methodText),
-              headers : headers,
-              cache : "no-store",
-              credentials : "omit",
-              redirect : "error"
-          };
-          if (length > 0) init.body = HEAPU8.slice(body, body + length);
-          const answer = (status, bytes) = > {
-              const at = _malloc(Math.max(1, bytes.length));
-              HEAPU8.set(bytes, at);
-              Module["_motolane_leaderboard_answer"](id, status, at, bytes.length);
-              _free(at);
-          };
-          // Known offline: no answer, without a request the console would note.
-          if (navigator.onLine == = false) {
-              setTimeout(() = > answer(0, new Uint8Array(0)), 0);
-              return;
-          }
-          fetch(UTF8ToString(pathText), init)
-              .then((response) =
-                        > response.arrayBuffer().then((buffer) = > answer(response.status, new Uint8Array(buffer))))
-              .catch(() = > answer(0, new Uint8Array(0)));
-      });
+// clang-format off
+EM_JS(void, pageFetch, (int id, const char* methodText, const char* pathText, const char* tokenText,
+                        const char* typeText, const std::uint8_t* body, int length), {
+    const headers = {};
+    const token = UTF8ToString(tokenText);
+    if (token) headers["Authorization"] = "Bearer " + token;
+    const type = UTF8ToString(typeText);
+    if (type) headers["Content-Type"] = type;
+    const init = { method: UTF8ToString(methodText), headers: headers, cache: "no-store", credentials: "omit",
+                   redirect: "error" };
+    if (length > 0) init.body = HEAPU8.slice(body, body + length);
+    const answer = (status, bytes) => {
+        const at = _malloc(Math.max(1, bytes.length));
+        HEAPU8.set(bytes, at);
+        Module["_motolane_leaderboard_answer"](id, status, at, bytes.length);
+        _free(at);
+    };
+    // Known offline: no answer, without a request the console would note.
+    if (navigator.onLine === false) {
+        setTimeout(() => answer(0, new Uint8Array(0)), 0);
+        return;
+    }
+    fetch(UTF8ToString(pathText), init)
+        .then((response) => response.arrayBuffer().then((buffer) => answer(response.status, new Uint8Array(buffer))))
+        .catch(() => answer(0, new Uint8Array(0)));
+});
+// clang-format on
 
 // The network back: whatever waits goes now rather than at the next try.
-EM_JS(void, pageFollowOnline, (),
-      { window.addEventListener("online", () = > Module["_motolane_leaderboard_online"]()); });
+// clang-format off
+EM_JS(void, pageFollowOnline, (), {
+    window.addEventListener("online", () => Module["_motolane_leaderboard_online"]());
+});
+// clang-format on
 
+// clang-format off
 EM_JS(char*, pageKeptRead, (const char* keyText), {
     let value = "";
     try {
         value = localStorage.getItem(UTF8ToString(keyText)) || "";
-    } catch (e) {}
+    } catch (e) {
+    }
     const size = lengthBytesUTF8(value) + 1;
     const buffer = _malloc(size);
     stringToUTF8(value, buffer, size);
     return buffer;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, pageKeptWrite, (const char* keyText, const char* valueText), {
     try {
         localStorage.setItem(UTF8ToString(keyText), UTF8ToString(valueText));
-    } catch (e) {}
+    } catch (e) {
+    }
 });
+// clang-format on
 
 constexpr std::string_view kDigits = "0123456789abcdef";
 

@@ -17,9 +17,10 @@ namespace {
 // stringToUTF8 would cut short or merge with what follows.
 
 // 0: no storage (blocked, or not a browser); 1: usable; 2: readable but full.
+// clang-format off
 EM_JS(int, webStorageState, (), {
     try {
-        if (typeof localStorage == = "undefined" || localStorage == = null) return 0;
+        if (typeof localStorage === "undefined" || localStorage === null) return 0;
         localStorage.getItem("__motolane_probe__");
     } catch (e) {
         return 0;
@@ -32,56 +33,64 @@ EM_JS(int, webStorageState, (), {
         return 2;
     }
 });
+// clang-format on
 
 // Every stored item under the prefix as "key\nvalue\n" pairs, escaped, the prefix left off.
+// clang-format off
 EM_JS(char*, webStorageDump, (const char* prefixText), {
-    const escape = (s) = > s.replace(new RegExp("[^ -$&-~]", "g"),
-                                     (c) = > "%" + ("000" + c.charCodeAt(0).toString(16).toUpperCase()).slice(-4));
+    const escape = (s) => s.replace(new RegExp("[^ -$&-~]", "g"),
+                                    (c) => "%" + ("000" + c.charCodeAt(0).toString(16).toUpperCase()).slice(-4));
     const prefix = UTF8ToString(prefixText);
     let out = "";
     try {
         for (let i = 0; i < localStorage.length; ++i) {
             const key = localStorage.key(i);
-            if (key == = null || !key.startsWith(prefix)) continue;
+            if (key === null || !key.startsWith(prefix)) continue;
             const value = localStorage.getItem(key);
-            if (value == = null) continue;
+            if (value === null) continue;
             out += escape(key.substring(prefix.length)) + "\n" + escape(value) + "\n";
         }
-    } catch (e) {}
+    } catch (e) {
+    }
     const size = lengthBytesUTF8(out) + 1;
     const buffer = _malloc(size);
     stringToUTF8(out, buffer, size);
     return buffer;
 });
+// clang-format on
 
 // One item, escaped after a "+", or "-" when there is none.
+// clang-format off
 EM_JS(char*, webStorageGet, (const char* keyText), {
-    const escape = (s) = > s.replace(new RegExp("[^ -$&-~]", "g"),
-                                     (c) = > "%" + ("000" + c.charCodeAt(0).toString(16).toUpperCase()).slice(-4));
-    const unescape = (s) =
-        > s.replace(new RegExp("%([0-9A-Fa-f]{4})", "g"), (m, hex) = > String.fromCharCode(parseInt(hex, 16)));
+    const escape = (s) => s.replace(new RegExp("[^ -$&-~]", "g"),
+                                    (c) => "%" + ("000" + c.charCodeAt(0).toString(16).toUpperCase()).slice(-4));
+    const unescape = (s) => s.replace(new RegExp("%([0-9A-Fa-f]{4})", "g"),
+                                      (m, hex) => String.fromCharCode(parseInt(hex, 16)));
     let out = "-";
     try {
         const value = localStorage.getItem(unescape(UTF8ToString(keyText)));
-        if (value != = null) out = "+" + escape(value);
-    } catch (e) {}
+        if (value !== null) out = "+" + escape(value);
+    } catch (e) {
+    }
     const size = lengthBytesUTF8(out) + 1;
     const buffer = _malloc(size);
     stringToUTF8(out, buffer, size);
     return buffer;
 });
+// clang-format on
 
 // 1 when the item was stored, 0 when storage refused it (full, or gone). With
 // a `keep` key, the item's present value is copied there first.
+// clang-format off
 EM_JS(int, webStorageSet, (const char* keyText, const char* valueText, const char* keepText), {
-    const unescape = (s) =
-        > s.replace(new RegExp("%([0-9A-Fa-f]{4})", "g"), (m, hex) = > String.fromCharCode(parseInt(hex, 16)));
+    const unescape = (s) => s.replace(new RegExp("%([0-9A-Fa-f]{4})", "g"),
+                                      (m, hex) => String.fromCharCode(parseInt(hex, 16)));
     try {
         const key = unescape(UTF8ToString(keyText));
         const keep = UTF8ToString(keepText);
-        if (keep != = "") {
+        if (keep !== "") {
             const present = localStorage.getItem(key);
-            if (present != = null) localStorage.setItem(unescape(keep), present);
+            if (present !== null) localStorage.setItem(unescape(keep), present);
         }
         localStorage.setItem(key, unescape(UTF8ToString(valueText)));
         return 1;
@@ -89,13 +98,15 @@ EM_JS(int, webStorageSet, (const char* keyText, const char* valueText, const cha
         return 0;
     }
 });
+// clang-format on
 
 // A purchase: the note of its items ("key\nvalue\n" pairs, escaped) is the one
 // write that makes it; its items follow and the note goes. 0 when storage
 // refused the note, so nothing changed.
+// clang-format off
 EM_JS(int, webStoragePurchase, (const char* noteKeyText, const char* noteText), {
-    const unescape = (s) =
-        > s.replace(new RegExp("%([0-9A-Fa-f]{4})", "g"), (m, hex) = > String.fromCharCode(parseInt(hex, 16)));
+    const unescape = (s) => s.replace(new RegExp("%([0-9A-Fa-f]{4})", "g"),
+                                      (m, hex) => String.fromCharCode(parseInt(hex, 16)));
     const noteKey = unescape(UTF8ToString(noteKeyText));
     const note = UTF8ToString(noteText);
     try {
@@ -107,40 +118,43 @@ EM_JS(int, webStoragePurchase, (const char* noteKeyText, const char* noteText), 
         const parts = note.split("\n");
         for (let i = 0; i + 1 < parts.length; i += 2) localStorage.setItem(unescape(parts[i]), unescape(parts[i + 1]));
         localStorage.removeItem(noteKey);
-    } catch (e) {}
+    } catch (e) {
+    }
     return 1;
 });
+// clang-format on
 
 // Whether the browser can serialise the page's purchases across its tabs.
+// clang-format off
 EM_JS(int, webLocksAvailable, (), {
-    return typeof navigator != = "undefined" && navigator.locks && typeof navigator.locks.request == = "function" ? 1
-                                                                                                                  : 0;
+    return typeof navigator !== "undefined" && navigator.locks && typeof navigator.locks.request === "function" ? 1 : 0;
 });
+// clang-format on
 
 // Asks for the purchases' lock, shared by every tab of the page; once granted
 // the store makes purchase `ticket` (checks and writes, all synchronous) and
 // the lock is held a little longer: a tab's storage writes reach the other
 // tabs' copies of storage a moment after they return, and the next purchase
 // must read this one's.
+// clang-format off
 EM_JS(void, webPurchaseUnderLock, (const char* lockNameText, WebPreferenceStore* store, int ticket), {
     const name = UTF8ToString(lockNameText);
-    navigator.locks
-        .request(
-            name, () = >
-                       {
-                           Module["_motolane_purchase_in_lock"](store, ticket);
-                           return new Promise((resolve) = > setTimeout(resolve, 50));
-                       })
-        .catch(() = > Module["_motolane_purchase_in_lock"](store, -ticket));
+    navigator.locks.request(name, () => {
+        Module["_motolane_purchase_in_lock"](store, ticket);
+        return new Promise((resolve) => setTimeout(resolve, 50));
+    }).catch(() => Module["_motolane_purchase_in_lock"](store, -ticket));
 });
+// clang-format on
 
 // The page shows the notice, if it has a place for one.
+// clang-format off
 EM_JS(void, webStorageNotice, (const char* messageText), {
     const message = UTF8ToString(messageText);
-    if (typeof Module != = "undefined" && typeof Module["onStorageNotice"] == = "function") {
+    if (typeof Module !== "undefined" && typeof Module["onStorageNotice"] === "function") {
         Module["onStorageNotice"](message);
     }
 });
+// clang-format on
 
 std::string taken(char* text) {
     std::string result(text);

@@ -14,19 +14,23 @@ namespace motolane {
 namespace {
 
 // The item's text, or the empty string when there is none (or no storage).
+// clang-format off
 EM_JS(char*, webRecordsRead, (const char* keyText), {
     let value = "";
     try {
         const stored = localStorage.getItem(UTF8ToString(keyText));
-        if (stored != = null) value = stored;
-    } catch (e) {}
+        if (stored !== null) value = stored;
+    } catch (e) {
+    }
     const size = lengthBytesUTF8(value) + 1;
     const buffer = _malloc(size);
     stringToUTF8(value, buffer, size);
     return buffer;
 });
+// clang-format on
 
 // 1 when stored, 0 when storage refused it.
+// clang-format off
 EM_JS(int, webRecordsWrite, (const char* keyText, const char* valueText), {
     try {
         localStorage.setItem(UTF8ToString(keyText), UTF8ToString(valueText));
@@ -35,6 +39,7 @@ EM_JS(int, webRecordsWrite, (const char* keyText, const char* valueText), {
         return 0;
     }
 });
+// clang-format on
 
 constexpr std::string_view kDigits = "0123456789abcdef";
 
