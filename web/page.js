@@ -12,13 +12,13 @@
     $('cover').hidden = true;
   }
 
-  // WebGL 2 is asked for before anything is downloaded.
+  // A browser without WebGL 2 is told so before anything is downloaded. Only
+  // the interface is looked for: a context made just to ask costs as much as
+  // the game's own (a software renderer takes up to a few hundred ms), and a
+  // browser that has the interface but refuses the game a context is told so
+  // by the game.
   function hasWebGL2() {
-    try {
-      return !!document.createElement('canvas').getContext('webgl2');
-    } catch (e) {
-      return false;
-    }
+    return typeof window.WebGL2RenderingContext === 'function';
   }
 
   // ?mode=twoway&location=snow&bike=2 rides straight away, as `motolane play
