@@ -232,5 +232,53 @@ TEST(BusyFileAtStart, StillLockedAtExitTheChangesAreSaidToBeLost) {
     EXPECT_EQ(after.getInt(SettingKeys::tiltLevel), 0);
 }
 
+// The preferences open, then another program takes the file's write lock
+// before the records set up: the rides go to memory, the notice says so, and
+// once the lock is let go they are kept in the file, their coins paid once.
+TEST(BusyFileAtStart, RecordsMeetingALockAreKeptInTheFileOnceItIsFreeWithTheirCoinsPaidOnce) {
+    test_support::ScratchDirectory directory;
+    const std::string path = directory.file("prefs.sqlite");
+    seedProgress(path);
+    {
+        SqlitePreferenceStore prefs(path, Log());
+        ASSERT_TRUE(prefs.persistent());
+        LockHolder holder(path, "BEGIN IMMEDIATE");
+        ASSERT_GT(holder.pid, 0);
+        SqliteRecordStore records(path, &prefs, Log());
+        ASSERT_TRUE(records.waitingForFile());
+        EXPECT_NE(
+            records.notice().find("records are kept in memory for now: file " + path + " is locked by another program"),
+            std::string::npos)
+            << records.notice();
+        RideRecord daily = rideOf(777);
+        daily.daily = true;
+        EXPECT_FALSE(records.keep(daily, 777).saved);
+        EXPECT_EQ(records.best("oneway", "city").size(), 1u) << "memory holds the ride meanwhile";
+
+        ASSERT_TRUE(holder.letGo());
+        std::string notice;
+        for (int i = 0; i < 800 && notice.find("records are saved again") == std::string::npos; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            notice = records.notice();
+        }
+        EXPECT_EQ(notice, "records are saved again: file " + path + " came free and holds the 1 rides kept meanwhile");
+        EXPECT_FALSE(records.waitingForFile());
+        EXPECT_TRUE(records.persistent());
+        EXPECT_TRUE(records.keep(rideOf(90), 90).saved) << "a ride after the file came free goes straight in";
+        EXPECT_TRUE(prefs.saveBeforeExit().empty());
+    }
+    SqlitePreferenceStore after(path, Log());
+    EXPECT_EQ(after.getInt(PreferenceKeys::lastscore), 5867) << "the saved 5000 with 777 and 90, none paid twice";
+    SqliteRecordStore records(path, &after, Log());
+    ASSERT_TRUE(records.persistent());
+    const std::vector<RideRecord> best = records.best("oneway", "city");
+    ASSERT_EQ(best.size(), 2u);
+    EXPECT_EQ(best[0].score, 777);
+    EXPECT_EQ(best[1].score, 90);
+    const std::vector<DailyDay> days = records.days("2027-01-04", "2027-01-04");
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].attempts, 1) << "the day's attempt counted once";
+}
+
 }  // namespace
 }  // namespace motolane

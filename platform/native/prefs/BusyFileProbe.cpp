@@ -16,7 +16,8 @@ constexpr int kReadBusyTimeoutMs = 100;
 
 }  // namespace
 
-BusyFileProbe::BusyFileProbe(std::string path) : path_(std::move(path)), thread_([this] { run(); }) {}
+BusyFileProbe::BusyFileProbe(std::string path, Access access)
+    : path_(std::move(path)), access_(access), thread_([this] { run(); }) {}
 
 BusyFileProbe::~BusyFileProbe() {
     {
@@ -44,14 +45,16 @@ void BusyFileProbe::run() {
     }
 }
 
-// The schema is the first thing any open reads: when it reads, the store can open.
+// The schema is the first thing any open reads: when it reads, the store can
+// open. A write lock taken and given back at once says a writer may start.
 bool BusyFileProbe::tryRead() {
     sqlite3* database = nullptr;
     bool read = false;
     if (sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         SqliteHardening::apply(database);
         sqlite3_busy_timeout(database, kReadBusyTimeoutMs);
-        read = sqlite3_exec(database, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+        const char* sql = access_ == Access::Write ? "BEGIN IMMEDIATE; ROLLBACK" : "SELECT count(*) FROM sqlite_schema";
+        read = sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     sqlite3_close(database);
     return read;

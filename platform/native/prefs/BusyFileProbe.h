@@ -13,13 +13,15 @@ namespace motolane {
 // against readers (SQLite's exclusive locking mode, a rollback journal in the
 // middle of a write): it tries a read now and then, backing off up to a
 // bound, until one goes through. The game thread only asks readable(), which
-// never waits.
+// never waits. A store that must write to take the file up asks for a write
+// lock instead of a read: a file busy with another writer reads fine.
 class BusyFileProbe {
 public:
+    enum class Access { Read, Write };
     static constexpr auto firstBackoff = std::chrono::milliseconds(50);
     static constexpr auto longestBackoff = std::chrono::milliseconds(2000);
 
-    explicit BusyFileProbe(std::string path);
+    explicit BusyFileProbe(std::string path, Access access = Access::Read);
     ~BusyFileProbe();
     BusyFileProbe(const BusyFileProbe&) = delete;
     BusyFileProbe& operator=(const BusyFileProbe&) = delete;
@@ -34,6 +36,7 @@ private:
     bool tryRead();
 
     std::string path_;
+    Access access_;
     std::atomic<bool> readable_{false};
     std::atomic<int> attempts_{0};
     std::mutex mutex_;

@@ -10,6 +10,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/race/Currency.h"
 #include "game/race/PreferenceKeys.h"
+#include "platform/native/prefs/BusyFileProbe.h"
 #include "platform/native/prefs/SqliteHardening.h"
 
 namespace motolane {
@@ -17,6 +18,14 @@ namespace motolane {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+// Taking the file up happens on the game thread: it waits only this long.
+constexpr int kTakeUpBusyTimeoutMs = 100;
+constexpr auto kSavedAgainShown = std::chrono::seconds(10);
+
+bool isBusy(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 // Each entry brings the tables from the version before it to its own.
 constexpr std::array<const char*, SqliteRecordStore::schemaVersion> kMigrations{
@@ -135,17 +144,58 @@ std::string columnsAt(const Shape& shape, int version) {
 void SqliteRecordStore::Closer::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 
 SqliteRecordStore::SqliteRecordStore(const std::string& path, PreferenceStore* prefs, Log log)
-    : prefs_(prefs), log_(log), memory_(prefs) {
+    : path_(path), busyTimeoutMs_(kBusyTimeoutMs), prefs_(prefs), log_(log), memory_(prefs) {
     if (!open(path)) return;
     if (!prepare()) database_.reset();
 }
 
 SqliteRecordStore::~SqliteRecordStore() = default;
 
-void SqliteRecordStore::useMemory(const std::string& why) {
+bool SqliteRecordStore::busy() const { return database_ && isBusy(sqlite3_extended_errcode(database_.get())); }
+
+void SqliteRecordStore::useMemory(const std::string& why, bool busy) {
+    database_.reset();
+    if (busy) {
+        waitForFile(why);
+        return;
+    }
     notice_ = "records are not saved: " + why;
     log_.line(notice_);
-    database_.reset();
+}
+
+// The rides go to memory at once; the probe's thread keeps asking for the lock.
+void SqliteRecordStore::waitForFile(const std::string& why) {
+    notice_ = "records are kept in memory for now: file " + path_ + " is locked by another program (" + why +
+              "); trying it again in the background";
+    log_.line(notice_);
+    probe_ = std::make_unique<BusyFileProbe>(path_, BusyFileProbe::Access::Write);
+}
+
+// Locked again, open() and prepare() start the wait over; the rides of the
+// meantime are kept with no coins, as memory paid them when they were kept.
+void SqliteRecordStore::takeUpFileIfFree() {
+    if (!probe_ || !probe_->readable()) return;
+    probe_.reset();
+    notice_.clear();
+    busyTimeoutMs_ = kTakeUpBusyTimeoutMs;
+    const bool opened = open(path_) && prepare();
+    busyTimeoutMs_ = kBusyTimeoutMs;
+    if (!opened) return;
+    sqlite3_busy_timeout(database_.get(), kBusyTimeoutMs);
+    const std::size_t rides = keptWhileWaiting_.size();
+    for (const RideRecord& ride : keptWhileWaiting_) keep(ride, 0);
+    keptWhileWaiting_.clear();
+    savedAgain_ = "records are saved again: file " + path_ + " came free" +
+                  (rides > 0 ? " and holds the " + std::to_string(rides) + " rides kept meanwhile" : std::string());
+    savedAgainAt_ = std::chrono::steady_clock::now();
+    log_.line(savedAgain_);
+}
+
+std::string SqliteRecordStore::notice() {
+    takeUpFileIfFree();
+    if (notice_.empty() && !savedAgain_.empty() && std::chrono::steady_clock::now() - savedAgainAt_ < kSavedAgainShown)
+        return savedAgain_;
+    return notice_;
 }
 
 bool SqliteRecordStore::exec(const char* sql) {
@@ -158,16 +208,16 @@ bool SqliteRecordStore::open(const std::string& path) {
     if (raw != nullptr) SqliteHardening::apply(raw);
     database_.reset(raw);
     if (rc != SQLITE_OK) {
-        useMemory(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        useMemory(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), isBusy(rc));
         return false;
     }
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, busyTimeoutMs_);
     // The file's own triggers and views are not ours to run.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")) {
-        useMemory(sqlite3_errmsg(raw));
+        useMemory(sqlite3_errmsg(raw), busy());
         return false;
     }
     return true;
@@ -176,7 +226,7 @@ bool SqliteRecordStore::open(const std::string& path) {
 // Creates or brings up the tables in one transaction; a damaged set is renamed aside first.
 bool SqliteRecordStore::prepare() {
     if (!exec("BEGIN IMMEDIATE")) {
-        useMemory(sqlite3_errmsg(database_.get()));
+        useMemory(sqlite3_errmsg(database_.get()), busy());
         return false;
     }
     int version = 0;
@@ -188,7 +238,7 @@ bool SqliteRecordStore::prepare() {
     }
     if (ok && version > schemaVersion) {
         exec("ROLLBACK");
-        useMemory("they were saved by a newer version of the game, and are left as they are");
+        useMemory("they were saved by a newer version of the game, and are left as they are", false);
         return false;
     }
     if (ok && version > 0 && !tablesLookRight(version)) {
@@ -198,8 +248,9 @@ bool SqliteRecordStore::prepare() {
     if (ok) ok = migrate(version);
     if (!ok || !exec("COMMIT")) {
         const std::string why = sqlite3_errmsg(database_.get());
+        const bool wasBusy = busy();
         exec("ROLLBACK");
-        useMemory(why);
+        useMemory(why, wasBusy);
         return false;
     }
     return true;
@@ -254,6 +305,7 @@ bool SqliteRecordStore::migrate(int from) {
 }
 
 KeptRide SqliteRecordStore::keep(const RideRecord& ride, int coins) {
+    takeUpFileIfFree();
     KeptRide kept;
     if (database_ && keepInFile(ride, coins, kept)) return kept;
     if (database_) {
@@ -262,6 +314,7 @@ KeptRide SqliteRecordStore::keep(const RideRecord& ride, int coins) {
     }
     kept = memory_.keep(ride, coins);
     kept.saved = false;
+    if (probe_) keptWhileWaiting_.push_back(ride);
     return kept;
 }
 
@@ -332,6 +385,7 @@ bool SqliteRecordStore::keepInFile(const RideRecord& ride, int coins, KeptRide& 
 }
 
 std::vector<RideRecord> SqliteRecordStore::best(std::string_view mode, std::string_view location) {
+    takeUpFileIfFree();
     if (!database_) return memory_.best(mode, location);
     std::vector<RideRecord> out;
     Statement s(database_.get(), select("WHERE mode = ?1 AND location = ?2 ORDER BY score DESC, id LIMIT ?3").c_str());
@@ -341,6 +395,7 @@ std::vector<RideRecord> SqliteRecordStore::best(std::string_view mode, std::stri
 }
 
 std::optional<RideRecord> SqliteRecordStore::dailyBest(std::string_view day) {
+    takeUpFileIfFree();
     if (!database_) return memory_.dailyBest(day);
     Statement s(database_.get(), select("WHERE id = (SELECT best FROM records_days WHERE day = ?1)").c_str());
     s.bind(1, day);
@@ -349,6 +404,7 @@ std::optional<RideRecord> SqliteRecordStore::dailyBest(std::string_view day) {
 }
 
 std::vector<DailyDay> SqliteRecordStore::days(std::string_view first, std::string_view last) {
+    takeUpFileIfFree();
     if (!database_) return memory_.days(first, last);
     std::vector<DailyDay> out;
     Statement s(database_.get(),

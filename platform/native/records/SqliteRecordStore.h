@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/services/Log.h"
 #include "game/records/MemoryRecordStore.h"
@@ -11,6 +13,7 @@ struct sqlite3;
 
 namespace motolane {
 
+class BusyFileProbe;
 class PreferenceStore;
 
 // The records in the preference file, in tables of their own ("records_..."),
@@ -20,7 +23,11 @@ class PreferenceStore;
 // all of it or none. A damaged records table is renamed aside with a message
 // and the records start over, while the preferences stay. When the file cannot
 // hold records (another program's, a newer schema, unwritable) they live in
-// memory for this run and notice() says why.
+// memory for this run and notice() says why. When another program holds the
+// file's lock as they open, they are kept in memory meanwhile and a thread
+// tries the lock again; once it is free, the game thread (at its next use of
+// the store) opens the file and keeps the rides of the meantime in it, their
+// coins already paid.
 class SqliteRecordStore : public RecordStore {
 public:
     static constexpr int schemaVersion = 3;
@@ -35,9 +42,11 @@ public:
     std::vector<RideRecord> best(std::string_view mode, std::string_view location) override;
     std::optional<RideRecord> dailyBest(std::string_view day) override;
     std::vector<DailyDay> days(std::string_view first, std::string_view last) override;
-    std::string notice() override { return notice_; }
+    std::string notice() override;
 
     bool persistent() const { return database_ != nullptr; }
+    // True while the file is locked by another program and tried again in the background.
+    bool waitingForFile() const { return probe_ != nullptr; }
 
 private:
     struct Closer {
@@ -52,13 +61,22 @@ private:
     bool keepInFile(const RideRecord& ride, int coins, KeptRide& kept);
     int rankOf(const RideRecord& ride);
     bool exec(const char* sql);
-    void useMemory(const std::string& why);
+    bool busy() const;
+    void useMemory(const std::string& why, bool busy);
+    void waitForFile(const std::string& why);
+    void takeUpFileIfFree();
 
+    std::string path_;
+    int busyTimeoutMs_;
     std::unique_ptr<sqlite3, Closer> database_;
     PreferenceStore* prefs_;
     Log log_;
     MemoryRecordStore memory_;
     std::string notice_;
+    std::vector<RideRecord> keptWhileWaiting_;
+    std::string savedAgain_;
+    std::chrono::steady_clock::time_point savedAgainAt_;
+    std::unique_ptr<BusyFileProbe> probe_;
 };
 
 }  // namespace motolane
