@@ -76,6 +76,42 @@
     return;
   }
 
+  // The game bakes its font atlas on a start that finds none in its cache
+  // folder (a hundred ms or more in WebAssembly, more on a phone). That folder
+  // is kept in the browser's IndexedDB, so a returning visit reads the atlas
+  // instead; without IndexedDB (a private window) every visit bakes it.
+  const atlasFolder = '/home/web_user/.cache/motolane';
+  function keepFontAtlas() {
+    if (typeof IDBFS === 'undefined' || !window.indexedDB) return;
+    try {
+      FS.mkdirTree(atlasFolder);
+      FS.mount(IDBFS, {}, atlasFolder);
+    } catch (e) {
+      return;
+    }
+    addRunDependency('font-atlas');
+    let waiting = true;
+    const go = (kept) => {
+      if (!waiting) return;
+      waiting = false;
+      document.body.dataset.fontAtlas = kept ? 'kept' : 'baked';
+      // Written back once the game has baked it, after its first frame.
+      const keep = () => FS.syncfs(false, () => {});
+      if (!kept) Module.postRun = [() => requestAnimationFrame(() => setTimeout(keep, 0))];
+      removeRunDependency('font-atlas');
+    };
+    // A storage that does not answer soon costs this visit the baking, never its start.
+    setTimeout(() => go(false), 2000);
+    FS.syncfs(true, (error) => {
+      let kept = false;
+      try {
+        kept = !error && FS.readdir(atlasFolder).some((name) => name.startsWith('font-atlas-'));
+      } catch (e) {
+      }
+      go(kept);
+    });
+  }
+
   window.Module = {
     canvas: $('canvas'),
     arguments: argumentsFromAddress(),
@@ -105,6 +141,7 @@
       $('canvas').focus();
       followReplays();
     },
+    preRun: [keepFontAtlas],
     onFatal: showFatal,
     onStorageNotice: showNotice,
     onGameEnded: () => showFatal('Thanks for riding. Reload the page to ride again.'),

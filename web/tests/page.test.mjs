@@ -9,7 +9,7 @@ import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  colourCount, controlCentre, open, pageSession, paths, summary, tapToStart, touches, waitForSummary,
+  colourCount, controlCentre, open, pageSession, paths, phonePage, summary, tapToStart, touches, waitForSummary,
 } from './harness.mjs';
 
 const shots = join(paths.repo, 'build', 'web', 'shots');
@@ -163,6 +163,31 @@ test('the currency a ride earns survives a reload', async () => {
   await tapToStart(page);
   await waitForSummary(page, (s) => s.race.ended !== null && s.prefs.lastscore > currency, 90000);
   assert.equal((await records()).rides.length, 2);
+});
+
+test('a returning visit reads the font atlas the first one baked, and draws', async () => {
+  // A browser of its own: nothing kept from the other tests.
+  const { context, page, errors } = await phonePage(session.browser);
+  try {
+    await open(page, session.server.url + '?mode=freeride&seed=6');
+    assert.equal(await page.evaluate(() => document.body.dataset.fontAtlas), 'baked');
+    await waitForSummary(page, (s) => s.frames > 2);
+    // The atlas is written back after the first frame; the next visits read it once it is there.
+    let atlas = 'baked';
+    for (let visit = 0; visit < 20 && atlas === 'baked'; ++visit) {
+      await page.waitForTimeout(250);
+      await open(page, session.server.url + '?mode=freeride&seed=6');
+      atlas = await page.evaluate(() => document.body.dataset.fontAtlas);
+    }
+    assert.equal(atlas, 'kept');
+    await tapToStart(page);
+    await waitForSummary(page, (s) => s.frames > 10);
+    const shown = JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._motolane_smallest_text())));
+    assert.ok(shown.height > 0, 'text shows with the kept atlas: ' + JSON.stringify(shown));
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
 });
 
 test('once visited, the page plays offline', async () => {
