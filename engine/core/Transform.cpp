@@ -72,28 +72,6 @@ void Transform::translate(Vec3 offset, Space space) {
     }
 }
 
-namespace {
-
-// The last turn of a rotation in place. Coins of a row and wheels of a car
-// turn from the same rotation by the same step, one after the other: they
-// share the arithmetic, and the result is the same to the bit.
-struct TurnInPlace {
-    Quat from;
-    Quat turn;
-    Quat to;
-    bool used = false;
-};
-thread_local TurnInPlace lastTurnInPlace;
-
-}  // namespace
-
-Quat Transform::turnedBy(const Quat& from, const Quat& turn) {
-    TurnInPlace& last = lastTurnInPlace;
-    if (last.used && sameBits(last.from, from) && sameBits(last.turn, turn)) return last.to;
-    last = {from, turn, (from * turn).normalized(), true};
-    return last.to;
-}
-
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
     if (!sameBits(lastTurnEuler_, eulerDegrees)) {
         lastTurnEuler_ = eulerDegrees;
@@ -103,7 +81,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
     if (space == Space::World) {
         setRotation(turn * rotation());
     } else {
-        assignRotation(turnedBy(localRotation_, turn));
+        turnInPlace(turn);
     }
 }
 

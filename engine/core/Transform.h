@@ -14,6 +14,16 @@ class GameObject;
 
 enum class Space { Self, World };
 
+// The last turn of a rotation in place. Coins of a row and wheels of a car
+// turn from the same rotation by the same step, one after the other: they
+// share the arithmetic, and the result is the same to the bit.
+struct TurnInPlace {
+    Quat from;
+    Quat turn;
+    Quat to;
+    bool used = false;
+};
+
 // Position, rotation and scale of one object relative to its parent. The
 // world pose is kept with a dirty flag: a change marks the object and its
 // descendants, and the next read derives it once through the parents, so reads
@@ -46,6 +56,9 @@ public:
 
     void translate(Vec3 offset, Space space = Space::Self);
     void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+    // rotate(e, Space::Self) for a turn already made from e: things that spin
+    // by the same angles every frame make it once.
+    void turnInPlace(const Quat& turn) { assignRotation(turnedBy(localRotation_, turn)); }
 
     // Maps a point from this object's space to the world and back.
     Vec3 transformPoint(Vec3 local) const;
@@ -114,7 +127,14 @@ private:
         invalidateWorldPose();
         positionChanged();
     }
-    static Quat turnedBy(const Quat& from, const Quat& turn);
+    // The last turn of a rotation in place, kept for the next one.
+    static inline thread_local TurnInPlace lastTurnInPlace{};
+    static Quat turnedBy(const Quat& from, const Quat& turn) {
+        TurnInPlace& last = lastTurnInPlace;
+        if (last.used && sameBits(last.from, from) && sameBits(last.turn, turn)) return last.to;
+        last = {from, turn, (from * turn).normalized(), true};
+        return last.to;
+    }
     void positionChanged();
     void markSubtreeDirty();
     void refreshWorldPose() const;

@@ -179,41 +179,55 @@ void PhysicsWorld::refreshBoxes() {
 
 namespace {
 
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Component by component, so the values stay in registers.
 bool sameBits(const Vec3& a, const Vec3& b) {
-    std::uint32_t u[3];
-    std::uint32_t v[3];
-    std::memcpy(u, &a, sizeof u);
-    std::memcpy(v, &b, sizeof v);
-    return ((u[0] ^ v[0]) | (u[1] ^ v[1]) | (u[2] ^ v[2])) == 0;
+    return ((bitsOf(a.x) ^ bitsOf(b.x)) | (bitsOf(a.y) ^ bitsOf(b.y)) | (bitsOf(a.z) ^ bitsOf(b.z))) == 0;
 }
 
 }  // namespace
 
+bool PhysicsWorld::sameShape(const ColliderSlot& slot) const {
+    const Collider& collider = *slot.collider;
+    if (!slot.derived || slot.bodyCache.epoch != bodyEpoch_ || slot.trigger != collider.isTrigger) return false;
+    if (slot.plainBox != nullptr) return sameBits(slot.centre, slot.plainBox->centre) && sameBits(slot.size, slot.plainBox->size);
+    return sameBits(slot.centre, collider.localCentre()) && sameBits(slot.size, collider.localSize());
+}
+
+// Most slots either stand as they were or are coins that only turned: those
+// two are settled here, the rest out of line, so the walk stays short.
 void PhysicsWorld::refreshSlot(std::uint32_t index) {
     ColliderSlot& slot = slots_[index];
-    const Collider& collider = *slot.collider;
-    const Vec3& centre = slot.plainBox != nullptr ? slot.plainBox->centre : collider.localCentre();
-    const Vec3& size = slot.plainBox != nullptr ? slot.plainBox->size : collider.localSize();
     const Transform& transform = slot.object->transform();
-    // Shape, trigger flag and body as last derived.
-    const auto sameShape = [&] {
-        return slot.derived && slot.bodyCache.epoch == bodyEpoch_ && slot.trigger == collider.isTrigger &&
-               sameBits(slot.centre, centre) && sameBits(slot.size, size);
-    };
-    if (slot.poseChanges == transform.poseChanges() && sameShape()) {
-        slot.body = slot.bodyCache.body;
-        return;
+    const bool moved = slot.poseChanges != transform.poseChanges();
+    if ((!moved || records_[index].loose) && sameShape(slot)) {
+        if (!moved) {
+            slot.body = slot.bodyCache.body;
+            return;
+        }
+        if (turnedInPlace(index, transform.worldPose())) {
+            slot.poseChanges = transform.poseChanges();
+            return;
+        }
     }
-    const Pose& pose = transform.worldPose();
-    if (records_[index].loose && sameShape() && turnedInPlace(index, pose)) {
-        slot.poseChanges = transform.poseChanges();
-        return;
-    }
+    rederiveSlot(index, transform.worldPose());
+}
+
+void PhysicsWorld::rederiveSlot(std::uint32_t index, const Pose& pose) {
+    ColliderSlot& slot = slots_[index];
+    const Collider& collider = *slot.collider;
+    const Vec3 centre = slot.plainBox != nullptr ? slot.plainBox->centre : collider.localCentre();
+    const Vec3 size = slot.plainBox != nullptr ? slot.plainBox->size : collider.localSize();
     const BodyCache& cache = slot.bodyCache;
     slot.body = cache.epoch == bodyEpoch_ ? cache.body : resolveBody(index);
     slot.derived = true;
     slot.trigger = collider.isTrigger;
-    slot.poseChanges = transform.poseChanges();
+    slot.poseChanges = slot.object->transform().poseChanges();
     slot.centre = centre;
     slot.size = size;
     if (refreshLoosely(index, pose)) return;

@@ -153,6 +153,9 @@ private:
     void moveBodies(float seconds);
     void refreshBoxes();
     void refreshSlot(std::uint32_t index);
+    // The collider's shape, trigger flag and body are as last derived.
+    bool sameShape(const ColliderSlot& slot) const;
+    [[gnu::noinline]] void rederiveSlot(std::uint32_t index, const Pose& pose);
     bool refreshLoosely(std::uint32_t index, const Pose& pose);
     bool turnedInPlace(std::uint32_t index, const Pose& pose);
     // The exact record of a loosely filed collider, as its box stood at the last step.

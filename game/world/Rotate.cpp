@@ -4,6 +4,13 @@
 
 namespace motolane {
 
-void Rotate::update() { transform().rotate({0.0f, 0.0f, degreesPerFrame}, Space::Self); }
+namespace {
+
+// The same turn as rotate({0, 0, degreesPerFrame}) makes, to the bit.
+const Quat spin = Quat::fromEuler({0.0f, 0.0f, Rotate::degreesPerFrame});
+
+}  // namespace
+
+void Rotate::update() { transform().turnInPlace(spin); }
 
 }  // namespace motolane
