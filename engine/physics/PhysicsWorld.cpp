@@ -195,7 +195,8 @@ bool sameBits(const Vec3& a, const Vec3& b) {
 bool PhysicsWorld::sameShape(const ColliderSlot& slot) const {
     const Collider& collider = *slot.collider;
     if (!slot.derived || slot.bodyCache.epoch != bodyEpoch_ || slot.trigger != collider.isTrigger) return false;
-    if (slot.plainBox != nullptr) return sameBits(slot.centre, slot.plainBox->centre) && sameBits(slot.size, slot.plainBox->size);
+    if (slot.plainBox != nullptr)
+        return sameBits(slot.centre, slot.plainBox->centre) && sameBits(slot.size, slot.plainBox->size);
     return sameBits(slot.centre, collider.localCentre()) && sameBits(slot.size, collider.localSize());
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -43,6 +45,35 @@ TEST(RotateTest, DoesNotTurnWhileItsObjectIsInactive) {
     spinner.setActive(false);
     for (int i = 0; i < 10; ++i) runtime.tick(0.02);
     EXPECT_NEAR(spinner.transform().localEulerAngles().z, 359.0f, 1e-3f);
+}
+
+// Spinners of a row share their turns: the rotations must stay, to the bit,
+// what turning each by rotate() frame after frame gives, also when rows that
+// stand at different turns take turns.
+TEST(RotateTest, TurnsToTheBitAsRotatingByTheSameAnglesEveryFrameDoes) {
+    Runtime runtime;
+    std::vector<GameObject*> spinners;
+    std::vector<GameObject*> references;
+    for (float tilt : {-90.0f, -90.0f, 15.0f, -90.0f}) {
+        for (std::vector<GameObject*>* row : {&spinners, &references}) {
+            GameObject& object = runtime.createObject("spinner");
+            object.transform().setLocalEulerAngles({tilt, 0.0f, 0.0f});
+            row->push_back(&object);
+        }
+        spinners.back()->addComponent<Rotate>();
+    }
+    for (int i = 0; i < 400; ++i) {
+        runtime.tick(0.02);
+        if (i == 150) runtime.createObject("late spinner").addComponent<Rotate>();
+        for (GameObject* reference : references) {
+            reference->transform().rotate({0.0f, 0.0f, Rotate::degreesPerFrame}, Space::Self);
+        }
+    }
+    for (std::size_t i = 0; i < spinners.size(); ++i) {
+        const Quat turned = spinners[i]->transform().localRotation();
+        const Quat expected = references[i]->transform().localRotation();
+        EXPECT_EQ(std::memcmp(&turned, &expected, sizeof turned), 0) << i;
+    }
 }
 
 class DestroyerTest : public ::testing::Test {
