@@ -151,6 +151,63 @@ void PhysicsWorld::moveBodies(float seconds) {
     }
 }
 
+namespace {
+
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Component by component, so the values stay in registers.
+bool sameBits(const Vec3& a, const Vec3& b) {
+    return ((bitsOf(a.x) ^ bitsOf(b.x)) | (bitsOf(a.y) ^ bitsOf(b.y)) | (bitsOf(a.z) ^ bitsOf(b.z))) == 0;
+}
+
+}  // namespace
+
+bool PhysicsWorld::sameShape(const ColliderSlot& slot) const {
+    const Collider& collider = *slot.collider;
+    if (!slot.derived || slot.bodyCache.epoch != bodyEpoch_ || slot.trigger != collider.isTrigger) return false;
+    if (slot.plainBox != nullptr)
+        return sameBits(slot.centre, slot.plainBox->centre) && sameBits(slot.size, slot.plainBox->size);
+    return sameBits(slot.centre, collider.localCentre()) && sameBits(slot.size, collider.localSize());
+}
+
+// The common case of a spinning coin: all that changed is its turn, which
+// leaves its loose bounds as they are.
+bool PhysicsWorld::turnedInPlace(std::uint32_t index, const Pose& pose) {
+    const ColliderSlot& slot = slots_[index];
+    LooseBox& loose = loose_[index];
+    if (slot.body != nullptr || !sameBits(loose.pose.position, pose.position) ||
+        !sameBits(loose.pose.lossyScale, pose.lossyScale) || OrientedBox::isUnturned(pose.rotation) ||
+        slot.collider->layer != PhysicsLayers::ignoreRaycast) {
+        return false;
+    }
+    loose.pose.rotation = pose.rotation;
+    loose.valid = false;
+    return true;
+}
+
+// Most slots either stand as they were or are coins that only turned: those
+// two are settled here, the rest out of line, so the walk stays short.
+void PhysicsWorld::refreshSlot(std::uint32_t index) {
+    ColliderSlot& slot = slots_[index];
+    const Transform& transform = slot.object->transform();
+    const bool moved = slot.poseChanges != transform.poseChanges();
+    if ((!moved || records_[index].loose) && sameShape(slot)) {
+        if (!moved) {
+            slot.body = slot.bodyCache.body;
+            return;
+        }
+        if (turnedInPlace(index, transform.worldPose())) {
+            slot.poseChanges = transform.poseChanges();
+            return;
+        }
+    }
+    rederiveSlot(index, transform.worldPose());
+}
+
 void PhysicsWorld::refreshBoxes() {
     // Slot order is roughly the order the objects were made in, and so the
     // order of their memory: the walk over the scene's objects stays cheap.
@@ -175,48 +232,6 @@ void PhysicsWorld::refreshBoxes() {
     for (std::size_t list = 0; list < SweepAndPrune::ListCount; ++list) {
         if (listTouched(list)) sweep_.lists()[list].sort();
     }
-}
-
-namespace {
-
-std::uint32_t bitsOf(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-// Component by component, so the values stay in registers.
-bool sameBits(const Vec3& a, const Vec3& b) {
-    return ((bitsOf(a.x) ^ bitsOf(b.x)) | (bitsOf(a.y) ^ bitsOf(b.y)) | (bitsOf(a.z) ^ bitsOf(b.z))) == 0;
-}
-
-}  // namespace
-
-bool PhysicsWorld::sameShape(const ColliderSlot& slot) const {
-    const Collider& collider = *slot.collider;
-    if (!slot.derived || slot.bodyCache.epoch != bodyEpoch_ || slot.trigger != collider.isTrigger) return false;
-    if (slot.plainBox != nullptr)
-        return sameBits(slot.centre, slot.plainBox->centre) && sameBits(slot.size, slot.plainBox->size);
-    return sameBits(slot.centre, collider.localCentre()) && sameBits(slot.size, collider.localSize());
-}
-
-// Most slots either stand as they were or are coins that only turned: those
-// two are settled here, the rest out of line, so the walk stays short.
-void PhysicsWorld::refreshSlot(std::uint32_t index) {
-    ColliderSlot& slot = slots_[index];
-    const Transform& transform = slot.object->transform();
-    const bool moved = slot.poseChanges != transform.poseChanges();
-    if ((!moved || records_[index].loose) && sameShape(slot)) {
-        if (!moved) {
-            slot.body = slot.bodyCache.body;
-            return;
-        }
-        if (turnedInPlace(index, transform.worldPose())) {
-            slot.poseChanges = transform.poseChanges();
-            return;
-        }
-    }
-    rederiveSlot(index, transform.worldPose());
 }
 
 void PhysicsWorld::rederiveSlot(std::uint32_t index, const Pose& pose) {
@@ -282,21 +297,6 @@ bool PhysicsWorld::refreshLoosely(std::uint32_t index, const Pose& pose) {
     if (old.serial != 0) touch(old);
     old = record;
     touch(old);
-    return true;
-}
-
-// The common case of a spinning coin: all that changed is its turn, which
-// leaves its loose bounds as they are.
-bool PhysicsWorld::turnedInPlace(std::uint32_t index, const Pose& pose) {
-    const ColliderSlot& slot = slots_[index];
-    LooseBox& loose = loose_[index];
-    if (slot.body != nullptr || !sameBits(loose.pose.position, pose.position) ||
-        !sameBits(loose.pose.lossyScale, pose.lossyScale) || OrientedBox::isUnturned(pose.rotation) ||
-        slot.collider->layer != PhysicsLayers::ignoreRaycast) {
-        return false;
-    }
-    loose.pose.rotation = pose.rotation;
-    loose.valid = false;
     return true;
 }
 

@@ -152,12 +152,12 @@ private:
     void bodiesChanged();
     void moveBodies(float seconds);
     void refreshBoxes();
-    void refreshSlot(std::uint32_t index);
+    [[gnu::always_inline]] inline void refreshSlot(std::uint32_t index);
     // The collider's shape, trigger flag and body are as last derived.
-    bool sameShape(const ColliderSlot& slot) const;
+    [[gnu::always_inline]] inline bool sameShape(const ColliderSlot& slot) const;
     [[gnu::noinline]] void rederiveSlot(std::uint32_t index, const Pose& pose);
     bool refreshLoosely(std::uint32_t index, const Pose& pose);
-    bool turnedInPlace(std::uint32_t index, const Pose& pose);
+    [[gnu::always_inline]] inline bool turnedInPlace(std::uint32_t index, const Pose& pose);
     // The exact record of a loosely filed collider, as its box stood at the last step.
     const BroadPhaseEntry& exactRecord(std::uint32_t index);
     static BroadPhaseEntry recordOf(const OrientedBox& box, std::uint32_t index, std::uint32_t bodyKey,
