@@ -13,16 +13,17 @@ namespace motolane {
 // one may be given back on another thread than the one that took it. Under
 // the address sanitizer every block goes to the heap, so that a use after
 // free is still caught.
-class BlockPool {
-public:
-    static constexpr std::size_t largest = 1024;
+namespace BlockPool {
 
-    static void* take(std::size_t size);
-    static void give(void* block, std::size_t size) noexcept;
-    // Blocks kept on this thread for reuse, and whether blocks are kept at all
-    // (not under the address sanitizer), for tests.
-    static std::size_t kept();
-    static bool keeps();
-};
+inline constexpr std::size_t largest = 1024;
+
+void* take(std::size_t size);
+void give(void* block, std::size_t size) noexcept;
+// Blocks kept on this thread for reuse, and whether blocks are kept at all
+// (not under the address sanitizer), for tests.
+std::size_t kept();
+bool keeps();
+
+}  // namespace BlockPool
 
 }  // namespace motolane
