@@ -1,6 +1,6 @@
 #include "app/AdsSummary.h"
 
-#include "engine/ads/HouseDisplayAdService.h"
+#include "engine/ads/HouseAdScreen.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceServices.h"
 #include "game/ads/AdsManager.h"
@@ -41,7 +41,7 @@ nlohmann::json screenOf(const HouseAdScreen& screen) {
 
 }  // namespace
 
-nlohmann::json AdsSummary::of(Runtime& runtime) {
+nlohmann::json AdsSummary::of(Runtime& runtime, const HouseAdScreen& screen) {
     nlohmann::json out = nlohmann::json::object();
     const AdsManager* manager = nullptr;
     if (runtime.services().session() != nullptr) {
@@ -54,9 +54,7 @@ nlohmann::json AdsSummary::of(Runtime& runtime) {
     out["connected"] = runtime.services().device().internetReachable();
     out["displayAdsFlag"] = manager != nullptr && manager->displayAdsFlag;
     out["videoAdsFlag"] = manager != nullptr && manager->videoAdsFlag;
-    if (const auto* house = dynamic_cast<const HouseDisplayAdService*>(&runtime.services().displayAds())) {
-        out.update(screenOf(house->screen()));
-    }
+    out.update(screenOf(screen));
     return out;
 }
 

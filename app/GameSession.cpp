@@ -72,9 +72,14 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<PreferenceSt
         logPath_ = *options.logPath;
     }
     // A store given by the caller (tests) keeps its records in memory too.
-    records_ = prefs ? std::make_unique<MemoryRecordStore>(prefs.get()) : nullptr;
-    prefs_ = prefs ? std::move(prefs) : PlatformStorage::openPreferences(options, log_);
-    if (!records_) records_ = PlatformStorage::openRecords(*prefs_, log_);
+    if (prefs) {
+        records_ = std::make_unique<MemoryRecordStore>(prefs.get());
+        prefs_ = std::move(prefs);
+    } else {
+        PlatformStorage::Stores stores = PlatformStorage::open(options, log_);
+        prefs_ = std::move(stores.prefs);
+        records_ = std::move(stores.records);
+    }
     // The preferences' and the records' own notices, read as they are now.
     state_->storage.live = [this] {
         std::string notice = prefs_->storageNotice();

@@ -12,7 +12,9 @@
 
 namespace motolane {
 
-std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions& options, Log log) {
+namespace {
+
+std::unique_ptr<SqlitePreferenceStore> openPreferences(const RunOptions& options, Log log) {
     auto prefs =
         std::make_unique<SqlitePreferenceStore>(options.prefsPath.value_or(SqlitePreferenceStore::defaultPath()), log);
     // The log may be a file the player never reads: losing progress is said here too.
@@ -26,13 +28,20 @@ std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptio
     return prefs;
 }
 
-std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs, Log log) {
-    auto* file = dynamic_cast<SqlitePreferenceStore*>(&prefs);
-    if (file != nullptr && file->waitingForFile()) return std::make_unique<RecordsAwaitingFile>(*file, log);
-    if (file == nullptr || !file->persistent()) return std::make_unique<MemoryRecordStore>(&prefs);
-    auto records = std::make_unique<SqliteRecordStore>(file->path(), &prefs, log);
+std::unique_ptr<RecordStore> openRecords(SqlitePreferenceStore& file, Log log) {
+    if (file.waitingForFile()) return std::make_unique<RecordsAwaitingFile>(file, log);
+    if (!file.persistent()) return std::make_unique<MemoryRecordStore>(&file);
+    auto records = std::make_unique<SqliteRecordStore>(file.path(), &file, log);
     if (!records->notice().empty()) std::cerr << "motolane: " << records->notice() << '\n';
     return records;
+}
+
+}  // namespace
+
+PlatformStorage::Stores PlatformStorage::open(const RunOptions& options, Log log) {
+    std::unique_ptr<SqlitePreferenceStore> file = openPreferences(options, log);
+    std::unique_ptr<RecordStore> records = openRecords(*file, log);
+    return {std::move(file), std::move(records)};
 }
 
 std::optional<std::filesystem::path> PlatformStorage::replaysFolder(const RunOptions& options) {

@@ -17,11 +17,14 @@ namespace motolane {
 // SQLite file and a log file on the desktop, the page's storage in the
 // browser. Each build links the one implementation of its platform.
 namespace PlatformStorage {
-// Problems with the store are said in `log`.
-std::unique_ptr<PreferenceStore> openPreferences(const RunOptions& options, Log log);
-// The records beside the preferences: in the same file or page storage;
-// in memory when the preferences have no file.
-std::unique_ptr<RecordStore> openRecords(PreferenceStore& prefs, Log log);
+// The player's progress and the records beside it, in the same file or page
+// storage; the records are in memory when the preferences have no file.
+struct Stores {
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<RecordStore> records;  // uses prefs: goes before it
+};
+// Problems with the stores are said in `log`.
+Stores open(const RunOptions& options, Log log);
 // Where the window game keeps its replays (beside the preferences); none
 // where they live elsewhere (the page's storage).
 std::optional<std::filesystem::path> replaysFolder(const RunOptions& options);

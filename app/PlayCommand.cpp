@@ -133,7 +133,7 @@ int PlayCommand::run(const RunOptions& options) {
             return 2;
         }
     }
-    if (options.json && exitCode == 0 && !fixedRun) std::cout << RunSummary::of(runtime, &steps).dump() << std::endl;
+    if (options.json && exitCode == 0 && !fixedRun) std::cout << RunSummary::of(session, &steps).dump() << std::endl;
     if (!unsaved) unsaved = session.prefs().saveBeforeExit();
     if (!unsaved->empty()) std::cerr << "motolane: " << *unsaved << '\n';
     if (auto problem = session.logWriteProblem()) {

@@ -86,7 +86,7 @@ std::optional<Vec3> ReplayRide::bikePosition() {
     return std::nullopt;
 }
 
-nlohmann::json ReplayRide::summary() { return RunSummary::of(session_->runtime(), &steps_); }
+nlohmann::json ReplayRide::summary() { return RunSummary::of(*session_, &steps_); }
 
 nlohmann::json ReplayRide::rideToEnd(const Replay& replay) {
     ReplayRide ride(replay);

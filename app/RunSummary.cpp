@@ -5,9 +5,11 @@
 #include <map>
 
 #include "app/AdsSummary.h"
+#include "app/GameSession.h"
 #include "app/LaneSummary.h"
 #include "app/LateralSteps.h"
 #include "engine/ads/HouseAdOverlay.h"
+#include "engine/ads/HouseAds.h"
 #include "engine/core/Runtime.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -132,7 +134,11 @@ nlohmann::json trafficOf(Runtime& runtime, const LateralSteps* steps) {
 
 }  // namespace
 
-nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
+nlohmann::json RunSummary::of(GameSession& session, const LateralSteps* steps) {
+    return of(session.runtime(), session.ads().screen(), steps);
+}
+
+nlohmann::json RunSummary::of(Runtime& runtime, const HouseAdScreen& houseAds, const LateralSteps* steps) {
     nlohmann::json summary;
     summary["frames"] = runtime.frameCount();
     summary["gameSeconds"] = runtime.preciseTime();
@@ -162,7 +168,7 @@ nlohmann::json RunSummary::of(Runtime& runtime, const LateralSteps* steps) {
     summary["objects"] = byTag;
     summary["traffic"] = trafficOf(runtime, steps);
     summary["lanes"] = LaneSummary::of(runtime);
-    summary["ads"] = AdsSummary::of(runtime);
+    summary["ads"] = AdsSummary::of(runtime, houseAds);
     // Only a daily ride says so, so every other ride's summary stays as it was.
     if (const auto& daily = gameState(runtime).records.daily) {
         summary["daily"] = {{"date", daily->date.text()},  {"seed", daily->seed}, {"mode", daily->mode},

@@ -93,7 +93,7 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
         if (stop(session.logWriteProblem())) return {};
         if (every != nullptr && everyFrames > 0 && (i + 1) % everyFrames == 0 && i + 1 < frames) {
             // Out at once, so whatever watches the ride can follow it.
-            *every << RunSummary::text(RunSummary::of(runtime, &steps)) << '\n' << std::flush;
+            *every << RunSummary::text(RunSummary::of(session, &steps)) << '\n' << std::flush;
         }
     }
     if (stop(session.logWriteProblem())) return {};
@@ -102,7 +102,7 @@ nlohmann::json SimCommand::ride(const RunOptions& options, InputScript script, s
     }
     if (options.recordPath && stop(recording->write(*options.recordPath))) return {};
     if (recorded != nullptr) *recorded = recording->replay();
-    nlohmann::json summary = RunSummary::of(runtime, &steps);
+    nlohmann::json summary = RunSummary::of(session, &steps);
     if (LeaderboardService* board = session.leaderboard()) {
         summary["leaderboard"] = LeaderboardSummary::afterRide(*board, session.state().records.submittedToLeaderboard);
     }

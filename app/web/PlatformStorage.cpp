@@ -26,15 +26,17 @@ EM_JS(int, pageServedByLeaderboard, (), { return Module["leaderboard"] === true 
 // The page's localStorage (memory, said once, where the page has none). The
 // same program under node is the headless command line: its runs start from
 // nothing, as tests and benchmarks want. A file path means nothing here.
-std::unique_ptr<PreferenceStore> PlatformStorage::openPreferences(const RunOptions&, Log log) {
-    if (onPage() == 0) return std::make_unique<MemoryPreferenceStore>();
-    return std::make_unique<WebPreferenceStore>(log);
-}
-
-// Beside the preferences in the page's storage; a run under node starts from nothing.
-std::unique_ptr<RecordStore> PlatformStorage::openRecords(PreferenceStore& prefs, Log log) {
-    if (onPage() == 0) return std::make_unique<MemoryRecordStore>(&prefs);
-    return std::make_unique<WebRecordStore>(&prefs, log);
+// The records go beside the preferences in the page's storage.
+PlatformStorage::Stores PlatformStorage::open(const RunOptions&, Log log) {
+    Stores stores;
+    if (onPage() == 0) {
+        stores.prefs = std::make_unique<MemoryPreferenceStore>();
+        stores.records = std::make_unique<MemoryRecordStore>(stores.prefs.get());
+    } else {
+        stores.prefs = std::make_unique<WebPreferenceStore>(log);
+        stores.records = std::make_unique<WebRecordStore>(stores.prefs.get(), log);
+    }
+    return stores;
 }
 
 // Several lines a frame would drown the browser's console and slow the page.

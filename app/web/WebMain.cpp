@@ -202,7 +202,7 @@ extern "C" {
 // The live game's state, as `motolane sim` prints it.
 EMSCRIPTEN_KEEPALIVE const char* motolane_summary() {
     if (!theGame()) return give("{}");
-    return give(RunSummary::text(RunSummary::of(theGame()->runtime())));
+    return give(RunSummary::text(RunSummary::of(*theGame())));
 }
 
 // A headless ride with `motolane sim`'s flags (for example

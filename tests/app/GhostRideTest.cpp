@@ -75,7 +75,7 @@ WatchedRide ride(const std::string& arguments, const std::string& script, bool w
         out.gaps.push_back(rider != nullptr ? rider->gap() : 0.0f);
         out.timeScales.push_back(session.runtime().timeScale());
     }
-    out.summary = RunSummary::of(session.runtime());
+    out.summary = RunSummary::of(session);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "app/GameSession.h"
 #include "app/PlatformStorage.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/race/PreferenceKeys.h"
@@ -211,12 +212,15 @@ TEST_F(RecordStorage, AKeepThatFailsHalfWayLeavesNothingAndPaysTheCoinsAnyway) {
 }
 
 TEST_F(RecordStorage, ThePlatformOpensTheRecordsInThePreferenceFile) {
-    SqlitePreferenceStore prefs(path, log);
-    std::unique_ptr<RecordStore> records = PlatformStorage::openRecords(prefs, log);
-    records->keep(ride(12), 12);
+    RunOptions options;
+    options.command = RunOptions::Command::Sim;
+    options.prefsPath = path;
+    PlatformStorage::Stores stores = PlatformStorage::open(options, log);
+    stores.records->keep(ride(12), 12);
     EXPECT_EQ(query(path, "SELECT score FROM records_rides"), "12\n");
-    MemoryPreferenceStore memory;
-    EXPECT_NE(dynamic_cast<MemoryRecordStore*>(PlatformStorage::openRecords(memory, log).get()), nullptr);
+    // A store the caller gives has no file: the records stay in memory beside it.
+    GameSession session(options, std::make_unique<MemoryPreferenceStore>());
+    EXPECT_NE(dynamic_cast<MemoryRecordStore*>(&session.records()), nullptr);
 }
 
 }  // namespace motolane::testing

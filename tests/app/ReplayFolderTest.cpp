@@ -99,7 +99,7 @@ TEST(RecordsWiring, AFinishedRideKeepsItsReplayThatRidesAgainToItsEnd) {
     const Replay& replay = std::get<Replay>(kept);
     EXPECT_EQ(replay.frames, static_cast<std::uint64_t>(frames));
     ASSERT_TRUE(folder.best("timetrial", "city"));
-    const nlohmann::json summary = RunSummary::of(session.runtime());
+    const nlohmann::json summary = RunSummary::of(session);
     EXPECT_EQ(summary["race"]["ended"], ReplayRide::rideToEnd(replay)["race"]["ended"]);
     EXPECT_EQ(summary["race"]["score"], ReplayRide::rideToEnd(replay)["race"]["score"]);
 }

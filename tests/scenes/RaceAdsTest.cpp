@@ -199,7 +199,7 @@ TEST(RaceAds, WithAdsOffASeededRideIsTheSameAsWithThemOn) {
         Launch game(adsOn);
         game.ride("single");
         game.runFor(30.0);
-        nlohmann::json summary = RunSummary::of(*game.runtime);
+        nlohmann::json summary = RunSummary::of(*game.runtime, game.ads.screen());
         EXPECT_EQ(summary["ads"]["banners"].empty(), !adsOn);
         summary.erase("ads");
         summary["prefs"].erase("ads");
