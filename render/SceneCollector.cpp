@@ -130,7 +130,7 @@ const std::string& SceneCollector::batchFor(const std::string& kind, bool far) {
 
 void SceneCollector::addRenderer(const Renderer& renderer, const Frustum& frustum, const CameraView& camera,
                                  float fogEnd, SceneDrawList& out) {
-    if (renderer.mesh == "raindrops") {
+    if (renderer.drawMode == DrawMode::Rain) {
         out.rain = true;
         return;
     }
@@ -144,7 +144,7 @@ void SceneCollector::addRenderer(const Renderer& renderer, const Frustum& frustu
         return;
     }
     ++out.drawn;
-    if (renderer.mesh == "sprite") {
+    if (renderer.drawMode == DrawMode::Halo) {
         addHalo(world, renderer.colour, 1.6f, out);
         return;
     }

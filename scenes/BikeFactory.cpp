@@ -290,6 +290,7 @@ void crashSparks(GameObject& bike) {
     for (int i = 0; i < sparkCount; ++i) {
         auto& spark = bike.addComponent<Renderer>();
         spark.mesh = "sprite";
+        spark.drawMode = DrawMode::Halo;
         spark.colour = i % 3 == 0 ? Colour{1.0f, 0.95f, 0.6f, 1.0f} : Colour{1.0f, 0.55f, 0.12f, 1.0f};
         spark.localBounds = {{0.0f, 0.3f, 0.0f}, {0.4f, 0.4f, 0.4f}};
         spark.setEnabled(false);

@@ -97,9 +97,11 @@ void city(GameObject& root, bool wet) {
         PropFactory::prop(root, "building", "building", {roadsideOffset(side, width * 0.5f + 4.0f), 0.0f, z},
                           {width, height, 40.0f}, c);
     });
-    if (wet)
-        PropFactory::prop(root, "rain", "raindrops", {RaceTuning::roadCentreX, 0.0f, 0.0f}, {80.0f, 40.0f, 80.0f},
-                          {0.7f, 0.75f, 0.85f, 0.6f});
+    if (wet) {
+        GameObject& rain = PropFactory::prop(root, "rain", "raindrops", {RaceTuning::roadCentreX, 0.0f, 0.0f},
+                                             {80.0f, 40.0f, 80.0f}, {0.7f, 0.75f, 0.85f, 0.6f});
+        rain.getComponent<Renderer>()->drawMode = DrawMode::Rain;
+    }
 }
 
 void desert(GameObject& root) {

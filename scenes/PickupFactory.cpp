@@ -80,6 +80,7 @@ GameObject& coinGroup(Runtime& runtime, int coins, float spacing, float sway) {
         // The flash it leaves when taken, hidden until then.
         auto& flash = coin.addComponent<Renderer>();
         flash.mesh = "sprite";
+        flash.drawMode = DrawMode::Halo;
         flash.colour = {1.0f, 0.85f, 0.3f, 1.0f};
         flash.localBounds = {{}, {1.5f, 1.5f, 1.5f}};
         flash.setEnabled(false);

@@ -146,7 +146,9 @@ void sensors(GameObject& vehicle, const Kind& kind) {
 
 Sprite& lampFace(GameObject& lamp, Vec3 offset) {
     auto& sprite = lamp.addComponent<Sprite>();
+    // Drawn as the lamp's mesh, which brings its own halo, not as a bare glow.
     sprite.mesh = "lamp";
+    sprite.drawMode = DrawMode::Mesh;
     // Large and bright enough to read at the far end of the horn's ray.
     sprite.colour = {1.0f, 0.68f, 0.08f, 1.0f};
     sprite.localBounds = {offset, {1.3f, 1.15f, 1.15f}};

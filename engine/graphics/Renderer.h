@@ -21,6 +21,17 @@ enum class Finish : std::uint8_t {
     RimLit,
 };
 
+// How the renderer draws a renderer. The scene builder says it; the mesh's
+// name is only what a mesh is called.
+enum class DrawMode : std::uint8_t {
+    // Its mesh, inside its bounds.
+    Mesh,
+    // A glow of its colour where it stands (a spark, a lamp's sprite, a flash).
+    Halo,
+    // Not drawn itself: while it is shown, it rains over the whole view.
+    Rain,
+};
+
 // Something drawn in the world: a mesh with a colour inside local bounds. The
 // visibility system tests its world bounds against the cameras every frame
 // when its object listens for becameInvisible; disabling it hides it, which
@@ -33,6 +44,7 @@ public:
     Colour colour = Colour::white();
     // Renderers of one mesh kind share one finish: they are drawn in one batch.
     Finish finish = Finish::Standard;
+    DrawMode drawMode = DrawMode::Mesh;
     // Below 1 it is drawn see-through, after everything solid (a ghost).
     float opacity = 1.0f;
 

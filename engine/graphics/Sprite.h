@@ -10,7 +10,10 @@ namespace motolane {
 // (setEnabled(false) hides it); as a renderer it takes part in visibility.
 class Sprite : public Renderer {
 public:
-    Sprite() { mesh = "sprite"; }
+    Sprite() {
+        mesh = "sprite";
+        drawMode = DrawMode::Halo;
+    }
     explicit Sprite(std::string name) : Sprite() { sprite = std::move(name); }
 
     std::string sprite;

@@ -71,7 +71,7 @@ void PickupEffects::collectCoin(GameObject& coin) {
     looks_.clear();
     coin.getComponentsInChildren(looks_, true);
     for (Renderer* look : looks_) look->setEnabled(false);
-    if (auto* flash = coin.getComponent<Renderer>(); flash != nullptr && flash->mesh == "sprite") {
+    if (auto* flash = coin.getComponent<Renderer>(); flash != nullptr && flash->drawMode == DrawMode::Halo) {
         flash->setEnabled(true);
         flashes_.push_back({handleTo(*flash), runtime().time()});
     }

@@ -131,7 +131,7 @@ TEST_F(SceneCollectorTest, VehiclesCastShadowsAndLampsAndSpritesGlow) {
 }
 
 TEST_F(SceneCollectorTest, RaindropsTurnOnTheRainInsteadOfBeingAMesh) {
-    thing("raindrops", {0, 0, 0});
+    thing("raindrops", {0, 0, 0}).drawMode = DrawMode::Rain;
     const SceneDrawList list = collect();
     EXPECT_TRUE(list.rain);
     EXPECT_EQ(list.instanceCount("raindrops"), 0u);
