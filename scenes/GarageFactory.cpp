@@ -11,6 +11,7 @@
 #include "game/frontend/BlinkingArrows.h"
 #include "game/frontend/MainCameraSwipe.h"
 #include "game/frontend/mainmenu.h"
+#include "game/state/SceneNames.h"
 #include "scenes/BikeFactory.h"
 #include "scenes/PropFactory.h"
 #include "scenes/WidgetFactory.h"
@@ -62,7 +63,7 @@ void bikePage(WidgetFactory& w, GameObject& panel, mainmenu& menu, int index);
 }  // namespace GarageFactory
 
 GameObject& GarageFactory::stage(Runtime& runtime, mainmenu& menu) {
-    GameObject& pivot = runtime.createObject("Camera Rotation Point");
+    GameObject& pivot = runtime.createObject(ObjectName::cameraRotationPoint);
     GameObject& camera = runtime.createObject("Menu Camera", &pivot);
     camera.transform().setLocalPosition(cameraOffset);
     camera.transform().setLocalEulerAngles({cameraPitch, 0.0f, 0.0f});

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane {
 
@@ -15,11 +16,11 @@ struct Word {
 };
 
 constexpr std::array<Word, 5> kModes{{
-    {"oneway", "single", "ONE WAY"},
-    {"twoway", "twoway", "TWO WAY"},
-    {"timetrial", "timetrail100", "TIME TRIAL"},
-    {"freeride", "timetrail", "FREE RIDE"},
-    {"police", "policemode", "POLICE"},
+    {"oneway", ButtonName::single, "ONE WAY"},
+    {"twoway", ButtonName::twoway, "TWO WAY"},
+    {"timetrial", ButtonName::timetrail100, "TIME TRIAL"},
+    {"freeride", ButtonName::timetrail, "FREE RIDE"},
+    {"police", ButtonName::policemode, "POLICE"},
 }};
 constexpr std::array<Word, 5> kLocations{{
     {"city", "grass", "CITY"},
