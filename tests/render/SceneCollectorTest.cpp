@@ -6,6 +6,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "render/SceneCollector.h"
+#include "scenes/EnvironmentFactory.h"
 
 using namespace motolane;
 
@@ -135,6 +136,18 @@ TEST_F(SceneCollectorTest, RaindropsTurnOnTheRainInsteadOfBeingAMesh) {
     const SceneDrawList list = collect();
     EXPECT_TRUE(list.rain);
     EXPECT_EQ(list.instanceCount("raindrops"), 0u);
+}
+
+// The race's rain location marks its drops as rain; the dry ones do not.
+TEST_F(SceneCollectorTest, OnlyTheRainLocationOfTheRaceMakesItRain) {
+    const std::vector<GameObject*> roots = EnvironmentFactory::build(runtime);
+    ASSERT_EQ(roots.size(), 5u);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        for (GameObject* root : roots) root->setActive(root == roots[i]);
+        const SceneDrawList list = collect();
+        EXPECT_EQ(list.rain, i == 4) << "location " << i;
+        EXPECT_EQ(list.instanceCount("raindrops"), 0u);
+    }
 }
 
 TEST_F(SceneCollectorTest, TakesTheLightsThatAreOnNearestFirst) {
