@@ -10,6 +10,7 @@
 #include "app/ScriptPlayer.h"
 #include "engine/core/GameObject.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/SceneNames.h"
 #include "platform/common/FrameStep.h"
 #include "platform/common/GameClock.h"
 #include "platform/common/KeyboardControls.h"
@@ -163,7 +164,7 @@ Drawn drawnNow(Runtime& runtime, FrameEasing* easing, float share) {
     if (easing != nullptr) easing->begin(runtime, share);
     const auto views = SceneCollector::cameras(runtime, 16.0f / 9.0f, easing);
     Drawn drawn{runtime.frameCount(), {}, {}, share};
-    const GameObject* bike = runtime.findWithTag("Player");
+    const GameObject* bike = runtime.findWithTag(Tag::Player);
     if (views.empty() || bike == nullptr) return drawn;
     SceneDrawList list;
     collector.collect(runtime, views.back(), list);

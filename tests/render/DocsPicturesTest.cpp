@@ -13,6 +13,7 @@
 #include "game/race/GamePlayController.h"
 #include "game/rider/BIKECamera.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/trafficCar.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
@@ -84,7 +85,7 @@ void take(const Scene& scene, const std::filesystem::path& directory) {
 std::function<void(Runtime&, ScriptedInput&, double)> steered(int view, float tilt) {
     return
         [view, tilt, pressed = false, viewed = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
-            if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
+            if (!pressed && played >= 0.3) pressed = input.pressControl(ButtonName::throttle);
             if (!viewed && played >= 0.2) {
                 for (int i = 0; i < view; ++i) raceOf(runtime)->bikeScript->ChangeCamera();
                 viewed = true;

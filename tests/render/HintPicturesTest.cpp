@@ -9,6 +9,7 @@
 #include "game/frontend/SettingKeys.h"
 #include "game/race/GamePlayController.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
 #include "tests/render/MesaDrivers.h"
@@ -29,7 +30,8 @@ TEST(HintPictures, TheRideAtHeavyTrafficWithEveryHint) {
         motolane::testing::HeadlessRace race;
         if (width < 1000) race.prefs.setString(SettingKeys::steering, "touch");
         race.start("single", "grass");
-        GamePlayController* controller = race.runtime.find("GamePlayController")->getComponent<GamePlayController>();
+        GamePlayController* controller =
+            race.runtime.find(ObjectName::GamePlayController)->getComponent<GamePlayController>();
         DesktopOptions options;
         options.controls = controlTable();
         options.samples = 0;

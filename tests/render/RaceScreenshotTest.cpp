@@ -12,6 +12,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Text.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/trafficCar.h"
 #include "platform/desktop/DesktopApp.h"
 #include "render/PngFile.h"
@@ -81,7 +82,7 @@ TEST_F(RaceScreenshotTest, CityDesertAndSnowShowTheRoadTheSpeedAndTheirOwnLook) 
 TEST_F(RaceScreenshotTest, TheSpeedIsDrawnAtTheBottomOfTheHud) {
     const PngFile::Image with = ride("grass");
     const PngFile::Image without = ride("grass", [](Runtime& runtime) {
-        if (GameObject* speed = runtime.findWithTag("spe")) speed->getComponent<Text>()->colour.a = 0.0f;
+        if (GameObject* speed = runtime.findWithTag(Tag::spe)) speed->getComponent<Text>()->colour.a = 0.0f;
     });
     ASSERT_FALSE(with.rgba.empty());
     EXPECT_GT(motolane::testing::changedPixels(with, without, 0.4, 0.85, 0.6, 1.0), 1000u);
@@ -107,7 +108,7 @@ std::function<void(Runtime&)> carAhead(bool honk) {
     auto templates = std::make_shared<std::vector<Template>>(VehicleFactory::build());
     auto placed = std::make_shared<bool>(false);
     return [templates, placed, honk](Runtime& runtime) {
-        GameObject* bike = runtime.findWithTag("Player");
+        GameObject* bike = runtime.findWithTag(Tag::Player);
         if (bike == nullptr) return;
         if (!*placed && runtime.preciseTime() >= 1.0) {
             const Vec3 at = bike->transform().position() + Vec3{0.0f, 0.0f, 70.0f};
@@ -140,7 +141,7 @@ std::function<void(Runtime&)> lamps(bool roadside) {
     auto placed = std::make_shared<bool>(false);
     return [placed, roadside](Runtime& runtime) {
         if (GameObject* headlight = runtime.find("headlight")) headlight->getComponent<Light>()->setEnabled(true);
-        GameObject* bike = runtime.findWithTag("Player");
+        GameObject* bike = runtime.findWithTag(Tag::Player);
         if (!roadside || *placed || bike == nullptr || runtime.preciseTime() < 2.5) return;
         for (float side : {-12.0f, 12.0f}) {
             GameObject& lamp = runtime.createObject("roadside lamp");
@@ -203,7 +204,7 @@ std::function<void(Runtime&)> oncomingHonked(float blockedLane, bool swapped) {
     auto templates = std::make_shared<std::vector<Template>>(VehicleFactory::build());
     auto placed = std::make_shared<bool>(false);
     return [templates, placed, blockedLane, swapped](Runtime& runtime) {
-        GameObject* bike = runtime.findWithTag("Player");
+        GameObject* bike = runtime.findWithTag(Tag::Player);
         if (bike == nullptr) return;
         if (!*placed && runtime.preciseTime() >= 1.0) {
             *placed = true;
@@ -216,8 +217,8 @@ std::function<void(Runtime&)> oncomingHonked(float blockedLane, bool swapped) {
                 .getComponent<trafficCar>()
                 ->StopCar();
             if (swapped) {
-                GameObject* left = honked.findChild("yellowl");
-                honked.findChild("yellowr")->setName("yellowl");
+                GameObject* left = honked.findChild(ObjectName::yellowl);
+                honked.findChild(ObjectName::yellowr)->setName("yellowl");
                 left->setName("yellowr");
             }
         }

@@ -23,6 +23,7 @@
 #include "game/rider/PickupEffects.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/raycasttrest.h"
 #include "game/traffic/trafficCar.h"
 #include "platform/desktop/DesktopApp.h"
@@ -123,7 +124,7 @@ PngFile::Image shoot(const Moment& moment, const std::filesystem::path& director
 Direction vehicleAhead(int which, Vec3 offset, float speed) {
     return [which, offset, speed, pressed = false, done = false](Runtime& runtime, ScriptedInput& input,
                                                                  double played) mutable {
-        if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
+        if (!pressed && played >= 0.3) pressed = input.pressControl(ButtonName::throttle);
         if (done || played < 1.0) return;
         done = true;
         GamePlayController& race = *raceOf(runtime);
@@ -149,8 +150,8 @@ float shownSpeed(Runtime& runtime) { return gameState(runtime).race.speed; }
 // Throttle held from 0.3 s until the shown speed reaches `speed`, then let go.
 Direction speedUpTo(float speed) {
     return [speed, pressed = false, released = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
-        if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
-        if (pressed && !released && shownSpeed(runtime) >= speed) released = input.releaseControl("throttle");
+        if (!pressed && played >= 0.3) pressed = input.pressControl(ButtonName::throttle);
+        if (pressed && !released && shownSpeed(runtime) >= speed) released = input.releaseControl(ButtonName::throttle);
     };
 }
 
@@ -185,8 +186,8 @@ Moment hornResting() {
     m.direct = [ahead = vehicleAhead(1, {0.0f, 0.0f, 70.0f}, -1.0f), honked = false](
                    Runtime& runtime, ScriptedInput& input, double played) mutable {
         ahead(runtime, input, played);
-        if (!honked && played >= 1.1) honked = input.pressControl("horn");
-        if (honked && played >= 1.4) input.releaseControl("horn");
+        if (!honked && played >= 1.1) honked = input.pressControl(ButtonName::horn);
+        if (honked && played >= 1.4) input.releaseControl(ButtonName::horn);
     };
     m.happened = [](Runtime& runtime) { return hornDriver(runtime)->statecheckerBoss; };
     m.after = 0.5;
@@ -207,7 +208,7 @@ Moment pickup(const char* file, int which, std::function<bool(const PickupEffect
     m.file = file;
     m.mode = "timetrail";
     m.direct = [which, pressed = false, done = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
-        if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
+        if (!pressed && played >= 0.3) pressed = input.pressControl(ButtonName::throttle);
         if (done || played < 1.0) return;
         done = true;
         GamePlayController& race = *raceOf(runtime);
@@ -258,7 +259,7 @@ Moment policeAtNight() {
     m.mode = "policemode";
     m.location = "water";
     m.direct = [pressed = false, keyed = false](Runtime& runtime, ScriptedInput& input, double played) mutable {
-        if (!pressed && played >= 0.3) pressed = input.pressControl("throttle");
+        if (!pressed && played >= 0.3) pressed = input.pressControl(ButtonName::throttle);
         if (!keyed && played >= 1.0) {
             input.tapKey(Key::Q);
             input.tapKey(Key::P);

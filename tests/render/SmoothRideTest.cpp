@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/state/SceneNames.h"
 #include "render/SceneCollector.h"
 #include "tests/scenes/RideFixture.h"
 
@@ -14,9 +15,9 @@ class SmoothRideTest : public testing::RideFixture {};
 // At 60 frames a second the rules step 50 times a second; the picture must
 // still move on every frame, the camera and the bike alike.
 TEST_F(SmoothRideTest, EveryFrameDrawsTheCameraAndTheBikeFurtherOn) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
-    ASSERT_TRUE(input->pressControl("throttle"));
+    ASSERT_TRUE(input->pressControl(ButtonName::throttle));
     SceneCollector collector;
     SceneDrawList list;
     float lastCamera = -1e9f;

@@ -65,7 +65,8 @@ protected:
         const auto frames = std::llround(seconds / options.fixedFrameTime);
         long long frame = 0;
         options.beforeFrame = [&](double played) {
-            if (throttle && played >= 0.5 && played < 0.5 + options.fixedFrameTime) input.pressControl("throttle");
+            if (throttle && played >= 0.5 && played < 0.5 + options.fixedFrameTime)
+                input.pressControl(ButtonName::throttle);
             if (++frame == frames && hideBike) {
                 GameObject* bike = runtime.findWithTag(Tag::Player);
                 if (bike != nullptr) bike->getComponent<PaceSource>()->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "game/frontend/SettingKeys.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/RaceLists.h"
+#include "game/state/SceneNames.h"
 #include "scenes/HudLayout.h"
 #include "tests/support/HeadlessRace.h"
 
@@ -45,7 +46,7 @@ struct RideOnScreen {
         race.session.state.race.trafficdensity = 100.0f;
         race.start("single", "grass");
         for (int i = 0; i < 60; ++i) race.runtime.tick(1.0 / 60.0);
-        controller = race.runtime.find("GamePlayController")->getComponent<GamePlayController>();
+        controller = race.runtime.find(ObjectName::GamePlayController)->getComponent<GamePlayController>();
     }
 
     const UIElement& element(const char* name) {

@@ -12,6 +12,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/race/GamePlayController.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/SceneNames.h"
 #include "tests/scenes/MenuFixture.h"
 
 namespace motolane::testing {
@@ -22,7 +23,7 @@ class MenuSceneTest : public MenuFixture {
 protected:
     const GameObject* activeBike() const {
         for (GameObject* o : runtime->objects()) {
-            if (o->compareTag("Player") && o->activeInHierarchy()) return o;
+            if (o->compareTag(Tag::Player) && o->activeInHierarchy()) return o;
         }
         return nullptr;
     }
@@ -259,7 +260,7 @@ TEST_F(MenuSceneTest, WhereverTheBikeChoiceGoesBackToZeroTheGarageShowsBikeZero)
     ASSERT_EQ(scene(), SceneList::race);
     state().menu.BIKEIndex = 5;
     for (GameObject* o : runtime->objects()) {
-        if (auto* race = o->getComponent<GamePlayController>()) race->btnnamemenu("garage");
+        if (auto* race = o->getComponent<GamePlayController>()) race->btnnamemenu(ButtonName::garage);
     }
     runFor(0.3);
     ASSERT_EQ(scene(), SceneList::mainmenu);
@@ -435,7 +436,7 @@ TEST_F(MenuSceneTest, TheCoinTotalIsAlwaysOnScreen) {
 TEST_F(MenuSceneTest, TheGarageStageTurnsByItselfAndByDragging) {
     openMenu();
     tap("garage");
-    GameObject* pivot = runtime->find("Camera Rotation Point");
+    GameObject* pivot = runtime->find(ObjectName::cameraRotationPoint);
     ASSERT_NE(pivot, nullptr);
     const Quat before = pivot->transform().rotation();
     runFor(1.0);

@@ -20,6 +20,7 @@
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RaceLists.h"
 #include "game/race/RideChoice.h"
+#include "game/state/SceneNames.h"
 #include "scenes/HouseAdCards.h"
 #include "scenes/SceneList.h"
 #include "tests/support/SessionServices.h"
@@ -88,15 +89,15 @@ std::vector<std::string> positions(const HouseAdScreen& screen) {
 
 TEST(RaceAds, TheRaceBannerIsRequestedOnceAndPauseShowsABannerButNoCard) {
     Launch game(true);
-    game.ride("single");
+    game.ride(ButtonName::single);
     game.runFor(4.0);
     EXPECT_EQ(game.ads.screen().counts().bannerRequests, 1);
     EXPECT_EQ(positions(game.ads.screen()), std::vector<std::string>{"top-left"});
-    game.race().btnnamemenu("pause");
+    game.race().btnnamemenu(ButtonName::pause);
     game.runFor(2.0);
     EXPECT_EQ(positions(game.ads.screen()), (std::vector<std::string>{"top-left", "bottom-left"}));
     EXPECT_FALSE(game.ads.screen().fullScreenBusy());
-    game.race().btnnamemenu("resume");
+    game.race().btnnamemenu(ButtonName::resume);
     game.runFor(1.0);
     EXPECT_EQ(positions(game.ads.screen()), std::vector<std::string>{"top-left"});
     EXPECT_EQ(game.fullScreenCards(), 0) << "resuming goes straight back into the ride";
@@ -104,12 +105,12 @@ TEST(RaceAds, TheRaceBannerIsRequestedOnceAndPauseShowsABannerButNoCard) {
 
 TEST(RaceAds, ThreeCrashingRidesWithRestartsShowAtMostOneFullScreenCard) {
     Launch game(true);
-    game.ride("single");
+    game.ride(ButtonName::single);
     for (int ride = 0; ride < 3; ++ride) {
         game.rideToTheResult();
         // The ride's own banner until its controller goes, and the failure screen's two.
         EXPECT_EQ(positions(game.ads.screen()), (std::vector<std::string>{"top-left", "top-right", "bottom-left"}));
-        game.race().btnnamemenu("restart");
+        game.race().btnnamemenu(ButtonName::restart);
         game.runFor(0.5);
         EXPECT_FALSE(game.ads.screen().fullScreenBusy()) << "a scene load ends any card";
     }
@@ -119,7 +120,7 @@ TEST(RaceAds, ThreeCrashingRidesWithRestartsShowAtMostOneFullScreenCard) {
 
 TEST(RaceAds, DoubleRewardAddsTheRidesCreditOnceAndARestartMidVideoPaysNothing) {
     Launch game(true);
-    game.ride("single");
+    game.ride(ButtonName::single);
     game.rideToTheResult();
     const int credited = game.currency();
     ASSERT_GT(credited, 0);
@@ -133,7 +134,7 @@ TEST(RaceAds, DoubleRewardAddsTheRidesCreditOnceAndARestartMidVideoPaysNothing) 
     game.runFor(HouseAdScreen::rewardedSeconds + 1.0);
     EXPECT_EQ(game.currency(), 2 * credited);
 
-    game.race().btnnamemenu("restart");
+    game.race().btnnamemenu(ButtonName::restart);
     game.runFor(0.5);
     game.rideToTheResult();
     const int beforeVideo = game.currency();
@@ -153,7 +154,7 @@ std::string textOf(Launch& game, const char* name) { return game.runtime->find(n
 // The rules' own bank label keeps the bank as they wrote it.
 TEST(RaceAds, TheResultPanelSaysHowTheRideEndedAndCountsUpWhatItEarned) {
     Launch game(true);
-    game.ride("single");
+    game.ride(ButtonName::single);
     for (int i = 0; i < 90 * 60 && !game.race().menues[1]->activeSelf(); ++i) game.runtime->tick(1.0 / 60.0);
     ASSERT_TRUE(game.race().menues[1]->activeSelf());
     const int credit = game.currency();
@@ -179,15 +180,15 @@ TEST(RaceAds, TheResultPanelSaysHowTheRideEndedAndCountsUpWhatItEarned) {
 TEST(RaceAds, TheResultTitleIsTimeUpWhenTheTimeRanOutAndRideOverOtherwise) {
     {
         Launch game(true);
-        game.ride("timetrail100");
+        game.ride(ButtonName::timetrail100);
         game.rideToTheResult();
         EXPECT_STREQ(game.race().ending(), "timeover");
         EXPECT_EQ(textOf(game, "result title"), "TIME UP");
     }
     Launch game(true);
-    game.ride("timetrail");
+    game.ride(ButtonName::timetrail);
     game.runFor(3.0);
-    game.race().btnnamemenu("over");
+    game.race().btnnamemenu(ButtonName::over);
     game.runFor(0.5);
     EXPECT_EQ(textOf(game, "result title"), "RIDE OVER");
     EXPECT_EQ(textOf(game, "this ride"), "+0") << "nothing was recorded";
@@ -197,7 +198,7 @@ TEST(RaceAds, WithAdsOffASeededRideIsTheSameAsWithThemOn) {
     nlohmann::json summaries[2];
     for (bool adsOn : {true, false}) {
         Launch game(adsOn);
-        game.ride("single");
+        game.ride(ButtonName::single);
         game.runFor(30.0);
         nlohmann::json summary = RunSummary::of(*game.runtime, game.ads.screen());
         EXPECT_EQ(summary["ads"]["banners"].empty(), !adsOn);

@@ -19,6 +19,7 @@
 #include "game/rider/carcontroller.h"
 #include "game/rider/playerBIKEControl.h"
 #include "game/rider/speeddown.h"
+#include "game/state/SceneNames.h"
 #include "game/world/RoadGenerator.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SceneList.h"
@@ -47,10 +48,10 @@ protected:
 }  // namespace
 
 TEST_F(RaceSceneTest, HoldsEveryObjectTheGameLooksUp) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
-    EXPECT_EQ(runtime->findAllWithTag("Player").size(), 1u);
-    EXPECT_EQ(runtime->find("small_truck"), runtime->findWithTag("Player"));
+    EXPECT_EQ(runtime->findAllWithTag(Tag::Player).size(), 1u);
+    EXPECT_EQ(runtime->find(ObjectName::small_truck), runtime->findWithTag(Tag::Player));
     // The lamps are looked up at creation too, and hidden then.
     for (const char* name :
          {"enginesound", "speedb", "horn", "brake", "Camera", "resetcar", "throttle", "view", "pause"}) {
@@ -71,24 +72,24 @@ TEST_F(RaceSceneTest, HoldsEveryObjectTheGameLooksUp) {
 }
 
 TEST_F(RaceSceneTest, AOneWayCityRideScoresAndMovesOnTheRoad) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(10.0);
     GamePlayController& g = race();
     EXPECT_EQ(g.SpeedText->text, "40KM");
     EXPECT_GE(g.score, 12);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::finalscore), g.score);
     EXPECT_EQ(prefs.getString(PreferenceKeys::mode), "grass");
-    const Vec3 bike = runtime->findWithTag("Player")->transform().position();
+    const Vec3 bike = runtime->findWithTag(Tag::Player)->transform().position();
     EXPECT_EQ(bike.y, 0.0f);
     EXPECT_GT(bike.z, RaceTuning::bikeStartZ + 500.0f);
-    EXPECT_GT(runtime->findAllWithTag("coin").size(), 0u);
+    EXPECT_GT(runtime->findAllWithTag(Tag::coin).size(), 0u);
 }
 
 TEST_F(RaceSceneTest, TheRoadNeverRunsOut) {
     fps = 30.0;
-    ride("timetrail");
+    ride(ButtonName::timetrail);
     runFor(0.1);
-    ASSERT_TRUE(input->pressControl("throttle"));
+    ASSERT_TRUE(input->pressControl(ButtonName::throttle));
     for (int second = 0; second < 300; ++second) {
         runFor(1.0);
         const float z = state.bike.thisPosition.z;
@@ -100,28 +101,28 @@ TEST_F(RaceSceneTest, TheRoadNeverRunsOut) {
 
 TEST_F(RaceSceneTest, HeavyTrafficIsRemovedBehindTheRider) {
     fps = 30.0;
-    ride("timetrail");
+    ride(ButtonName::timetrail);
     runFor(0.1);
-    ASSERT_TRUE(input->pressControl("throttle"));
+    ASSERT_TRUE(input->pressControl(ButtonName::throttle));
     std::size_t most = 0;
     for (int second = 0; second < 180; ++second) {
         state.race.trafficdensity = 100.0f;
         runFor(1.0);
-        most = std::max(most, runtime->findAllWithTag("trafficCar").size());
+        most = std::max(most, runtime->findAllWithTag(Tag::trafficCar).size());
     }
     EXPECT_GT(race().vehiclesSpawned(), 300);
     EXPECT_LT(most, 60u);
 }
 
 TEST_F(RaceSceneTest, ARestartedRideStartsAtDistanceZeroWithTheFirstSpeedLimits) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     // The last ride got 60 far, inside the first window of higher limits.
-    runtime->findWithTag("Player")->transform().setPosition({3.24f, 0.0f, 60.0f * 150.0f - 1104.015f});
+    runtime->findWithTag(Tag::Player)->transform().setPosition({3.24f, 0.0f, 60.0f * 150.0f - 1104.015f});
     runFor(0.1);
     const auto* throttle = race().speede->getComponent<carcontroller>();
     ASSERT_EQ(throttle->carmaxspeed, 8);
-    race().btnnamemenu("restart");
+    race().btnnamemenu(ButtonName::restart);
     runtime->tick(1.0 / fps);  // the new scene is built at the end of this frame
     runtime->tick(1.0 / fps);
     EXPECT_EQ(state.race.distanceTravelled, 0.0f);
@@ -142,7 +143,7 @@ TEST_F(RaceSceneTest, RetryReadsTheBikeChoiceAgainAndKeepsToOwnedBikes) {
     ASSERT_TRUE(race().playercar[3]->activeSelf());
     for (const auto& [otherCopysChoice, ridden] : {std::pair{6, 0}, std::pair{3, 3}, std::pair{0, 0}}) {
         prefs.setInt(PreferenceKeys::carno, otherCopysChoice);
-        race().btnnamemenu("restart");
+        race().btnnamemenu(ButtonName::restart);
         runFor(0.1);
         EXPECT_TRUE(race().playercar[static_cast<std::size_t>(ridden)]->activeSelf()) << otherCopysChoice;
         EXPECT_EQ(state.race.ridingCarno, ridden) << otherCopysChoice;
@@ -151,12 +152,12 @@ TEST_F(RaceSceneTest, RetryReadsTheBikeChoiceAgainAndKeepsToOwnedBikes) {
 
 // The magnet's events last the session; each race's bikes listen to them.
 TEST_F(RaceSceneTest, RestartedRidesLeaveTheMagnetEventsOnlyTheListenersOfTheBikesOnTheRoad) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.1);
     const std::size_t perRide = state.bike.switchOnMagnetPower.listeners();
     ASSERT_GT(perRide, 0u);
     for (int restart = 0; restart < 5; ++restart) {
-        race().btnnamemenu("restart");
+        race().btnnamemenu(ButtonName::restart);
         runFor(0.1);
     }
     EXPECT_EQ(state.bike.switchOnMagnetPower.listeners(), perRide);
@@ -164,7 +165,7 @@ TEST_F(RaceSceneTest, RestartedRidesLeaveTheMagnetEventsOnlyTheListenersOfTheBik
 }
 
 TEST_F(RaceSceneTest, TwoWayRidesKeepTheStreetlightsOfTheRecycledBlocks) {
-    ride("twoway");
+    ride(ButtonName::twoway);
     const std::size_t lights = [&] {
         std::size_t n = 0;
         for (GameObject* o : runtime->objects()) n += o->name() == "streetlight" ? 1 : 0;
@@ -176,7 +177,7 @@ TEST_F(RaceSceneTest, TwoWayRidesKeepTheStreetlightsOfTheRecycledBlocks) {
     runFor(0.1);
     race().trafficCars.clear();
     const float start = state.bike.thisPosition.z;
-    ASSERT_TRUE(input->pressControl("throttle"));
+    ASSERT_TRUE(input->pressControl(ButtonName::throttle));
     for (int i = 0; i < 40 && state.bike.thisPosition.z < start + 1200.0f; ++i) runFor(0.5);
     runFor(4.0);
     ASSERT_GT(state.bike.thisPosition.z, start + 1000.0f) << "the ride ended before the removal volumes";
@@ -187,7 +188,7 @@ TEST_F(RaceSceneTest, TwoWayRidesKeepTheStreetlightsOfTheRecycledBlocks) {
 
 TEST_F(RaceSceneTest, InHeavyTrafficTheBrakeHintCanStillBeDismissedWhereItShows) {
     state.race.trafficdensity = 60.0f;
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     GamePlayController& g = race();
     ASSERT_TRUE(g.menues[indexOf(RacePanel::heavyTrafficNotice)]->activeSelf()) << "the heavy-traffic notice shows";
@@ -205,11 +206,11 @@ TEST_F(RaceSceneTest, InHeavyTrafficTheBrakeHintCanStillBeDismissedWhereItShows)
 
 TEST_F(RaceSceneTest, HintsMakeWayForTheCrashBannerAndTheResult) {
     state.race.trafficdensity = 60.0f;
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     GamePlayController& g = race();
-    g.btnnamemenu("brakehint");  // the horn hint is up too now
-    runtime->findWithTag("Player")->getComponent<playerBIKEControl>()->gameover = true;
+    g.btnnamemenu(ButtonName::brakehint);  // the horn hint is up too now
+    runtime->findWithTag(Tag::Player)->getComponent<playerBIKEControl>()->gameover = true;
     for (int frame = 0; frame < static_cast<int>(7 * fps); ++frame) {
         runtime->tick(1.0 / fps);
         if (!g.menues[indexOf(RacePanel::crashBanner)]->activeSelf() &&
@@ -224,12 +225,12 @@ TEST_F(RaceSceneTest, HintsMakeWayForTheCrashBannerAndTheResult) {
 }
 
 TEST_F(RaceSceneTest, TheHintPreferenceIsReadOnceNotEveryFrame) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(5.0);
     EXPECT_EQ(prefs.reads["hint"], 1);
     GamePlayController& g = race();
-    g.btnnamemenu("brakehint");
-    g.btnnamemenu("hornhint");
+    g.btnnamemenu(ButtonName::brakehint);
+    g.btnnamemenu(ButtonName::hornhint);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::hint), 1);
     // The brake hint stays down once the hints are done, as the preference says.
     g.menues[indexOf(RacePanel::brakeHint)]->setActive(true);
@@ -238,21 +239,21 @@ TEST_F(RaceSceneTest, TheHintPreferenceIsReadOnceNotEveryFrame) {
 }
 
 TEST_F(RaceSceneTest, HeldPedalsRunOneAnimatorHoldEachNotOnePerFrame) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
-    ASSERT_TRUE(input->pressControl("throttle"));
-    ASSERT_TRUE(input->pressControl("brake"));
+    ASSERT_TRUE(input->pressControl(ButtonName::throttle));
+    ASSERT_TRUE(input->pressControl(ButtonName::brake));
     runFor(0.3);
     for (GameObject* layout : race().canvas) {
         if (!layout->activeInHierarchy()) continue;
-        EXPECT_EQ(layout->findChild("throttle")->getComponent<carcontroller>()->runningRoutines(), 1u);
-        EXPECT_EQ(layout->findChild("brake")->getComponent<speeddown>()->runningRoutines(), 1u);
+        EXPECT_EQ(layout->findChild(ButtonName::throttle)->getComponent<carcontroller>()->runningRoutines(), 1u);
+        EXPECT_EQ(layout->findChild(ButtonName::brake)->getComponent<speeddown>()->runningRoutines(), 1u);
     }
     runFor(0.3);
     // The hold has ended and switched the throttle's animator off.
     for (GameObject* layout : race().canvas) {
         if (!layout->activeInHierarchy()) continue;
-        EXPECT_EQ(layout->findChild("throttle")->getComponent<carcontroller>()->runningRoutines(), 0u);
+        EXPECT_EQ(layout->findChild(ButtonName::throttle)->getComponent<carcontroller>()->runningRoutines(), 0u);
     }
 }
 
@@ -266,12 +267,12 @@ TEST_F(RaceSceneTest, TheControlsActOnTheBikeTheRideShows) {
     runFor(0.5);
     GamePlayController& g = race();
     ASSERT_TRUE(g.playercar[3]->activeSelf());
-    ASSERT_TRUE(input->pressControl("horn"));
-    ASSERT_TRUE(input->pressControl("throttle"));
+    ASSERT_TRUE(input->pressControl(ButtonName::horn));
+    ASSERT_TRUE(input->pressControl(ButtonName::throttle));
     runFor(0.5);
     for (std::size_t i = 0; i < g.playercar.size(); ++i) {
         const bool ridden = i == 3;
-        EXPECT_EQ(g.playercar[i]->findChild("horn")->getComponent<AudioSource>()->isPlaying(), ridden) << i;
+        EXPECT_EQ(g.playercar[i]->findChild(ObjectName::horn)->getComponent<AudioSource>()->isPlaying(), ridden) << i;
         EXPECT_EQ(g.playercar[i]->getComponent<playerBIKEControl>()->carSpeed > 2.5f, ridden) << i;
     }
 }
@@ -286,7 +287,7 @@ TEST_F(RaceSceneTest, TheButtonsThatLeaveOrPauseTheRideClickWhileTheSoundIsOn) {
     for (const char* sound : {"on", "off"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.button << ", sound " << sound);
-            ride("single");
+            ride(ButtonName::single);
             runFor(0.1);
             prefs.setString(PreferenceKeys::sound, sound);
             const int before = audio.count(NullAudioService::Event::Kind::OneShot, "click");
@@ -298,7 +299,7 @@ TEST_F(RaceSceneTest, TheButtonsThatLeaveOrPauseTheRideClickWhileTheSoundIsOn) {
 }
 
 TEST_F(RaceSceneTest, TheFirstRideShowsDistanceZeroFromItsFirstFrames) {
-    ride("single");
+    ride(ButtonName::single);
     for (int frame = 0; frame < 3; ++frame) {
         runtime->tick(1.0 / fps);
         EXPECT_EQ(state.race.distanceTravelled, 0.0f) << "frame " << frame;

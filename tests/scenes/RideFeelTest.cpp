@@ -15,6 +15,7 @@
 #include "game/rider/EngineVoice.h"
 #include "game/rider/PickupEffects.h"
 #include "game/rider/PoliceSiren.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/raycasttrest.h"
 #include "game/traffic/trafficCar.h"
 #include "scenes/RaceTuning.h"
@@ -33,7 +34,7 @@ protected:
     }
 
     const Camera::Shot& shot() const {
-        const auto* lens = runtime->find("Camera")->getComponent<Camera>();
+        const auto* lens = runtime->find(ObjectName::Camera)->getComponent<Camera>();
         EXPECT_TRUE(lens->shot.has_value());
         return *lens->shot;
     }
@@ -56,7 +57,7 @@ TEST_F(RideFeelTest, ATouchedCoinVanishesWithAChimeAndScoresOnePoint) {
     int chimesHeard[2] = {};
     for (int withCoins = 0; withCoins < 2; ++withCoins) {
         if (withCoins == 1) relaunch();
-        ride("single");
+        ride(ButtonName::single);
         runFor(0.5);
         GameObject* line = withCoins == 1 ? &placeAhead(race().coinsParent[0], {0.0f, 3.0f, 20.0f}) : nullptr;
         runFor(1.5);
@@ -74,7 +75,7 @@ TEST_F(RideFeelTest, ATouchedCoinVanishesWithAChimeAndScoresOnePoint) {
 }
 
 TEST_F(RideFeelTest, ABoostDoublesTheForwardSpeedForThreeSeconds) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     placeAhead(race().powerPickups[1], {0.0f, 5.0f, 15.0f});
     double boostedAt = -1.0;
@@ -96,7 +97,7 @@ TEST_F(RideFeelTest, ABoostDoublesTheForwardSpeedForThreeSeconds) {
 }
 
 TEST_F(RideFeelTest, TheMagnetPullsCoinsWithinReachForItsTime) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     placeAhead(race().powerPickups[0], {0.0f, 5.0f, 15.0f});
     // Off the bike's line: only the magnet brings these to it.
@@ -116,7 +117,7 @@ TEST_F(RideFeelTest, TheMagnetPullsCoinsWithinReachForItsTime) {
 }
 
 TEST_F(RideFeelTest, ACrashFellsTheBikeThrowsSparksAndTheCameraStaysOnIt) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     GameObject& car = placeAhead(race().trafficCars[1], {0.0f, 0.0f, 25.0f});
     car.getComponent<trafficCar>()->speed = 0.0f;
@@ -137,11 +138,11 @@ TEST_F(RideFeelTest, ACrashFellsTheBikeThrowsSparksAndTheCameraStaysOnIt) {
     runFor(5.0);
     const Vec3 crash = bikeObject().transform().position();
     EXPECT_NEAR(shot().position.z - crash.z, RaceTuning::viewOffsets[0].z, 1.0f);
-    EXPECT_GT(runtime->find("resetcar")->transform().position().z - crash.z, 100.0f);
+    EXPECT_GT(runtime->find(ObjectName::resetcar)->transform().position().z - crash.z, 100.0f);
 }
 
 TEST_F(RideFeelTest, ThePictureFollowsTheBikeSidewaysInEveryView) {
-    ride("timetrail");
+    ride(ButtonName::timetrail);
     runFor(0.5);
     auto* views = race().bikeScript;
     ASSERT_NE(views, nullptr);
@@ -159,11 +160,11 @@ TEST_F(RideFeelTest, ThePictureFollowsTheBikeSidewaysInEveryView) {
         views->ChangeCamera();
     }
     // The camera that decides what counts as seen stays where the rules put it.
-    EXPECT_EQ(runtime->find("Camera")->transform().position().x, 0.0f);
+    EXPECT_EQ(runtime->find(ObjectName::Camera)->transform().position().x, 0.0f);
 }
 
 TEST_F(RideFeelTest, BothPowerUpsCanBeDrawn) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.1);
     const auto& list = race().powerPickups;
     ASSERT_GE(list.size(), 3u);
@@ -180,10 +181,10 @@ namespace motolane {
 // with the points, springing up past its size and gone after a little more
 // than a second, and counts close calls that follow each other.
 TEST_F(RideFeelTest, ACloseCallPopsUpInTheHudAndCountsTheRowForShow) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     state().race.closecal = 50;
-    race().btnnamemenu("closecall");
+    race().btnnamemenu(ButtonName::closecall);
     runFor(0.2);
     GameObject* label = race().closeCalltext;
     ASSERT_TRUE(label->activeSelf());
@@ -198,14 +199,14 @@ TEST_F(RideFeelTest, ACloseCallPopsUpInTheHudAndCountsTheRowForShow) {
     EXPECT_FALSE(words->isActiveAndEnabled());
     const int score = race().score;
     state().race.closecal = 300;
-    race().btnnamemenu("closecall");
+    race().btnnamemenu(ButtonName::closecall);
     runFor(0.5);
     EXPECT_EQ(words->text, "CLOSE CALL +300");
     EXPECT_EQ(runtime->find("close calls in a row")->getComponent<Text>()->text, "2 IN A ROW");
     EXPECT_EQ(race().score, score + 300) << "the rules' score takes the award and nothing more";
     runFor(5.0);
     state().race.closecal = 10;
-    race().btnnamemenu("closecall");
+    race().btnnamemenu(ButtonName::closecall);
     runFor(0.3);
     EXPECT_EQ(runtime->find("close calls in a row")->getComponent<Text>()->text, "") << "the row ended";
 }
@@ -222,11 +223,11 @@ TEST(CloseCallBanner, LargerForBiggerAwards) {
 }
 
 TEST_F(RideFeelTest, ThePictureWidensWithSpeedAndShakesAtACrash) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     const float idle = shot().fieldOfView;
     EXPECT_NEAR(idle, 60.0f, 0.5f);
-    ASSERT_TRUE(input->pressControl("throttle"));
+    ASSERT_TRUE(input->pressControl(ButtonName::throttle));
     runFor(2.0);
     EXPECT_GT(shot().fieldOfView, idle + 2.0f);
     GameObject& car = placeAhead(race().trafficCars[1], {0.0f, 0.0f, 30.0f});
@@ -255,16 +256,16 @@ Text& hudText(Runtime& runtime, const char* name) { return *runtime.find(name)->
 // The HORN button says READY, or the seconds left while the lane-change
 // driver rests after a honk moved a car; the icon and the rules agree frame by frame.
 TEST_F(RideFeelTest, TheHornIconFollowsTheHornsRest) {
-    ride("timetrail");
+    ride(ButtonName::timetrail);
     runFor(1.0);
     Text& rest = hudText(*runtime, "horn rest");
     EXPECT_EQ(rest.text, "READY");
     placeAhead(race().trafficCars[1], {0.0f, 0.0f, 70.0f});
-    ASSERT_TRUE(input->pressControl("horn"));
+    ASSERT_TRUE(input->pressControl(ButtonName::horn));
     const raycasttrest* driver = bikeObject().getComponentInChildren<raycasttrest>();
     bool rested = false;
     for (int frame = 0; frame < 60 * 12; ++frame) {
-        if (frame == 18) input->releaseControl("horn");
+        if (frame == 18) input->releaseControl(ButtonName::horn);
         tick();
         rested = rested || driver->statecheckerBoss;
         ASSERT_EQ(rest.text == "READY", !driver->statecheckerBoss) << "frame " << frame << ": " << rest.text;
@@ -280,7 +281,7 @@ TEST_F(RideFeelTest, TheHornIconFollowsTheHornsRest) {
 // The police bike's siren sounds on P or on a half-second hold of HORN, and
 // stops the same way; a short honk leaves it as it is.
 TEST_F(RideFeelTest, ThePoliceSirenSwitchesOnPOrALongHornPress) {
-    ride("policemode");
+    ride(ButtonName::policemode);
     runFor(1.0);
     auto* siren = runtime->find("police siren")->getComponent<PoliceSiren>();
     ASSERT_NE(siren->siren, nullptr);
@@ -289,28 +290,28 @@ TEST_F(RideFeelTest, ThePoliceSirenSwitchesOnPOrALongHornPress) {
     tick();
     EXPECT_TRUE(siren->sounding());
     EXPECT_TRUE(siren->siren->isPlaying());
-    ASSERT_TRUE(input->pressControl("horn"));
+    ASSERT_TRUE(input->pressControl(ButtonName::horn));
     runFor(0.6);
     EXPECT_FALSE(siren->sounding());
     runFor(1.0);
     EXPECT_FALSE(siren->sounding()) << "one switch per hold";
-    input->releaseControl("horn");
+    input->releaseControl(ButtonName::horn);
     tick();
-    ASSERT_TRUE(input->pressControl("horn"));
+    ASSERT_TRUE(input->pressControl(ButtonName::horn));
     runFor(0.3);
-    input->releaseControl("horn");
+    input->releaseControl(ButtonName::horn);
     runFor(0.5);
     EXPECT_FALSE(siren->sounding());
     EXPECT_FALSE(siren->siren->isPlaying());
     relaunch();
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     EXPECT_EQ(runtime->find("police siren"), nullptr) << "only the police bike has one";
 }
 
 // The chips under the top bar show while a magnet or a boost runs, with the time left.
 TEST_F(RideFeelTest, TheMagnetAndBoostChipsShowTheTimeLeft) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     GameObject* icons = runtime->find("power icons");
     GameObject* magnet = icons->findChild("magnet chip");
@@ -334,11 +335,11 @@ TEST_F(RideFeelTest, TheMagnetAndBoostChipsShowTheTimeLeft) {
 
 // The engine's second voice climbs with the shown speed and falls silent at a crash.
 TEST_F(RideFeelTest, TheEngineVoiceClimbsWithSpeed) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(0.5);
     auto* voice = bikeObject().findChild("engine voice")->getComponent<AudioSource>();
     const float idle = voice->pitch();
-    ASSERT_TRUE(input->pressControl("throttle"));
+    ASSERT_TRUE(input->pressControl(ButtonName::throttle));
     runFor(3.0);
     EXPECT_GT(voice->pitch(), idle + 0.2f);
     EXPECT_FLOAT_EQ(voice->pitch(), EngineVoice::pitchFor(state().race.speed));
@@ -352,9 +353,9 @@ TEST_F(RideFeelTest, TheEngineVoiceClimbsWithSpeed) {
 // From the crash the race camera keeps its pictures, and holds the last once
 // the result panel is up; a ride that goes on draws live.
 TEST_F(RideFeelTest, TheRidesEndHoldsItsPictureBehindTheResult) {
-    ride("single");
+    ride(ButtonName::single);
     runFor(1.0);
-    const auto* lens = runtime->find("Camera")->getComponent<Camera>();
+    const auto* lens = runtime->find(ObjectName::Camera)->getComponent<Camera>();
     EXPECT_EQ(lens->picture, Camera::Picture::Live);
     GameObject& car = placeAhead(race().trafficCars[1], {0.0f, 0.0f, 25.0f});
     car.getComponent<trafficCar>()->speed = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UIElement.h"
 #include "game/frontend/SettingKeys.h"
+#include "game/state/SceneNames.h"
 #include "tests/support/HeadlessRace.h"
 
 using namespace motolane;
@@ -13,7 +14,7 @@ struct PausedRide {
         race.input.setScreenSize({844, 390});
         race.start("single", "grass");
         tick(30);
-        EXPECT_TRUE(race.input.clickControl("pause"));
+        EXPECT_TRUE(race.input.clickControl(ButtonName::pause));
         tick(1);
         EXPECT_TRUE(race.input.clickControl("ridesettings")) << "the pause panel reaches the settings";
         tick(1);
@@ -44,14 +45,14 @@ TEST(RideSettings, ChoosingTouchMidRideBringsThePadAndTiltPutsItAway) {
     EXPECT_EQ(ride.race.input.ui().findElement("steerleft"), nullptr);
     ASSERT_TRUE(ride.race.input.clickControl("steertouch"));
     ASSERT_TRUE(ride.race.input.clickControl("controlsdone"));
-    ASSERT_TRUE(ride.race.input.clickControl("resume"));
+    ASSERT_TRUE(ride.race.input.clickControl(ButtonName::resume));
     ride.tick(2);
     ASSERT_NE(ride.race.input.ui().findElement("steerleft"), nullptr);
-    ASSERT_TRUE(ride.race.input.pressControl("steerright"));
+    ASSERT_TRUE(ride.race.input.pressControl(ButtonName::steerright));
     ride.tick(30);
     EXPECT_GT(ride.race.input.accelerationX(), 0.9f) << "the pad steers";
-    ASSERT_TRUE(ride.race.input.releaseControl("steerright"));
-    ASSERT_TRUE(ride.race.input.clickControl("pause"));
+    ASSERT_TRUE(ride.race.input.releaseControl(ButtonName::steerright));
+    ASSERT_TRUE(ride.race.input.clickControl(ButtonName::pause));
     ASSERT_TRUE(ride.race.input.clickControl("ridesettings"));
     ASSERT_TRUE(ride.race.input.clickControl("steertilt"));
     EXPECT_EQ(ride.race.input.ui().findElement("steerleft"), nullptr);

@@ -5,6 +5,7 @@
 
 #include "game/ads/AdPacing.h"
 #include "game/ads/AdsPreferences.h"
+#include "game/state/SceneNames.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace motolane::testing {
@@ -213,7 +214,7 @@ TEST_F(AdsManagerTest, NoFullScreenAdWhileARideIsGoingOn) {
     load(0);
     video.setReady("", true);
     GameObject& bike = runtime->createObject("small_truck");
-    bike.setTag("Player");
+    bike.setTag(Tag::Player);
     for (int i = 0; i < 5; ++i) manager()->ShowDisplayAdsFirst();
     EXPECT_EQ(interstitialShows(), 0);
     EXPECT_TRUE(video.shows().empty());

@@ -4,6 +4,7 @@
 #include "engine/ui/Text3D.h"
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RaceLists.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane::testing {
 
@@ -108,13 +109,13 @@ TEST_F(EndOfRun, PausingDuringTheCrashBannerHoldsTheSequence) {
     startRace();
     crash();
     runFor(1.0);
-    race->btnnamemenu("pause");
+    race->btnnamemenu(ButtonName::pause);
     EXPECT_EQ(runtime->timeScale(), 0.0f);
     EXPECT_TRUE(panelShown(RacePanel::pause));
     runFor(10.0);
     EXPECT_TRUE(panelShown(RacePanel::crashBanner));
     EXPECT_FALSE(panelShown(RacePanel::result));
-    race->btnnamemenu("resume");
+    race->btnnamemenu(ButtonName::resume);
     EXPECT_EQ(runtime->timeScale(), 1.0f);
     runFor(2.1);
     EXPECT_TRUE(panelShown(RacePanel::result));
@@ -128,7 +129,7 @@ TEST_F(EndOfRun, CloseCallAddsItsPointsAndShowsTheLabelForASecond) {
     race->closeCalltext = &label;
     const int before = race->score;
     record().closecal = 300;
-    race->btnnamemenu("closecall");
+    race->btnnamemenu(ButtonName::closecall);
     tick();
     EXPECT_TRUE(label.activeSelf());
     EXPECT_EQ(text.text, "+300");

@@ -14,6 +14,7 @@
 #include "game/race/RaceLists.h"
 #include "game/rider/carcontroller.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/SceneNames.h"
 #include "scenes/RaceScene.h"
 #include "scenes/RaceTuning.h"
 #include "scenes/SoundBank.h"
@@ -80,7 +81,7 @@ protected:
     RaceRecord& record() const { return session->state.race; }
     CapturingLogSink& log() const { return session->log; }
 
-    GameObject* activeBike() const { return runtime->findWithTag("Player"); }
+    GameObject* activeBike() const { return runtime->findWithTag(Tag::Player); }
     bool panelShown(RacePanel panel) const { return race->menues[indexOf(panel)]->activeSelf(); }
 };
 

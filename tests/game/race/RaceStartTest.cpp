@@ -6,6 +6,7 @@
 #include "game/race/PreferenceKeys.h"
 #include "game/race/RaceLists.h"
 #include "game/rider/carcontroller.h"
+#include "game/state/SceneNames.h"
 
 namespace motolane::testing {
 
@@ -48,7 +49,7 @@ TEST_F(RaceStart, BikeAndLayoutFollowTheChosenBikeNumber) {
         startRace();
         EXPECT_EQ(activeIndex(race->canvas), c.layout) << "carno " << c.carno;
         EXPECT_EQ(activeIndex(race->playercar), c.bike) << "carno " << c.carno;
-        EXPECT_EQ(runtime->findWithTag("timermodetxt") != nullptr, c.countdownShown) << "carno " << c.carno;
+        EXPECT_EQ(runtime->findWithTag(Tag::timermodetxt) != nullptr, c.countdownShown) << "carno " << c.carno;
         EXPECT_EQ(race->playerObj, c.bike >= 0 ? race->playercar[static_cast<std::size_t>(c.bike)] : nullptr);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/race/GamePlayController.h"
 #include "game/race/PreferenceKeys.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/trafficCar.h"
 #include "tests/game/rider/BikeScene.h"
 
@@ -41,7 +42,7 @@ protected:
 
     trafficCar& vehicle(Vec3 at) {
         GameObject& car = scene.runtime.createObject("car");
-        car.setTag("trafficCar");
+        car.setTag(Tag::trafficCar);
         car.transform().setPosition(at);
         car.addComponent<Rigidbody>().isKinematic = true;
         car.addComponent<BoxCollider>(Vec3{4, 3, 9});
@@ -169,7 +170,7 @@ TEST_F(BikeContacts, TrafficEndsOneWayAndTwoWayRidesButNotFreeRidesOrTimeTrials)
         fresh.state.race.timetrail100 = c.timetrail100;
         fresh.frames(1);
         GameObject& car = fresh.runtime.createObject("car");
-        car.setTag("trafficCar");
+        car.setTag(Tag::trafficCar);
         car.addComponent<Rigidbody>().isKinematic = true;
         car.addComponent<BoxCollider>(Vec3{4, 3, 9});
         auto& driver = car.addComponent<trafficCar>();

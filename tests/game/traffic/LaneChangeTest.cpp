@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "game/state/SceneNames.h"
 #include "game/traffic/trafficcarraycast.h"
 #include "tests/game/traffic/LaneScene.h"
 
@@ -204,8 +205,8 @@ TEST_F(LaneScene, ASensorSeesTheVehicleBesideItAndLeavesItsFlagForAnythingElse) 
     fresh(lane[1], 1);
     GameObject& car = vehicle(lane[1], 300.0f);
     vehicle(lane[1] + 7.0f, 300.0f);  // 7 to the right, well within the 10 units of a look
-    auto* rightFront = car.findChild("hornR")->getComponent<trafficcarraycast>();
-    auto* leftFront = car.findChild("hornL")->getComponent<trafficcarraycast>();
+    auto* rightFront = car.findChild(ObjectName::hornR)->getComponent<trafficcarraycast>();
+    auto* leftFront = car.findChild(ObjectName::hornL)->getComponent<trafficcarraycast>();
     rightFront->trafraycast = true;
     leftFront->left = true;
     tick();
@@ -220,8 +221,8 @@ TEST_F(LaneScene, ASensorSeesTheVehicleBesideItAndLeavesItsFlagForAnythingElse) 
     wall.transform().setPosition({lane[1] - 5.0f, 1.0f, bikeZ + 304.0f});
     wall.addComponent<BoxCollider>(Vec3{1.0f, 3.0f, 20.0f});
     state->lanes.m_left = true;
-    car.findChild("hornl")->getComponent<trafficcarraycast>()->leftback = true;
-    car.findChild("hornL")->getComponent<trafficcarraycast>()->left = true;
+    car.findChild(ObjectName::hornl)->getComponent<trafficcarraycast>()->leftback = true;
+    car.findChild(ObjectName::hornL)->getComponent<trafficcarraycast>()->left = true;
     runFor(0.1);
     EXPECT_TRUE(state->lanes.m_left);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/AnimationPlayer.h"
 #include "game/race/RaceGeometry.h"
 #include "game/state/GameState.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/raycasttrest.h"
 #include "game/traffic/trafficCar.h"
 #include "scenes/BikeFactory.h"
@@ -60,7 +61,7 @@ protected:
 
     void placeBike(float x) {
         GameObject& b = runtime->createObject("small_truck");
-        b.setTag("Player");
+        b.setTag(Tag::Player);
         b.transform().setPosition({x, 0.0f, bikeZ});
         b.addComponent<Rigidbody>().isKinematic = true;
         b.addComponent<BoxCollider>(Vec3{2.0f, 4.5f, 5.0f}, Vec3{0.0f, 2.25f, 0.0f});

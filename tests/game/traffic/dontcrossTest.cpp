@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/dontcross.h"
 #include "tests/support/SessionServices.h"
 
@@ -23,7 +24,7 @@ TEST(dontcrossTest, LogsInsideAZoneAndLowersTheFlagWhenAnyContactEnds) {
         watcher.addComponent<BoxCollider>(Vec3{2, 2, 2});
         watcher.addComponent<dontcross>();
         GameObject& zone = runtime.createObject("zone");
-        zone.setTag("dontcross");
+        zone.setTag(Tag::dontcross);
         zone.addComponent<BoxCollider>(Vec3{4, 4, 4}, Vec3::zero(), true);
         GameObject& other = runtime.createObject("other trigger");
         other.transform().setPosition({30, 0, 0});

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/rider/playerBIKEControl.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/trafficCar.h"
 #include "tests/support/SessionServices.h"
 
@@ -43,7 +44,7 @@ protected:
 
     playerBIKEControl& bike(Vec3 at) {
         GameObject& bike = runtime.createObject("small_truck");
-        bike.setTag("Player");
+        bike.setTag(Tag::Player);
         bike.transform().setPosition(at);
         bike.addComponent<Rigidbody>();
         bike.addComponent<BoxCollider>(Vec3{2.0f, 4.5f, 5.0f}, Vec3{0.0f, 2.25f, 0.0f});

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/state/SceneNames.h"
 #include "game/world/RoadGenerator.h"
 #include "tests/support/SessionServices.h"
 
@@ -118,7 +119,7 @@ TEST_F(RoadGeneratorTest, StayingInsideDoesNotMoveItAgainAndItReArmsAfterHalfASe
 TEST_F(RoadGeneratorTest, TwoPlayerCollidersEnteringInOneStepMoveTheBlockOnce) {
     GameObject& bike = road.rider("Player");
     GameObject& rearPart = runtime.createObject("rear part", &bike);
-    rearPart.setTag("Player");
+    rearPart.setTag(Tag::Player);
     rearPart.transform().setLocalPosition({0, 0, -1});
     rearPart.addComponent<BoxCollider>(Vec3{2, 2, 2});
     runtime.tick(0.02);
