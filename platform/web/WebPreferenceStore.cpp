@@ -124,25 +124,56 @@ EM_JS(int, webStoragePurchase, (const char* noteKeyText, const char* noteText), 
 });
 // clang-format on
 
-// Whether the browser can serialise the page's purchases across its tabs.
-// clang-format off
-EM_JS(int, webLocksAvailable, (), {
-    return typeof navigator !== "undefined" && navigator.locks && typeof navigator.locks.request === "function" ? 1 : 0;
-});
-// clang-format on
-
 // Asks for the purchases' lock, shared by every tab of the page; once granted
 // the store makes purchase `ticket` (checks and writes, all synchronous) and
 // the lock is held a little longer: a tab's storage writes reach the other
 // tabs' copies of storage a moment after they return, and the next purchase
-// must read this one's.
+// must read this one's. Without Web Locks the lock is a lease in storage: an
+// owner and an expiry, written, then read again once other tabs' writes of
+// the same moment have reached this tab; the tab whose own lease is still
+// there holds it. A lease a closed tab left goes when it expires. Storage
+// that refuses the lease makes the purchase at once (negative ticket).
 // clang-format off
 EM_JS(void, webPurchaseUnderLock, (const char* lockNameText, WebPreferenceStore* store, int ticket), {
     const name = UTF8ToString(lockNameText);
-    navigator.locks.request(name, () => {
-        Module["_motolane_purchase_in_lock"](store, ticket);
-        return new Promise((resolve) => setTimeout(resolve, 50));
-    }).catch(() => Module["_motolane_purchase_in_lock"](store, -ticket));
+    const purchase = (t) => Module["_motolane_purchase_in_lock"](store, t);
+    if (typeof navigator !== "undefined" && navigator.locks && typeof navigator.locks.request === "function") {
+        navigator.locks.request(name, () => {
+            purchase(ticket);
+            return new Promise((resolve) => setTimeout(resolve, 50));
+        }).catch(() => purchase(-ticket));
+        return;
+    }
+    const leaseKey = "lease~" + name;
+    const me = Math.random().toString(36).slice(2) + Date.now().toString(36);
+    const holder = () => {
+        try {
+            const lease = JSON.parse(localStorage.getItem(leaseKey));
+            return lease !== null && typeof lease === "object" && lease.until > Date.now() ? lease.owner : null;
+        } catch (e) {
+            return null;
+        }
+    };
+    const later = (step) => setTimeout(step, 20 + Math.floor(Math.random() * 30));
+    const take = () => {
+        const owner = holder();
+        if (owner !== null && owner !== me) return later(take);
+        try {
+            localStorage.setItem(leaseKey, JSON.stringify({ owner: me, until: Date.now() + 2000 }));
+        } catch (e) {
+            return purchase(-ticket);
+        }
+        setTimeout(() => {
+            if (holder() !== me) return later(take);
+            purchase(ticket);
+            setTimeout(() => {
+                try {
+                    if (holder() === me) localStorage.removeItem(leaseKey);
+                } catch (e) {}
+            }, 50);
+        }, 50);
+    };
+    take();
 });
 // clang-format on
 
@@ -299,7 +330,7 @@ WebPreferenceStore::~WebPreferenceStore() { liveStores().erase(this); }
 // two tabs can never both spend the same coins; the menu shows it once made.
 // One that cannot (owned, too few coins) is said at once.
 Purchase WebPreferenceStore::buy(std::string_view item, std::string_view coins, int price) {
-    if (!available_ || webLocksAvailable() == 0) return buyNow(item, coins, price);
+    if (!available_) return buyNow(item, coins, price);
     refresh(item);
     refresh(coins);
     MemoryPreferenceStore checked = copy_;

@@ -310,11 +310,16 @@ test('a purchase noted but not finished when the tab closed is finished at the n
 // Two tabs of the page at the locations, with coins for one of their two
 // purchases, tap at the same moment while the purchases' lock is held
 // elsewhere: neither buys while it waits, and once it goes they buy one after
-// the other, so exactly one location is unlocked and paid, never both.
-test('two tabs buying at once with tight coins take turns: one purchase, paid once', async () => {
-  const { page, context, errors } = session.phone;
-  const other = await context.newPage();
-  other.on('pageerror', (error) => errors.push(error.message));
+// the other, so exactly one location is unlocked and paid, never both. A
+// browser without Web Locks takes turns through a lease in storage instead.
+const leaseKey = 'lease~motolane:purchase';
+async function twoTabsBuyingAtOnce({ webLocks }) {
+  const { context, errors } = session.phone;
+  const tabs = webLocks ? [session.phone.page, await context.newPage()] : [await context.newPage(), await context.newPage()];
+  const [page, other] = tabs;
+  const own = webLocks ? [other] : tabs;
+  for (const tab of own) tab.on('pageerror', (error) => errors.push(error.message));
+  if (!webLocks) for (const tab of tabs) await tab.addInitScript(() => delete Navigator.prototype.locks);
   const menu = session.server.url + '?scene=mainmenu&seed=3';
   // A panel comes in behind the loading cover, which takes a tap made too
   // soon: a control is tapped again until the next one shows.
@@ -344,12 +349,20 @@ test('two tabs buying at once with tight coins take turns: one purchase, paid on
     await Promise.all([open(page, menu), open(other, menu)]);
     const desert = await toLocations(page, 'des');
     const snow = await toLocations(other, 'sno');
-    await other.evaluate(() => new Promise((held) => {
-      navigator.locks.request('motolane:purchase', () => new Promise((release) => {
-        window.releaseTestLock = release;
-        held();
+    if (webLocks) {
+      await other.evaluate(() => new Promise((held) => {
+        navigator.locks.request('motolane:purchase', () => new Promise((release) => {
+          window.releaseTestLock = release;
+          held();
+        }));
       }));
-    }));
+    } else {
+      assert.equal(await page.evaluate(() => typeof navigator.locks), 'undefined');
+      await other.evaluate((key) => {
+        localStorage.setItem(key, JSON.stringify({ owner: 'another tab', until: Date.now() + 10000 }));
+        window.releaseTestLock = () => localStorage.removeItem(key);
+      }, leaseKey);
+    }
     await Promise.all([page.touchscreen.tap(desert.x, desert.y), other.touchscreen.tap(snow.x, snow.y)]);
     await page.waitForTimeout(600);
     const waiting = await storedProgress(page);
@@ -371,11 +384,19 @@ test('two tabs buying at once with tight coins take turns: one purchase, paid on
     // Each tab's menu shows what the storage holds for its own purchase.
     assert.equal((await summary(page)).prefs.loc1 === 1, desertBought);
     assert.equal((await summary(other)).prefs.loc2 === 1, snowBought);
+    if (!webLocks) assert.equal(await page.evaluate((key) => localStorage.getItem(key), leaseKey), null, 'the lease is given back');
   } finally {
-    await other.close();
+    for (const tab of tabs) if (tab !== session.phone.page) await tab.close();
   }
   assert.deepEqual(errors, []);
-});
+}
+
+test('two tabs buying at once with tight coins take turns: one purchase, paid once', () =>
+  twoTabsBuyingAtOnce({ webLocks: true }));
+
+test('without Web Locks two tabs buying at once take turns through a lease in storage: one purchase, paid once', () =>
+  twoTabsBuyingAtOnce({ webLocks: false }));
+
 
 test('with storage full of other items the player still has their coins, and the notice says storage is full', async () => {
   const { page, errors } = session.phone;
