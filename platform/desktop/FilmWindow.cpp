@@ -62,13 +62,11 @@ int FilmWindow::run(Runtime& runtime, const Options& options) {
         clock.key(*key);
     };
     auto last = Clock::now();
-    bool more = true;
     while (!window.shouldClose() && !ended) {
         window.pollEvents();
         const auto now = Clock::now();
-        const int frames = clock.framesFor(std::chrono::duration<double>(now - last).count());
+        clock.refresh(std::chrono::duration<double>(now - last).count(), options.step);
         last = now;
-        for (int i = 0; i < frames && more; ++i) more = options.step();
         const int width = window.framebufferWidth();
         const int height = window.framebufferHeight();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -77,7 +75,7 @@ int FilmWindow::run(Runtime& runtime, const Options& options) {
             Input& input = *runtime.services().input();
             const FilmScreen resized(input, {static_cast<float>(width), static_cast<float>(height)},
                                      input.pixelsPerPoint());
-            renderer.render(runtime, width, height);
+            renderer.render(runtime, width, height, clock.drawShare());
         }
         FilmBar::draw(width, height, options.progress());
         window.swapBuffers();

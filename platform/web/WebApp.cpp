@@ -59,7 +59,6 @@ public:
         input_.releaseHeld();
         film_ = std::move(film);
         filmClock_ = FilmClock{};
-        filmMore_ = true;
         input_.keysTaken = [this](Key key) { return filmKey(key); };
     }
 
@@ -80,7 +79,7 @@ public:
         char text[160];
         std::snprintf(text, sizeof text, "{\"shown\":true,\"paused\":%s,\"speed\":%g,\"progress\":%.6f,\"ended\":%s}",
                       filmClock_.paused() ? "true" : "false", filmClock_.speed(), film_->progress(),
-                      filmMore_ ? "false" : "true");
+                      filmClock_.over() ? "true" : "false");
         return text;
     }
 
@@ -141,8 +140,7 @@ private:
     // The film's frames owed since the last refresh, then its picture; the
     // last frame stays on screen once the ride is over.
     void filmFrame(double seconds, int width, int height) {
-        const int frames = filmClock_.framesFor(seconds);
-        for (int i = 0; i < frames && filmMore_; ++i) filmMore_ = film_->step();
+        filmClock_.refresh(seconds, film_->step);
         emscripten_webgl_make_context_current(context_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         renderer_.setSceneScale(1.0f);
@@ -150,7 +148,7 @@ private:
             // The HUD laid out for the canvas, not for the screen it was ridden on.
             const FilmScreen canvas(*film_->runtime->services().input(),
                                     {static_cast<float>(width), static_cast<float>(height)}, pixelsPerPoint_);
-            renderer_.render(*film_->runtime, width, height);
+            renderer_.render(*film_->runtime, width, height, filmClock_.drawShare());
         }
         FilmBar::draw(width, height, film_->progress());
     }
@@ -199,7 +197,6 @@ private:
     GameClock clock_;
     std::optional<WebApp::Film> film_;
     FilmClock filmClock_;
-    bool filmMore_ = true;
     float pixelsPerPoint_ = 1.0f;
     bool hidden_ = false;
     // The page's clock (ms since it started loading) at the first animation frame.

@@ -10,12 +10,11 @@
 #include "app/ScriptPlayer.h"
 #include "engine/core/GameObject.h"
 #include "game/rider/playerBIKEControl.h"
-#include "game/state/SceneNames.h"
 #include "platform/common/FrameStep.h"
 #include "platform/common/GameClock.h"
 #include "platform/common/KeyboardControls.h"
 #include "render/FrameEasing.h"
-#include "render/SceneCollector.h"
+#include "tests/render/DrawnPlaces.h"
 #include "tests/support/HeadlessRace.h"
 
 namespace {
@@ -148,30 +147,8 @@ TEST(GameClock, PutsThePictureBetweenTheLastTwoFramesAsRealTimeGoes) {
     EXPECT_EQ(fast.drawShare(), 1.0f);
 }
 
-// What the window draws of the bike and the camera after a refresh.
-struct Drawn {
-    std::uint64_t frame = 0;
-    Vec3 bike{};
-    Vec3 camera{};
-    float share = 1.0f;
-};
-
-// The bike's and the camera's drawn places through the renderer's scene
-// reading, eased by the clock's share (or not at all).
-Drawn drawnNow(Runtime& runtime, FrameEasing* easing, float share) {
-    SceneCollector collector;
-    collector.setEasing(easing);
-    if (easing != nullptr) easing->begin(runtime, share);
-    const auto views = SceneCollector::cameras(runtime, 16.0f / 9.0f, easing);
-    Drawn drawn{runtime.frameCount(), {}, {}, share};
-    const GameObject* bike = runtime.findWithTag(Tag::Player);
-    if (views.empty() || bike == nullptr) return drawn;
-    SceneDrawList list;
-    collector.collect(runtime, views.back(), list);
-    drawn.bike = collector.worldMatrix(*bike).transformPoint({0, 0, 0});
-    drawn.camera = views.back().position;
-    return drawn;
-}
+using Drawn = motolane::testing::DrawnPlaces;
+using motolane::testing::drawnPlaces;
 
 TEST(DisplayRate, AtOneHundredFortyFourHertzEachRefreshDrawsFurtherOnBetweenTheLastTwoFrames) {
     // What each game frame draws as the rules left it, and what each refresh draws eased.
@@ -180,17 +157,14 @@ TEST(DisplayRate, AtOneHundredFortyFourHertzEachRefreshDrawsFurtherOnBetweenTheL
     FrameEasing easing;
     const std::vector<Sample> drawnAt144 = rideAt(144.0, [&](Runtime& runtime, const GameClock& clock) {
         if (runtime.frameCount() >= frames.size()) frames.resize(runtime.frameCount() + 1);
-        frames[runtime.frameCount()] = drawnNow(runtime, nullptr, 1.0f);
-        refreshes.push_back(drawnNow(runtime, &easing, clock.drawShare()));
+        frames[runtime.frameCount()] = drawnPlaces(runtime, nullptr, 1.0f);
+        refreshes.push_back(drawnPlaces(runtime, &easing, clock.drawShare()));
     });
     // The rules ride the same whether or not each refresh is drawn eased.
     EXPECT_EQ(drawnAt144, rideAt(60.0));
     ASSERT_GT(refreshes.size(), 2800u);
     // How far along from the frame before to the last one a drawn place is.
-    const auto share = [](Vec3 now, Vec3 before, Vec3 last) {
-        const Vec3 step = last - before;
-        return (now - before).dot(step) / step.dot(step);
-    };
+    const auto share = motolane::testing::alongSegment;
     int between = 0;
     int placements = 0;
     double shownBefore = 0.0;
@@ -240,8 +214,8 @@ TEST(DisplayRate, AtSixtyHertzThePictureIsTheLastFrameAsTheRulesLeftIt) {
     int drawn = 0;
     rideAt(60.0, [&](Runtime& runtime, const GameClock& clock) {
         ASSERT_EQ(clock.drawShare(), 1.0f);
-        const Drawn plain = drawnNow(runtime, nullptr, 1.0f);
-        const Drawn eased = drawnNow(runtime, &easing, clock.drawShare());
+        const Drawn plain = drawnPlaces(runtime, nullptr, 1.0f);
+        const Drawn eased = drawnPlaces(runtime, &easing, clock.drawShare());
         ASSERT_EQ(eased.bike, plain.bike);
         ASSERT_EQ(eased.camera, plain.camera);
         ++drawn;
