@@ -94,7 +94,7 @@ test('a daily ride finished offline goes later, and its world rank shows on the 
     await waitForSummary(page, (s) => s.sceneName === 'race' && s.frames > 0, 15000);
     await page.keyboard.down('ArrowUp');
     await page.keyboard.down('ArrowLeft');
-    await waitForSummary(page, (s) => s.bike.x < -7 || s.race.ended !== null, 15000);
+    await waitForSummary(page, (s) => (s.bike && s.bike.x < -7) || s.race.ended !== null, 15000);
     await page.keyboard.up('ArrowLeft');
     const ended = await waitForSummary(page, (s) => s.race.ended !== null, 60000);
     await page.keyboard.up('ArrowUp');
