@@ -15,6 +15,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/replay/ReplayFile.h"
 #include "game/RulesVersion.h"
+#include "tests/support/RecordedSim.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/ScratchDirectory.h"
 
@@ -93,16 +94,9 @@ TEST(ReplayRide, TwoHundredRandomRidesRideAgainToTheirOwnSummaries) {
 }
 
 TEST(ReplayRide, StepsFrameByFrameWithTheBikeWhereTheRideHadIt) {
-    RunOptions options;
-    options.command = RunOptions::Command::Sim;
-    options.json = true;
-    options.seconds = 3.0;
-    options.seed = 11;
-    Replay recorded;
-    auto script = std::get<InputScript>(InputScript::parse("0.2 press throttle\n1 tilt 0.8\n"));
-    const nlohmann::json summary = SimCommand::ride(
-        options, std::move(script), nullptr, std::make_unique<MemoryPreferenceStore>(), nullptr, nullptr, &recorded);
-    ReplayRide ride(recorded);
+    const test_support::RecordedSim made = test_support::recordSim(3.0, 11, "0.2 press throttle\n1 tilt 0.8\n");
+    const nlohmann::json& summary = made.summary;
+    ReplayRide ride(made.replay);
     EXPECT_EQ(ride.frames(), 180u);
     ASSERT_TRUE(ride.step());
     EXPECT_TRUE(ride.bikePosition());

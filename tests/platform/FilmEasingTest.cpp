@@ -6,15 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/InputScript.h"
 #include "app/ReplayRide.h"
-#include "app/RunOptions.h"
-#include "app/SimCommand.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "platform/common/FilmClock.h"
 #include "render/FrameEasing.h"
 #include "tests/render/DrawnPlaces.h"
+#include "tests/support/RecordedSim.h"
 
 namespace {
 
@@ -24,25 +21,9 @@ using motolane::testing::DrawnPlaces;
 using motolane::testing::drawnPlaces;
 
 // A short recorded ride with steering in it, and its own end-of-ride summary.
-struct Recording {
-    Replay replay;
-    nlohmann::json summary;
-};
-
-const Recording& recording() {
-    static const Recording recorded = [] {
-        RunOptions options;
-        options.command = RunOptions::Command::Sim;
-        options.json = true;
-        options.seconds = 6.0;
-        options.seed = 9;
-        Recording made;
-        auto script =
-            std::get<InputScript>(InputScript::parse("0.2 press throttle\n2 tilt 0.5\n3.5 tilt -0.4\n5 tilt 0\n"));
-        made.summary = SimCommand::ride(options, std::move(script), nullptr, std::make_unique<MemoryPreferenceStore>(),
-                                        nullptr, nullptr, &made.replay);
-        return made;
-    }();
+const test_support::RecordedSim& recording() {
+    static const test_support::RecordedSim recorded =
+        test_support::recordSim(6.0, 9, "0.2 press throttle\n2 tilt 0.5\n3.5 tilt -0.4\n5 tilt 0\n");
     return recorded;
 }
 

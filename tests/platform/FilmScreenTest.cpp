@@ -5,16 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/InputScript.h"
 #include "app/ReplayRide.h"
-#include "app/RunOptions.h"
-#include "app/SimCommand.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UiEventSystem.h"
 #include "platform/common/FilmScreen.h"
+#include "tests/support/RecordedSim.h"
 
 namespace {
 
@@ -32,15 +29,10 @@ std::optional<Rect> drawnAt(Input& input, const char* name) {
 // inside the canvas, and the ride's own taps (VIEW by its place on the
 // ridden screen) still land, so the film ends where the ride ended.
 TEST(FilmScreen, TheHudFitsTheCanvasWhileTheRideKeepsItsOwnScreen) {
-    RunOptions options;
-    options.command = RunOptions::Command::Sim;
-    options.json = true;
-    options.seconds = 4.0;
-    options.seed = 9;
-    Replay recorded;
-    auto script = std::get<InputScript>(InputScript::parse("0.2 press throttle\n1.5 tap view\n2.5 tap view\n"));
-    const nlohmann::json ridden = SimCommand::ride(
-        options, std::move(script), nullptr, std::make_unique<MemoryPreferenceStore>(), nullptr, nullptr, &recorded);
+    const test_support::RecordedSim made =
+        test_support::recordSim(4.0, 9, "0.2 press throttle\n1.5 tap view\n2.5 tap view\n");
+    const Replay& recorded = made.replay;
+    const nlohmann::json& ridden = made.summary;
     ASSERT_EQ(recorded.start.screenWidth, 1280.0f);
     ReplayRide ride(recorded);
     Input& input = *ride.session().runtime().services().input();

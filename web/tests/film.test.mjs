@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { controlCentre, open, pageSession, paths, rulesOf, summary, tapToStart, touches, waitForSummary } from './harness.mjs';
+import { controlCentre, open, pageSession, paths, pollFor, rulesOf, summary, tapToStart, touches, waitForSummary } from './harness.mjs';
 
 const session = pageSession();
 
@@ -20,14 +20,8 @@ async function pageState(page) {
 }
 
 async function waitForFilm(page, test, ms = 30000) {
-  const end = Date.now() + ms;
-  let last;
-  while (Date.now() < end) {
-    last = await filmState(page);
-    if (test(last)) return last;
-    await page.waitForTimeout(100);
-  }
-  throw new Error('the film never reached the state; last: ' + JSON.stringify(last).slice(0, 400));
+  return pollFor(page, filmState, (s) => test(s) && s, ms,
+                 (last) => 'the film never reached the state; last: ' + JSON.stringify(last).slice(0, 400));
 }
 
 test('a finished ride saves its replay, which plays on the page as a film of the same ride', async () => {

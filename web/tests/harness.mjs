@@ -103,16 +103,24 @@ export async function controlCentre(page, name) {
   return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
 }
 
-// Waits until the summary satisfies the test, or fails after `ms`.
-export async function waitForSummary(page, test, ms = 10000) {
+// Reads the page every 100 ms until `found` gives something, and returns it;
+// after `ms` fails with `says` of the last reading.
+export async function pollFor(page, read, found, ms, says) {
   const end = Date.now() + ms;
   let last;
   while (Date.now() < end) {
-    last = await summary(page);
-    if (test(last)) return last;
+    last = await read(page);
+    const answer = found(last);
+    if (answer) return answer;
     await page.waitForTimeout(100);
   }
-  throw new Error('the game never reached the state; last summary: ' + JSON.stringify(last).slice(0, 800));
+  throw new Error(says(last));
+}
+
+// Waits until the summary satisfies the test, or fails after `ms`.
+export async function waitForSummary(page, test, ms = 10000) {
+  return pollFor(page, summary, (s) => test(s) && s, ms,
+                 (last) => 'the game never reached the state; last summary: ' + JSON.stringify(last).slice(0, 800));
 }
 
 // Fingers down on the page through the browser's own touch events.

@@ -10,7 +10,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  controlCentre, launch, open, paths, phonePage, serve, summary, tapToStart, waitForSummary,
+  controlCentre, launch, open, paths, phonePage, pollFor, serve, summary, tapToStart, waitForSummary,
 } from './harness.mjs';
 
 const session = {};
@@ -53,15 +53,8 @@ async function shownTexts(page) {
 
 // Waits until a shown text matches, or fails after `ms` with what showed.
 async function waitForText(page, pattern, ms = 20000) {
-  const end = Date.now() + ms;
-  let last = [];
-  while (Date.now() < end) {
-    last = await shownTexts(page);
-    const found = last.find((t) => pattern.test(t.text));
-    if (found) return found;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`no text matched ${pattern}; shown: ${JSON.stringify(last.map((t) => t.text)).slice(0, 1200)}`);
+  return pollFor(page, shownTexts, (texts) => texts.find((t) => pattern.test(t.text)), ms,
+                 (last = []) => `no text matched ${pattern}; shown: ${JSON.stringify(last.map((t) => t.text)).slice(0, 1200)}`);
 }
 
 async function tap(page, control) {
